@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/randomsource.h"
+#include "model/raster.h"
+#include "model/startable.h"
+#include "model/tcolor.h"
+
+namespace sternwirbel {
+
+// Side of the square drawing area and of every picture composed for it, in pixels.
+inline constexpr int kDrawingAreaSize = 600;
+
+// Everything the handlers share: the star table, the model's parameters and flags and the
+// off-screen frame. One instance lives for the whole program; only the GUI thread touches it.
+// It is large (the table alone is 960 KB): keep it on the heap.
+struct GalaxyState {
+  StarTable Stars;
+  std::int32_t StarCount = 0;  // records 1..StarCount are the current galaxy
+
+  double Scale = 0;           // pixels per model unit
+  double CosInclination = 0;  // foreshortening of model y
+  std::int32_t Speed = 0;     // 0..200, steps of the motion per frame
+  std::int32_t DarkWeight = 0;    // weights of the two angular speeds in the
+  std::int32_t NoDarkWeight = 0;  // differential law: (1, 0) or (0, 1)
+  double DensityFactor = 0;   // stars per ellipse relative to the ellipse's size
+  TColor StarColor = 0;       // pixel glyphs
+  TColor PenColor = 0;        // axes and box glyphs
+
+  bool StopRequested = false;  // every running loop ends at its next stop check
+  bool Paused = false;         // a running loop waits after showing its current frame
+  bool StillView = false;      // the generated galaxy is on display: inclination redraws it
+
+  // The black picture every frame starts from, and the frame being composed.
+  Raster Background{kDrawingAreaSize, kDrawingAreaSize};
+  Raster FrameBitmap{kDrawingAreaSize, kDrawingAreaSize};
+
+  RandomSource Random;
+};
+
+// Start values of the parameters and flags, with the positions of the inclination scroll bar
+// (degrees) and the speed scroll bar. Seeds the random source from the clock. The star table
+// and StarCount keep their values, and StopRequested its start value false.
+void InitializeGalaxyState(GalaxyState& state, int inclinationDegrees, int speed);
+
+}  // namespace sternwirbel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "model/galaxystate.h"
+#include "model/windowhost.h"
+
+namespace sternwirbel {
+
+// One row of the density table: a position of the star-count track bar, the density factor
+// it selects and the expected number of stars, as shown beside the track bar.
+struct DensityRow {
+  int Position;
+  double DensityFactor;
+  std::string_view ExpectedCount;
+};
+
+// The row for a track bar position 1..8; none for any other position.
+std::optional<DensityRow> DensityRowFor(int position);
+
+// Eccentricity of every ellipse for a position of the sharpness track bar (20..30):
+// position x 0.02.
+double EccentricityFor(int sharpnessPosition);
+// B / A of every ellipse: sqrt(1 - e^2) of the eccentricity above.
+double AxisRatioFor(int sharpnessPosition);
+
+// The flag part of a generation, done before the drawing area is cleared: CosInclination 1,
+// StillView set, Paused cleared and StopRequested set, so a running animation ends without
+// drawing again.
+void BeginGeneration(GalaxyState& state);
+
+// Builds a new galaxy and draws it: the grey axes on the drawing area's canvas, then ellipse by
+// ellipse from the centre outward, every star plotted the moment it is made. Fills records
+// 1..StarCount; records above keep their values. Shows the canvas after each ellipse.
+// Handles no message. REQUIRES: BeginGeneration ran and the drawing area was repainted black.
+void GenerateGalaxy(GalaxyState& state, WindowHost& host, int sharpnessPosition);
+
+}  // namespace sternwirbel

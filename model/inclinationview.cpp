@@ -1,0 +1,24 @@
+#include "model/inclinationview.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/composeframe.h"
+#include "model/mapping.h"
+
+namespace sternwirbel {
+
+double CosInclinationFor(int degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
+
+void ApplyInclination(GalaxyState& state, WindowHost& host, int degrees) {
+  state.CosInclination = CosInclinationFor(degrees);
+  if (!state.StillView) return;
+  ComposeFrame(state, host, [&state](Raster& frame) {
+    for (int j = 1; j <= state.StarCount; ++j) {
+      const TStar& star = state.Stars[j];
+      PlotStar(frame, state.StarColor, MapToScreen(state, star.X, star.Y), star.Kind);
+    }
+  });
+}
+
+}  // namespace sternwirbel

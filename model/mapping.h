@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/checkedmath.h"
+#include "model/galaxystate.h"
+#include "model/raster.h"
+
+namespace sternwirbel {
+
+// The pixel at which the model origin lands: the middle of the drawing area.
+inline constexpr std::int32_t ScreenCentre = 300;
+
+struct ScreenPoint {
+  std::int32_t px;
+  std::int32_t py;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// Model point (units) to pixel: (300 + Round(Scale x), 300 - Round((Scale CosInclination) y)).
+// Raises EIntOverflow when the pixel does not fit 32 bits.
+inline ScreenPoint MapToScreen(double scale, double cosInclination, double x, double y) {
+  return {CheckedAdd(ScreenCentre, Round(scale * x)),
+          CheckedSub(ScreenCentre, Round((scale * cosInclination) * y))};
+}
+
+inline ScreenPoint MapToScreen(const GalaxyState& state, double x, double y) {
+  return MapToScreen(state.Scale, state.CosInclination, x, y);
+}
+
+// Draws one star glyph on canvas: for kind 0 a 2 x 2 box in the canvas's pen colour covering
+// columns px-1..px and rows py-1..py, otherwise the pixel (px, py) in starColor. Clipped by
+// the canvas. Raises EIntOverflow when a corner of the box does not fit 32 bits.
+inline void PlotStar(Raster& canvas, TColor starColor, ScreenPoint at, std::int32_t kind) {
+  if (kind == 0) {
+    canvas.Rectangle(CheckedSub(at.px, 1), CheckedSub(at.py, 1), CheckedAdd(at.px, 1),
+                     CheckedAdd(at.py, 1));
+  } else {
+    canvas.SetPixel(at.px, at.py, starColor);
+  }
+}
+
+}  // namespace sternwirbel

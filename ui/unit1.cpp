@@ -1,0 +1,126 @@
+#include "ui/unit1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "model/generation.h"
+#include "model/inclinationview.h"
+#include "ui/formhost.h"
+#include "ui/paintboxwidget.h"
+#include "ui/panelwidget.h"
+#include "ui/shapewidget.h"
+
+using namespace sternwirbel;
+
+namespace {
+
+void ShowErrorBox(QWidget* window, const QString& message) {
+  QMessageBox::critical(window, QApplication::applicationName(), message);
+}
+
+TForm1::ErrorReporter& CurrentErrorReporter() {
+  static TForm1::ErrorReporter reporter = ShowErrorBox;
+  return reporter;
+}
+
+}  // namespace
+
+void HideControl(QWidget* control) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && (focused == control || control->isAncestorOf(focused)))
+    control->window()->setFocus(Qt::OtherFocusReason);
+  control->hide();
+}
+
+TForm1::TForm1(GalaxyState& state, QWidget* parent) : QWidget(parent), state_(state) {
+  CreateComponents();
+  host_ = std::make_unique<FormHost>(*PaintBox1);
+  FormCreate();
+  ConnectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetErrorReporter(ErrorReporter reporter) {
+  CurrentErrorReporter() = std::move(reporter);
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    CurrentErrorReporter()(this, QString::fromUtf8(error.what()));
+  }
+}
+
+void TForm1::ConnectHandlers() {
+  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+  connect(TrackBar2, &QSlider::valueChanged, this,
+          [this] { Guarded([this] { TrackBar2Change(); }); });
+  connect(ScrollBar2, &QScrollBar::valueChanged, this,
+          [this] { Guarded([this] { ScrollBar2Change(); }); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button5Click(); }); });
+  connect(Button9, &QPushButton::clicked, this, [this] { Guarded([this] { Button9Click(); }); });
+}
+
+bool TForm1::event(QEvent* event) {
+  // The focus enters the window once, when it is first shown; later activations (returning
+  // from another program) leave the focus where it was.
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    Guarded([this] { FormActivate(); });
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  Shape1->setGeometry(rect());
+  QWidget::resizeEvent(event);
+}
+
+void TForm1::FormCreate() {
+  // Qt composes every repaint of the window off-screen already: double buffering is on.
+  InitializeGalaxyState(state_, ScrollBar2->value(), ScrollBar1->value());
+  Edit2->setText(QStringLiteral("7000"));
+}
+
+void TForm1::FormActivate() { Button9->setFocus(Qt::ActiveWindowFocusReason); }
+
+void TForm1::Button1Click() {
+  ScrollBar2->setValue(0);  // runs ScrollBar2Change now if the position changes
+  BeginGeneration(state_);
+  Button4->show();
+  HideControl(Button6);
+  host_->RefreshPaintBox();
+  GenerateGalaxy(state_, *host_, TrackBar1->value());
+  Edit1->setText(QString::number(state_.StarCount));
+}
+
+void TForm1::TrackBar2Change() {
+  const auto row = DensityRowFor(TrackBar2->value());
+  if (!row) return;
+  state_.DensityFactor = row->DensityFactor;
+  Edit2->setText(QString::fromLatin1(row->ExpectedCount.data(),
+                                     static_cast<qsizetype>(row->ExpectedCount.size())));
+}
+
+void TForm1::ScrollBar2Change() {
+  Edit3->setText(QString::number(ScrollBar2->value()));
+  ApplyInclination(state_, *host_, ScrollBar2->value());
+}
+
+void TForm1::Button5Click() {
+  Panel7->show();
+  Button9->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button9Click() {
+  HideControl(Panel7);
+  Button1->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "model/galaxystate.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class ImageWidget;
+class PaintBoxWidget;
+class PanelWidget;
+class ShapeWidget;
+class FormHost;
+
+// The main window: the layout of all controls, and the handlers that connect them to the
+// galaxy model. It owns its controls; the model state is owned by the caller and outlives
+// the window.
+class TForm1 : public QWidget {
+ public:
+  explicit TForm1(sternwirbel::GalaxyState& state, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Receives the message of a run-time error that ended a handler. The default shows an error
+  // box captioned with the application's name; tests replace it.
+  using ErrorReporter = std::function<void(QWidget* window, const QString& message)>;
+  static void SetErrorReporter(ErrorReporter reporter);
+
+  // Components, in the layout's declaration order.
+  PanelWidget* Panel1;
+  PaintBoxWidget* PaintBox1;
+  QLineEdit* Edit1;
+  ImageWidget* Image1;
+  PanelWidget* Panel3;
+  PanelWidget* Panel2;
+  QLabel* Label1;
+  PanelWidget* Panel4;
+  QLabel* Label2;
+  PanelWidget* Panel5;
+  QSlider* TrackBar1;
+  QPushButton* Button1;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  PanelWidget* Panel6;
+  QPushButton* Button6;
+  QPushButton* Button4;
+  QPushButton* Button5;
+  QPushButton* Button2;
+  QLabel* Label3;
+  QScrollBar* ScrollBar1;
+  QPushButton* Button3;
+  QPushButton* Button7;
+  QPushButton* Button8;
+  QLabel* Label7;
+  QSlider* TrackBar2;
+  QLineEdit* Edit2;
+  QScrollBar* ScrollBar2;
+  QLineEdit* Edit3;
+  ShapeWidget* Shape1;
+  ShapeWidget* Shape2;
+  ShapeWidget* Shape3;
+  PanelWidget* Panel7;
+  ImageWidget* Image2;
+  QPushButton* Button9;
+  QLabel* Label8;
+
+  void FormCreate();
+  void FormActivate();
+  void Button1Click();
+  void TrackBar2Change();
+  void ScrollBar2Change();
+  void Button5Click();
+  void Button9Click();
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateComponents();
+  void ConnectHandlers();
+  // Runs a handler; a run-time error ends it and is reported, and the program goes on.
+  void Guarded(const std::function<void()>& handler);
+
+  sternwirbel::GalaxyState& state_;
+  std::unique_ptr<FormHost> host_;
+  bool activated_ = false;
+};
+
+// Hides a control; if it has the keyboard focus, the focus goes to its window, not to the
+// next control.
+void HideControl(QWidget* control);
