@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "model/generation.h"
@@ -93,7 +94,13 @@ void TForm1::FormCreate() {
 void TForm1::FormActivate() { Button9->setFocus(Qt::ActiveWindowFocusReason); }
 
 void TForm1::Button1Click() {
-  ScrollBar2->setValue(0);  // runs ScrollBar2Change now if the position changes
+  // The change handler runs at once, inside this handler, when the position really changes,
+  // so an error in it ends the generation too.
+  if (ScrollBar2->value() != 0) {
+    const QSignalBlocker programmaticChange(ScrollBar2);
+    ScrollBar2->setValue(0);
+    ScrollBar2Change();
+  }
   BeginGeneration(state_);
   Button4->show();
   HideControl(Button6);

@@ -1,0 +1,7 @@
+#!/bin/bash
+# Set-up, build, then every test; ends with ctest's summary and fails when a test fails.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils
+cd "$root/build"
+ctest --output-on-failure -j2
