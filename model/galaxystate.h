@@ -9,6 +9,9 @@
 
 namespace sternwirbel {
 
+// The two kinds of animation loop.
+enum class AnimationKind { None, Differential, Rigid };
+
 // Side of the square drawing area and of every picture composed for it, in pixels.
 inline constexpr int kDrawingAreaSize = 600;
 
@@ -37,6 +40,12 @@ struct GalaxyState {
   Raster FrameBitmap{kDrawingAreaSize, kDrawingAreaSize};
 
   RandomSource Random;
+
+  // Bookkeeping of the animations (see animation.h): start handlers in progress, each of which
+  // may hold a running loop nested inside an older one, and a start beyond the nesting bound
+  // that the newest loop takes over at its next stop check.
+  int AnimationStarts = 0;
+  AnimationKind PendingStart = AnimationKind::None;
 };
 
 // Start values of the parameters and flags, with the positions of the inclination scroll bar

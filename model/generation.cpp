@@ -60,6 +60,7 @@ void BeginGeneration(GalaxyState& state) {
   state.StillView = true;
   state.Paused = false;
   state.StopRequested = true;
+  state.PendingStart = AnimationKind::None;
 }
 
 void GenerateGalaxy(GalaxyState& state, WindowHost& host, int sharpnessPosition) {

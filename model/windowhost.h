@@ -1,14 +1,19 @@
 #pragma once
 
+#include <chrono>
+
 #include "model/raster.h"
 
 namespace sternwirbel {
 
-// What the model needs of the window: the drawing area's canvas and the message queue.
-// The window implements it with the toolkit; tests implement it with a script.
-// Every call happens on the GUI thread.
+// What the model needs of the window: the drawing area's canvas, the message queue and the
+// screen's clock. The window implements it with the toolkit; tests implement it with a script.
+// Every call happens on the GUI thread; event handlers run only inside ProcessMessages and
+// WaitForMessages.
 class WindowHost {
  public:
+  using Clock = std::chrono::steady_clock;
+
   virtual ~WindowHost() = default;
 
   // The canvas of the drawing area (600 x 600). Drawing on it goes to the screen and is not
@@ -18,6 +23,15 @@ class WindowHost {
   virtual void FlushPaintBox() = 0;
   // Repaints the drawing area at once, before returning: it shows black.
   virtual void RefreshPaintBox() = 0;
+
+  // Handles every message waiting now, then returns; never waits for one.
+  virtual void ProcessMessages() = 0;
+  // Waits until at least one message has arrived, handles what is waiting and returns; or
+  // returns at deadline if none came. Clock::time_point::max() waits without limit.
+  virtual void WaitForMessages(Clock::time_point deadline) = 0;
+  virtual Clock::time_point Now() = 0;
+  // Time between two refreshes of the screen; zero runs frames back to back.
+  virtual Clock::duration RefreshInterval() = 0;
 };
 
 }  // namespace sternwirbel

@@ -256,11 +256,6 @@ class TestWindow : public QObject {
     QCOMPARE(form_->Edit2->text(), QStringLiteral("11000"));
   }
 
-  void closeBoxClosesTheWindow() {
-    QVERIFY(form_->close());
-    QVERIFY(!form_->isVisible());
-  }
-
   void unknownStyleIsRefused() {
     QVERIFY(!ApplyVisualStyle(*qApp, QStringLiteral("Kein solcher Stil")));
   }

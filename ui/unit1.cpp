@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "model/animation.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
 #include "ui/formhost.h"
@@ -68,6 +70,14 @@ void TForm1::ConnectHandlers() {
           [this] { Guarded([this] { ScrollBar2Change(); }); });
   connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button5Click(); }); });
   connect(Button9, &QPushButton::clicked, this, [this] { Guarded([this] { Button9Click(); }); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
+  connect(Button7, &QPushButton::clicked, this, [this] { Guarded([this] { Button7Click(); }); });
+  connect(Button8, &QPushButton::clicked, this, [this] { Guarded([this] { Button8Click(); }); });
+  connect(ScrollBar1, &QScrollBar::valueChanged, this,
+          [this] { Guarded([this] { ScrollBar1Change(); }); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
+  connect(Button6, &QPushButton::clicked, this, [this] { Guarded([this] { Button6Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
 }
 
 bool TForm1::event(QEvent* event) {
@@ -83,6 +93,14 @@ bool TForm1::event(QEvent* event) {
 void TForm1::resizeEvent(QResizeEvent* event) {
   Shape1->setGeometry(rect());
   QWidget::resizeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  Guarded([this] { FormClose(); });
+  // Not closed here: loops may still be running beneath this handler. The application's
+  // message loop returns once they have ended, and the program then closes the window.
+  event->ignore();
+  QCoreApplication::exit(0);
 }
 
 void TForm1::FormCreate() {
@@ -131,3 +149,35 @@ void TForm1::Button9Click() {
   HideControl(Panel7);
   Button1->setFocus(Qt::OtherFocusReason);
 }
+
+void TForm1::Button3Click() {
+  StartDifferentialRotation(state_, *host_, RotationLaw::WithDarkMatter);
+}
+
+void TForm1::Button7Click() {
+  StartDifferentialRotation(state_, *host_, RotationLaw::WithoutDarkMatter);
+}
+
+void TForm1::Button8Click() { StartRigidRotation(state_, *host_); }
+
+void TForm1::ScrollBar1Change() { state_.Speed = ScrollBar1->value(); }
+
+void TForm1::Button4Click() {
+  state_.Paused = true;
+  Button6->show();
+  HideControl(Button4);
+  Button6->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button6Click() {
+  state_.Paused = false;
+  Button4->show();
+  HideControl(Button6);
+}
+
+void TForm1::Button2Click() {
+  RequestEnd(state_);
+  close();
+}
+
+void TForm1::FormClose() { RequestEnd(state_); }

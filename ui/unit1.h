@@ -76,10 +76,24 @@ class TForm1 : public QWidget {
   void ScrollBar2Change();
   void Button5Click();
   void Button9Click();
+  void Button3Click();
+  void Button7Click();
+  void Button8Click();
+  void ScrollBar1Change();
+  void Button4Click();
+  void Button6Click();
+  void Button2Click();
+  void FormClose();
+
+  // The model's way to this window's drawing area and message queue.
+  FormHost& Host() { return *host_; }
 
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Every close of the window runs FormClose. The window stays until every animation loop has
+  // ended and control is back in the application's message loop, which then returns 0.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateComponents();

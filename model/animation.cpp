@@ -1,0 +1,125 @@
+#include "model/animation.h"
+
+#include <cstdint>
+
+#include "model/composeframe.h"
+#include "model/differentialframe.h"
+#include "model/framepacer.h"
+#include "model/rigidframe.h"
+
+namespace sternwirbel {
+
+namespace {
+
+// Counts a start handler in progress for as long as it runs, whatever way it ends.
+class StartInProgress {
+ public:
+  explicit StartInProgress(GalaxyState& state) : state_(state) { ++state_.AnimationStarts; }
+  ~StartInProgress() { --state_.AnimationStarts; }
+  StartInProgress(const StartInProgress&) = delete;
+  StartInProgress& operator=(const StartInProgress&) = delete;
+  bool BeyondBound() const { return state_.AnimationStarts > kMaxNestedAnimations; }
+
+ private:
+  GalaxyState& state_;
+};
+
+// The state of one run, local to it. A start taken over at the stop check resets it.
+struct Run {
+  AnimationKind kind;
+  std::int64_t frameNumber = 0;  // differential: frames shown so far in this run
+  double turnAngle = 0;          // rigid: phi, radians
+
+  void Begin(GalaxyState& state, WindowHost& host) {
+    state.PendingStart = AnimationKind::None;
+    frameNumber = 0;
+    turnAngle = 0;
+    if (kind == AnimationKind::Differential) {
+      state.StillView = false;
+      state.StopRequested = false;
+      // The area shows black until the first frame arrives.
+      host.RefreshPaintBox();
+    } else {
+      state.StopRequested = false;
+    }
+  }
+
+  void ComposeNextFrame(GalaxyState& state, WindowHost& host) {
+    if (kind == AnimationKind::Differential) {
+      ++frameNumber;
+      const double f = ElapsedValue(state.Speed, frameNumber);
+      ComposeFrame(state, host, [&](Raster& frame) { PlotDifferentialStars(state, f, frame); });
+    } else {
+      ComposeFrame(state, host, [&](Raster& frame) {
+        PlotRigidStars(state, turnAngle, frame);
+        turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
+      });
+    }
+  }
+};
+
+void RunAnimation(GalaxyState& state, WindowHost& host, AnimationKind kind) {
+  Run run{kind};
+  run.Begin(state, host);
+  FramePacer pacer(host);
+  for (;;) {
+    pacer.FrameStarted();
+    run.ComposeNextFrame(state, host);
+    while (state.Paused) host.WaitForMessages(WindowHost::Clock::time_point::max());
+    host.ProcessMessages();
+    pacer.WaitUntilDue(state);
+    if (state.PendingStart != AnimationKind::None) {
+      run.kind = state.PendingStart;
+      run.Begin(state, host);
+      continue;
+    }
+    if (state.StopRequested) return;
+  }
+}
+
+}  // namespace
+
+double ElapsedValue(std::int32_t speed, std::int64_t frameNumber) {
+  return static_cast<double>(static_cast<std::int64_t>(speed) * frameNumber) / kFramesPerSpeedUnit;
+}
+
+void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw law) {
+  const StartInProgress start(state);
+  state.StopRequested = true;
+  const bool withDarkMatter = law == RotationLaw::WithDarkMatter;
+  if (start.BeyondBound()) {
+    state.DarkWeight = withDarkMatter ? 1 : 0;
+    state.NoDarkWeight = withDarkMatter ? 0 : 1;
+    state.PendingStart = AnimationKind::Differential;
+    return;
+  }
+  host.ProcessMessages();
+  state.DarkWeight = withDarkMatter ? 1 : 0;
+  state.NoDarkWeight = withDarkMatter ? 0 : 1;
+  RunDifferentialRotation(state, host);
+}
+
+void StartRigidRotation(GalaxyState& state, WindowHost& host) {
+  const StartInProgress start(state);
+  if (start.BeyondBound()) {
+    state.PendingStart = AnimationKind::Rigid;
+    return;
+  }
+  RunRigidRotation(state, host);
+}
+
+void RunDifferentialRotation(GalaxyState& state, WindowHost& host) {
+  RunAnimation(state, host, AnimationKind::Differential);
+}
+
+void RunRigidRotation(GalaxyState& state, WindowHost& host) {
+  RunAnimation(state, host, AnimationKind::Rigid);
+}
+
+void RequestEnd(GalaxyState& state) {
+  state.Paused = false;
+  state.StopRequested = true;
+  state.PendingStart = AnimationKind::None;
+}
+
+}  // namespace sternwirbel

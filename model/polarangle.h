@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sternwirbel {
+
+// Angle of the point (x, y) about the origin, counter-clockwise from the positive x axis, in
+// [0, 2 pi); 0 for the origin. Decided by the signs of x and y with the principal arctangent.
+double PolarAngle(double x, double y);
+
+}  // namespace sternwirbel

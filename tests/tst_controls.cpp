@@ -1,0 +1,186 @@
+// The simulation controls through the real window on the offscreen platform, end to end: the
+// user's clicks arrive from timers while animations run, and the application's message loop
+// returns the exit status.
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "model/galaxystate.h"
+#include "ui/formhost.h"
+#include "ui/paintboxwidget.h"
+#include "ui/startup.h"
+#include "ui/unit1.h"
+
+using namespace sternwirbel;
+
+class TestControls : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<GalaxyState> state_;
+  std::unique_ptr<TForm1> form_;
+  QStringList errors_;
+
+  // Runs the user's steps one after another, 60 ms apart, from inside whatever loop is running
+  // then; returns the application's exit status. A watchdog fails the test after 20 s.
+  int RunSession(QList<std::function<void()>> steps) {
+    int delay = 0;
+    for (auto& step : steps) QTimer::singleShot(delay += 60, form_.get(), step);
+    bool timedOut = false;
+    QTimer::singleShot(20000, [&] {
+      timedOut = true;
+      QCoreApplication::exit(99);
+    });
+    const int status = QCoreApplication::exec();
+    return timedOut ? -1 : status;
+  }
+
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  bool OnlyTheWindowHasFocus() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr || focused == form_.get();
+  }
+
+ private slots:
+  void initTestCase() {
+    PrepareApplication(*qApp);
+    TForm1::SetErrorReporter([this](QWidget*, const QString& message) { errors_ << message; });
+  }
+
+  void init() {
+    errors_.clear();
+    state_ = std::make_unique<GalaxyState>();
+    form_ = std::make_unique<TForm1>(*state_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Click(form_->Button9);
+    Click(form_->Button1);
+  }
+
+  void cleanup() {
+    QVERIFY(errors_.isEmpty());
+    form_.reset();
+  }
+
+  void startPauseResumeEnd() {
+    int startsWhileRunning = 0;
+    Raster pausedPicture(1, 1);
+    const int status = RunSession({
+        [&] { Click(form_->Button3); },
+        [&] {
+          startsWhileRunning = state_->AnimationStarts;
+          form_->ScrollBar1->setValue(120);
+          form_->ScrollBar2->setValue(40);
+          Click(form_->Button4);
+        },
+        [&] {
+          QVERIFY(state_->Paused);
+          QVERIFY(form_->Button6->isVisible() && !form_->Button4->isVisible());
+          QCOMPARE(QApplication::focusWidget(), form_->Button6);
+          pausedPicture = form_->PaintBox1->Canvas();
+        },
+        [&] {
+          QCOMPARE(QByteArray(reinterpret_cast<const char*>(form_->PaintBox1->Canvas().Bits()), 600 * 600 * 4),
+                   QByteArray(reinterpret_cast<const char*>(pausedPicture.Bits()), 600 * 600 * 4));
+          Click(form_->Button6);
+          pausedPicture = form_->PaintBox1->Canvas();
+          QVERIFY(!state_->Paused);
+          QVERIFY(form_->Button4->isVisible() && !form_->Button6->isVisible());
+          QVERIFY(OnlyTheWindowHasFocus());
+        },
+        [&] {
+          // Frames go on after "Weiter".
+          QVERIFY(!std::equal(pausedPicture.Bits(), pausedPicture.Bits() + 600 * 600,
+                              form_->PaintBox1->Canvas().Bits()));
+          Click(form_->Button2);
+        },
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(startsWhileRunning, 1);
+    QCOMPARE(state_->Speed, 120);
+    QCOMPARE(state_->AnimationStarts, 0);
+    QVERIFY(form_->isVisible());  // the program, not the handler, closes the window
+  }
+
+  void generationDuringAPauseEndsTheRun() {
+    const int status = RunSession({
+        [&] { Click(form_->Button8); },
+        [&] { Click(form_->Button4); },
+        [&] {
+          Click(form_->Button1);
+          QVERIFY(!state_->Paused);
+          QVERIFY(form_->Button4->isVisible() && !form_->Button6->isVisible());
+        },
+        [&] {
+          QCOMPARE(state_->AnimationStarts, 0);
+          // The generated picture, axes and all, stays.
+          QCOMPARE(form_->PaintBox1->Canvas().ColorAt(1, 300), TColor{0x8C8C8C});
+          QVERIFY(state_->StillView);
+          Click(form_->Button2);
+        },
+    });
+    QCOMPARE(status, 0);
+  }
+
+  void endWithTwoNestedRunsDrawsNothingMore() {
+    int nested = 0;
+    Raster lastFrame(1, 1);
+    const int status = RunSession({
+        [&] { Click(form_->Button3); },
+        [&] { Click(form_->Button8); },
+        [&] {
+          nested = state_->AnimationStarts;
+          Click(form_->Button2);
+          lastFrame = form_->PaintBox1->Canvas();
+        },
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(nested, 2);
+    QCOMPARE(state_->AnimationStarts, 0);
+    QVERIFY(std::equal(lastFrame.Bits(), lastFrame.Bits() + 600 * 600,
+                       form_->PaintBox1->Canvas().Bits()));
+  }
+
+  void closeBoxDuringAPausedRunEndsTheProgram() {
+    const int status = RunSession({
+        [&] { Click(form_->Button7); },
+        [&] { Click(form_->Button4); },
+        [&] { form_->close(); },
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(state_->AnimationStarts, 0);
+    QVERIFY(!state_->Paused);
+  }
+
+  void closeBoxWithNoAnimationEndsTheProgram() {
+    const int status = RunSession({[&] { form_->close(); }});
+    QCOMPARE(status, 0);
+  }
+
+  void pauseWithoutAnimationHoldsTheNextStart() {
+    Click(form_->Button4);
+    const int status = RunSession({
+        [&] { Click(form_->Button8); },
+        [&] {
+          QCOMPARE(state_->AnimationStarts, 1);
+          Click(form_->Button6);
+        },
+        [&] { Click(form_->Button2); },
+    });
+    QCOMPARE(status, 0);
+  }
+
+  void weiterBeneathPauseOnlyHidesItself() {
+    Click(form_->Button6);
+    QVERIFY(!state_->Paused);
+    QVERIFY(!form_->Button6->isVisible());
+    QVERIFY(form_->Button4->isVisible());
+  }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
