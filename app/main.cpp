@@ -9,6 +9,8 @@
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
+  // The layout is in device pixels and is never scaled, whatever the screen's resolution.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication application(argc, argv);
   PrepareApplication(application);
   auto state = std::make_unique<sternwirbel::GalaxyState>();

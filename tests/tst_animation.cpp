@@ -10,6 +10,7 @@
 #include "model/inclinationview.h"
 #include "model/mapping.h"
 #include "model/polarangle.h"
+#include "rasterprobe.h"
 
 using namespace sternwirbel;
 using namespace std::chrono_literals;
@@ -148,7 +149,7 @@ class TestAnimation : public QObject {
     galaxy.state->Speed = 0;
     galaxy.host.onFlush = [&](int) { galaxy.host.Post([&] { RequestEnd(*galaxy.state); }); };
     StartDifferentialRotation(*galaxy.state, galaxy.host, RotationLaw::WithDarkMatter);
-    QVERIFY(std::equal(still.Bits(), still.Bits() + 600 * 600, galaxy.host.screen.Bits()));
+    QVERIFY(SamePixels(still, galaxy.host.screen));
   }
 
   void emptyTableDrawsRecordOne() {
@@ -354,9 +355,7 @@ class TestAnimation : public QObject {
     galaxy.host.onFlush = [&](int flush) {
       if (flush == generationFlushes + 3) {
         // The turned disc, drawn at the new inclination: still inside the flattened band.
-        for (int y = 0; y < 600; ++y)
-          if (std::abs(y - 300) > 57)
-            for (int x = 0; x < 600; ++x) QCOMPARE(galaxy.host.screen.ColorAt(x, y), clBlack);
+        QVERIFY(BlackOutsideBand(galaxy.host.screen, 57));
         galaxy.host.Post([&] { RequestEnd(*galaxy.state); });
       }
     };

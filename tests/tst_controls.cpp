@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/galaxystate.h"
+#include "rasterprobe.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
 #include "ui/startup.h"
@@ -84,8 +85,7 @@ class TestControls : public QObject {
           pausedPicture = form_->PaintBox1->Canvas();
         },
         [&] {
-          QCOMPARE(QByteArray(reinterpret_cast<const char*>(form_->PaintBox1->Canvas().Bits()), 600 * 600 * 4),
-                   QByteArray(reinterpret_cast<const char*>(pausedPicture.Bits()), 600 * 600 * 4));
+          QVERIFY(SamePixels(form_->PaintBox1->Canvas(), pausedPicture));
           Click(form_->Button6);
           pausedPicture = form_->PaintBox1->Canvas();
           QVERIFY(!state_->Paused);
@@ -94,8 +94,7 @@ class TestControls : public QObject {
         },
         [&] {
           // Frames go on after "Weiter".
-          QVERIFY(!std::equal(pausedPicture.Bits(), pausedPicture.Bits() + 600 * 600,
-                              form_->PaintBox1->Canvas().Bits()));
+          QVERIFY(!SamePixels(pausedPicture, form_->PaintBox1->Canvas()));
           Click(form_->Button2);
         },
     });
@@ -141,8 +140,7 @@ class TestControls : public QObject {
     QCOMPARE(status, 0);
     QCOMPARE(nested, 2);
     QCOMPARE(state_->AnimationStarts, 0);
-    QVERIFY(std::equal(lastFrame.Bits(), lastFrame.Bits() + 600 * 600,
-                       form_->PaintBox1->Canvas().Bits()));
+    QVERIFY(SamePixels(lastFrame, form_->PaintBox1->Canvas()));
   }
 
   void closeBoxDuringAPausedRunEndsTheProgram() {

@@ -4,19 +4,9 @@
 
 #include "galaxyfixture.h"
 #include "model/inclinationview.h"
+#include "rasterprobe.h"
 
 using namespace sternwirbel;
-
-namespace {
-
-int LitPixels(const Raster& raster) {
-  int lit = 0;
-  for (int y = 0; y < raster.Height(); ++y)
-    for (int x = 0; x < raster.Width(); ++x) lit += raster.ColorAt(x, y) != clBlack;
-  return lit;
-}
-
-}  // namespace
 
 class TestInclination : public QObject {
   Q_OBJECT
@@ -52,7 +42,7 @@ class TestInclination : public QObject {
     galaxy.state->Stars[1].Y = 100;
     galaxy.state->Stars[1].Kind = 2;
     ApplyInclination(*galaxy.state, galaxy.host, degrees);
-    QCOMPARE(LitPixels(galaxy.host.screen), 1);
+    QCOMPARE(CountLit(galaxy.host.screen), 1);
     QCOMPARE(galaxy.host.screen.ColorAt(300, py), clWhite);
   }
 
@@ -79,10 +69,8 @@ class TestInclination : public QObject {
     galaxy.Generate();
     ApplyInclination(*galaxy.state, galaxy.host, 80);
     // 383 units x 0.83 px x cos 80 degrees: at most 56 rows above or below row 300, plus the box.
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 600; ++x)
-        if (std::abs(y - 300) > 57) QCOMPARE(galaxy.host.screen.ColorAt(x, y), clBlack);
-    QVERIFY(LitPixels(galaxy.host.screen) > 2000);
+    QVERIFY(BlackOutsideBand(galaxy.host.screen, 57));
+    QVERIFY(CountLit(galaxy.host.screen) > 2000);
   }
 
   void nothingIsDrawnBeforeTheFirstGeneration() {

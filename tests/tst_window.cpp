@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "model/galaxystate.h"
+#include "rasterprobe.h"
 #include "resources/visualstyle.h"
 #include "ui/imagewidget.h"
 #include "ui/paintboxwidget.h"
@@ -27,13 +28,6 @@ QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
   return {};
-}
-
-int CountColor(const Raster& raster, TColor color) {
-  int count = 0;
-  for (int y = 0; y < raster.Height(); ++y)
-    for (int x = 0; x < raster.Width(); ++x) count += raster.ColorAt(x, y) == color;
-  return count;
 }
 
 }  // namespace
@@ -223,9 +217,7 @@ class TestWindow : public QObject {
     form_->ScrollBar2->setValue(80);
     QCOMPARE(form_->Edit3->text(), QStringLiteral("80"));
     const Raster& area = form_->PaintBox1->Canvas();
-    for (int y = 0; y < 600; ++y)
-      if (std::abs(y - 300) > 57)
-        for (int x = 0; x < 600; ++x) QCOMPARE(area.ColorAt(x, y), clBlack);
+    QVERIFY(BlackOutsideBand(area, 57));
     QVERIFY(CountColor(area, clWhite) > 2000);
   }
 
