@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "model/composeframe.h"
-#include "model/differentialframe.h"
 #include "model/framepacer.h"
-#include "model/rigidframe.h"
 
 namespace sternwirbel {
 
@@ -32,6 +30,7 @@ struct Run {
 
   void Begin(GalaxyState& state, WindowHost& host) {
     state.PendingStart = AnimationKind::None;
+    state.Frames.Prepare(state);
     frameNumber = 0;
     turnAngle = 0;
     if (kind == AnimationKind::Differential) {
@@ -48,10 +47,10 @@ struct Run {
     if (kind == AnimationKind::Differential) {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
-      ComposeFrame(state, host, [&](Raster& frame) { PlotDifferentialStars(state, f, frame); });
+      ComposeFrame(state, host, [&](Raster& frame) { state.Frames.PlotDifferential(state, f, frame); });
     } else {
       ComposeFrame(state, host, [&](Raster& frame) {
-        PlotRigidStars(state, turnAngle, frame);
+        state.Frames.PlotRigid(state, turnAngle, frame);
         turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
       });
     }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sternwirbel {
 
@@ -42,6 +47,16 @@ inline std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
 
 // Rounds to the nearest integer, halves to even (the processor's default rounding mode).
 // Raises EIntOverflow when the result does not fit 32 bits or the value is not a number.
-std::int32_t Round(double value);
+// Inline and branch-light: every star of every frame passes through it twice.
+inline std::int32_t Round(double value) {
+  // Halves go to even: -2147483648.5 still gives -2147483648, 2147483647.5 would not fit.
+  if (!(value >= -2147483648.5 && value < 2147483647.5)) [[unlikely]]
+    ThrowIntOverflow();
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(value));  // the current rounding mode: nearest, halves even
+#else
+  return static_cast<std::int32_t>(std::nearbyint(value));
+#endif
+}
 
 }  // namespace sternwirbel

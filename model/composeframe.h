@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/galaxystate.h"
+#include "model/vectorstate.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {
@@ -13,6 +14,7 @@ void ShowFrameBitmap(GalaxyState& state, WindowHost& host);
 // FrameBitmap goes onto the drawing area. Allocates nothing.
 template <class PlotStars>
 void ComposeFrame(GalaxyState& state, WindowHost& host, PlotStars&& plotStars) {
+  ClearUpperVectorState();
   state.FrameBitmap.Draw(0, 0, state.Background);
   plotStars(state.FrameBitmap);
   ShowFrameBitmap(state, host);

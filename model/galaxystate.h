@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "model/framecache.h"
 #include "model/randomsource.h"
+#include "model/screenpoint.h"
 #include "model/raster.h"
 #include "model/startable.h"
 #include "model/tcolor.h"
@@ -11,9 +13,6 @@ namespace sternwirbel {
 
 // The two kinds of animation loop.
 enum class AnimationKind { None, Differential, Rigid };
-
-// Side of the square drawing area and of every picture composed for it, in pixels.
-inline constexpr int kDrawingAreaSize = 600;
 
 // Everything the handlers share: the star table, the model's parameters and flags and the
 // off-screen frame. One instance lives for the whole program; only the GUI thread touches it.
@@ -40,6 +39,9 @@ struct GalaxyState {
   Raster FrameBitmap{kDrawingAreaSize, kDrawingAreaSize};
 
   RandomSource Random;
+
+  // Precomputed by each animation run from the star table.
+  FrameCache Frames;
 
   // Bookkeeping of the animations (see animation.h): start handlers in progress, each of which
   // may hold a running loop nested inside an older one, and a start beyond the nesting bound

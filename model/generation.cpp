@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "model/glyphplotter.h"
 #include "model/mapping.h"
 #include "model/rotationlaws.h"
+#include "model/vectorstate.h"
 
 namespace sternwirbel {
 
@@ -64,10 +66,12 @@ void BeginGeneration(GalaxyState& state) {
 }
 
 void GenerateGalaxy(GalaxyState& state, WindowHost& host, int sharpnessPosition) {
+  ClearUpperVectorState();
   const double axisRatio = AxisRatioFor(sharpnessPosition);
   state.StarCount = 0;
   Raster& canvas = host.PaintBoxCanvas();
   DrawAxes(canvas, state.PenColor);
+  GlyphPlotter plotter(canvas, state.StarColor);
 
   for (int i = 1; i <= kEllipseCount; ++i) {
     int ellipseStarCount = 0;
@@ -86,7 +90,7 @@ void GenerateGalaxy(GalaxyState& state, WindowHost& host, int sharpnessPosition)
       // Generation always maps face-on.
       const ScreenPoint pixel = MapToScreen(state.Scale, 1.0, x, y);
       const int kind = state.Random.Integer(kKindCount);
-      PlotStar(canvas, state.StarColor, pixel, kind);
+      plotter.Plot(pixel, kind);
       ++ellipseStarCount;
       state.StarCount = CheckedAdd(state.StarCount, 1);
       state.Stars[state.StarCount] =

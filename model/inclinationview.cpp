@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/composeframe.h"
+#include "model/glyphplotter.h"
 #include "model/mapping.h"
 
 namespace sternwirbel {
@@ -14,9 +15,10 @@ void ApplyInclination(GalaxyState& state, WindowHost& host, int degrees) {
   state.CosInclination = CosInclinationFor(degrees);
   if (!state.StillView) return;
   ComposeFrame(state, host, [&state](Raster& frame) {
+    GlyphPlotter plotter(frame, state.StarColor);
     for (int j = 1; j <= state.StarCount; ++j) {
       const TStar& star = state.Stars[j];
-      PlotStar(frame, state.StarColor, MapToScreen(state, star.X, star.Y), star.Kind);
+      plotter.Plot(MapToScreen(state, star.X, star.Y), star.Kind);
     }
   });
 }

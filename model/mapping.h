@@ -5,17 +5,9 @@
 #include "model/checkedmath.h"
 #include "model/galaxystate.h"
 #include "model/raster.h"
+#include "model/screenpoint.h"
 
 namespace sternwirbel {
-
-// The pixel at which the model origin lands: the middle of the drawing area.
-inline constexpr std::int32_t ScreenCentre = 300;
-
-struct ScreenPoint {
-  std::int32_t px;
-  std::int32_t py;
-  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
 
 // Model point (units) to pixel: (300 + Round(Scale x), 300 - Round((Scale CosInclination) y)).
 // Raises EIntOverflow when the pixel does not fit 32 bits.

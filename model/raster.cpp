@@ -26,6 +26,7 @@ void Raster::FillClipped(int left, int top, int right, int bottom, Pixel pixel) 
   top = std::max(top, 0);
   right = std::min(right, width_);
   bottom = std::min(bottom, height_);
+  if (left >= right || top >= bottom) return;
   for (int y = top; y < bottom; ++y) {
     std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(Offset(left, y)),
               pixels_.begin() + static_cast<std::ptrdiff_t>(Offset(left, y)) + (right - left),

@@ -32,7 +32,9 @@ class TestRaster : public QObject {
     QTest::newRow("2x2 box") << QRect(4, 4, 6, 6) << QStringList{"4,4", "5,4", "4,5", "5,5"};
     QTest::newRow("clipped at left and top") << QRect(-1, -1, 1, 1) << QStringList{"0,0"};
     QTest::newRow("clipped at right and bottom") << QRect(9, 9, 11, 11) << QStringList{"9,9"};
-    QTest::newRow("wholly outside") << QRect(10, 3, 12, 5) << QStringList{};
+    QTest::newRow("wholly outside right") << QRect(10, 3, 12, 5) << QStringList{};
+    QTest::newRow("wholly outside left") << QRect(-3, 3, -1, 5) << QStringList{};
+    QTest::newRow("wholly outside above") << QRect(3, -3, 5, -1) << QStringList{};
     QTest::newRow("corners given backwards") << QRect(6, 6, 4, 4)
                                              << QStringList{"4,4", "5,4", "4,5", "5,5"};
   }

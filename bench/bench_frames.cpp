@@ -1,0 +1,153 @@
+// One frame of each kind, the program's path beside the straightforward ones, and generation.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "benchgalaxy.h"
+#include "model/animation.h"
+#include "model/generation.h"
+#include "model/inclinationview.h"
+#include "model/vectorstate.h"
+#include "support/formulaframes.h"
+
+using namespace sternwirbel;
+
+namespace {
+
+constexpr double kElapsedValue = 40 * 1234 / 120.0;  // frame 1234 at the start speed
+constexpr double kTurnAngle = 0.7;
+
+void SetStars(benchmark::State& bench, const GalaxyState& galaxy) {
+  bench.counters["stars"] = galaxy.StarCount;
+}
+
+// Programs that mix 256-bit AVX code with SSE code pay for it in every SSE instruction until
+// the upper register halves are cleared; this leaves them dirty, as the toolkit's code can.
+__attribute__((target("avx"))) void DirtyUpperVectorState() {
+  asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+}
+
+void BM_DifferentialFrame(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    ClearUpperVectorState();
+    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
+    galaxy->Frames.PlotDifferential(*galaxy, kElapsedValue, galaxy->FrameBitmap);
+    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+void BM_DifferentialFrameFormula(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    ClearUpperVectorState();
+    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
+    formula::PlotDifferentialStars(*galaxy, kElapsedValue, galaxy->FrameBitmap);
+    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+// The formulas with the upper vector state left dirty: what a plain build pays once the GUI
+// application object has run.
+void BM_DifferentialFrameFormulaDirtyUpper(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    DirtyUpperVectorState();
+    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
+    formula::PlotDifferentialStars(*galaxy, kElapsedValue, galaxy->FrameBitmap);
+    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+void BM_DifferentialFrameQPainter(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  QImage frame(kDrawingAreaSize, kDrawingAreaSize, QImage::Format_RGB32);
+  const QColor grey(0x8C, 0x8C, 0x8C);
+  const QColor white(Qt::white);
+  for (auto _ : bench) {
+    ClearUpperVectorState();
+    frame.fill(Qt::black);
+    QPainter painter(&frame);
+    int j = 1;
+    do {
+      const formula::Offsets offsets = formula::DifferentialOffsets(*galaxy, j, kElapsedValue);
+      const int px = 300 + Round(offsets.x);
+      const int py = 300 - Round(offsets.y);
+      if (galaxy->Stars[j].Kind == 0) {
+        painter.fillRect(px - 1, py - 1, 2, 2, grey);
+      } else {
+        painter.setPen(white);
+        painter.drawPoint(px, py);
+      }
+    } while (j++ < galaxy->StarCount);
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+void BM_RigidFrame(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    ClearUpperVectorState();
+    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
+    galaxy->Frames.PlotRigid(*galaxy, kTurnAngle, galaxy->FrameBitmap);
+    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+void BM_RigidFrameFormula(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    ClearUpperVectorState();
+    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
+    formula::PlotRigidStars(*galaxy, kTurnAngle, galaxy->FrameBitmap);
+    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+// Background, every star at the new inclination, and the copy onto the drawing area.
+void BM_InclinationRedraw(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  galaxy->StillView = true;
+  NullHost host;
+  int degrees = 0;
+  for (auto _ : bench) {
+    ApplyInclination(*galaxy, host, degrees);
+    degrees = (degrees + 1) % 81;
+    benchmark::DoNotOptimize(host.PaintBoxCanvas().Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
+// Generation with its drawing, the flushes to the screen left out.
+void BM_Generation(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  NullHost host;
+  for (auto _ : bench) {
+    BeginGeneration(*galaxy);
+    GenerateGalaxy(*galaxy, host, 26);
+    benchmark::DoNotOptimize(galaxy->StarCount);
+  }
+  SetStars(bench, *galaxy);
+}
+
+}  // namespace
+
+#define STAR_COUNTS ->Arg(4000)->Arg(7000)->Arg(11000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_DifferentialFrame) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameFormula) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameFormulaDirtyUpper) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameQPainter) STAR_COUNTS;
+BENCHMARK(BM_RigidFrame) STAR_COUNTS;
+BENCHMARK(BM_RigidFrameFormula) STAR_COUNTS;
+BENCHMARK(BM_InclinationRedraw) STAR_COUNTS;
+BENCHMARK(BM_Generation) STAR_COUNTS;

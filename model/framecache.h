@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/checkedmath.h"
+#include "model/raster.h"
+#include "model/screenpoint.h"
+#include "model/startable.h"
+
+namespace sternwirbel {
+
+struct GalaxyState;
+
+// What the animations precompute from the star table, so that a frame needs no trigonometry
+// per star. All stars of one ellipse share their angular speed, and turning a point on an
+// ellipse by an angle is linear in that angle's cosine and sine:
+//   differential: star at theta = Phase + F has  x = x0 cos F + xq sin F  (the same for y),
+//                 with x0, xq the (scaled) points at Phase and at Phase + pi/2, and
+//                 F = f x omega computed once per run of stars sharing omega;
+//   rigid:        star turned by phi has  u = a cos phi - b sin phi,  v = a sin phi + b cos phi,
+//                 with (a, b) = r (cos psi0, sin psi0) at phi = 0.
+// The pixels are those of the per-star formulas; only a value that lies within rounding noise
+// of a half pixel can round the other way. Fixed capacity, so nothing is allocated.
+class FrameCache {
+ public:
+  // Reads records 1..StarCount (record 1 also when StarCount is 0, as the differential loop
+  // plots it) and the Scale. Call when a run begins; the table does not change during a run.
+  void Prepare(const GalaxyState& state);
+
+  // Plots the differential frame at elapsed value f with the current weights and inclination.
+  void PlotDifferential(const GalaxyState& state, double f, Raster& canvas) const;
+  // Plots the rigid disc turned by phi with the current inclination.
+  void PlotRigid(const GalaxyState& state, double phi, Raster& canvas) const;
+
+  // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
+  ScreenPoint DifferentialPoint(const GalaxyState& state, int j, double f) const;
+  ScreenPoint RigidPoint(const GalaxyState& state, int j, double phi) const;
+
+ private:
+  struct SharedSpeed {
+    int first;  // 0-based index of the run's first star
+    int end;
+    double omegaDark;
+    double omegaNoDark;
+  };
+  static constexpr std::size_t kCapacity = StarTable::kLastIndex;
+
+  ScreenPoint DifferentialAt(std::size_t i, double cosTurn, double sinTurn, double cosInclination) const {
+    return Pixel(x0_[i] * cosTurn + xq_[i] * sinTurn, y0_[i] * cosTurn + yq_[i] * sinTurn, cosInclination);
+  }
+  ScreenPoint RigidAt(std::size_t i, double cosPhi, double sinPhi, double cosInclination) const {
+    return Pixel(a_[i] * cosPhi - b_[i] * sinPhi, a_[i] * sinPhi + b_[i] * cosPhi, cosInclination);
+  }
+  // (x, y) in pixels from the centre, y upward, before the inclination.
+  static ScreenPoint Pixel(double x, double y, double cosInclination) {
+    return {CheckedAdd(ScreenCentre, Round(x)), CheckedSub(ScreenCentre, Round(cosInclination * y))};
+  }
+  double Turn(const GalaxyState& state, const struct SharedSpeed& shared, double f) const;
+
+  int differentialCount_ = 0;  // stars of the differential frame
+  int rigidCount_ = 0;         // stars of the rigid frame
+  int runCount_ = 0;
+  std::array<SharedSpeed, kCapacity> runs_;
+  std::array<double, kCapacity> x0_, xq_, y0_, yq_;  // pixels, before the inclination
+  std::array<double, kCapacity> a_, b_;              // pixels, before the inclination
+  std::array<std::int32_t, kCapacity> kind_;
+};
+
+}  // namespace sternwirbel

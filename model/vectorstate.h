@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sternwirbel {
+
+// Clears the upper halves of the AVX registers when the processor has them. Code that leaves
+// them dirty (the toolkit's drawing does) makes every later SSE instruction, and so every
+// sine and cosine of the standard library, pay a transition penalty of about ten times their
+// cost. Call before a long stretch of arithmetic. Harmless and nearly free everywhere.
+void ClearUpperVectorState();
+
+}  // namespace sternwirbel

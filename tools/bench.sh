@@ -1,0 +1,18 @@
+#!/bin/bash
+# Set-up, build, then the benchmarks: frames and generation on the offscreen platform, the
+# whole frame through the real window offscreen and under Xvfb, and the CPU use of the running
+# program under Xvfb. Prints the tables that docs/performance.md shows.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/setup.sh" libbenchmark-dev xvfb xauth xdotool x11-utils bc
+bench="$root/build/bench/sternwirbel_bench"
+echo "== offscreen platform"
+QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
+echo "== whole frame under Xvfb (xcb)"
+(
+  source "$root/tools/xvfb.sh"
+  start_xvfb
+  QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter=WholeFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
+)
+echo "== the running program under Xvfb"
+"$root/tools/measure-cpu.sh"
