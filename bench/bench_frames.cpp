@@ -30,39 +30,38 @@ __attribute__((target("avx"))) void DirtyUpperVectorState() {
   asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
 }
 
-void BM_DifferentialFrame(benchmark::State& bench) {
+// Times composing one frame into FrameBitmap: the black background, then plot(galaxy, canvas).
+// before() runs first in every frame, as the program clears the vector state there.
+template <class Plot>
+void MeasureFrame(benchmark::State& bench, void (*before)(), Plot plot) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
-    ClearUpperVectorState();
+    before();
     galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
-    galaxy->Frames.PlotDifferential(*galaxy, kElapsedValue, galaxy->FrameBitmap);
+    plot(*galaxy, galaxy->FrameBitmap);
     benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
   }
   SetStars(bench, *galaxy);
+}
+
+void BM_DifferentialFrame(benchmark::State& bench) {
+  MeasureFrame(bench, ClearUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
+    galaxy.Frames.PlotDifferential(galaxy, kElapsedValue, canvas);
+  });
 }
 
 void BM_DifferentialFrameFormula(benchmark::State& bench) {
-  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
-  for (auto _ : bench) {
-    ClearUpperVectorState();
-    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
-    formula::PlotDifferentialStars(*galaxy, kElapsedValue, galaxy->FrameBitmap);
-    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
-  }
-  SetStars(bench, *galaxy);
+  MeasureFrame(bench, ClearUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
+    formula::PlotDifferentialStars(galaxy, kElapsedValue, canvas);
+  });
 }
 
 // The formulas with the upper vector state left dirty: what a plain build pays once the GUI
-// application object has run.
+// application object has run, on processors that have the penalty.
 void BM_DifferentialFrameFormulaDirtyUpper(benchmark::State& bench) {
-  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
-  for (auto _ : bench) {
-    DirtyUpperVectorState();
-    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
-    formula::PlotDifferentialStars(*galaxy, kElapsedValue, galaxy->FrameBitmap);
-    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
-  }
-  SetStars(bench, *galaxy);
+  MeasureFrame(bench, DirtyUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
+    formula::PlotDifferentialStars(galaxy, kElapsedValue, canvas);
+  });
 }
 
 void BM_DifferentialFrameQPainter(benchmark::State& bench) {
@@ -93,25 +92,15 @@ void BM_DifferentialFrameQPainter(benchmark::State& bench) {
 }
 
 void BM_RigidFrame(benchmark::State& bench) {
-  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
-  for (auto _ : bench) {
-    ClearUpperVectorState();
-    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
-    galaxy->Frames.PlotRigid(*galaxy, kTurnAngle, galaxy->FrameBitmap);
-    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
-  }
-  SetStars(bench, *galaxy);
+  MeasureFrame(bench, ClearUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
+    galaxy.Frames.PlotRigid(galaxy, kTurnAngle, canvas);
+  });
 }
 
 void BM_RigidFrameFormula(benchmark::State& bench) {
-  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
-  for (auto _ : bench) {
-    ClearUpperVectorState();
-    galaxy->FrameBitmap.Draw(0, 0, galaxy->Background);
-    formula::PlotRigidStars(*galaxy, kTurnAngle, galaxy->FrameBitmap);
-    benchmark::DoNotOptimize(galaxy->FrameBitmap.Bits());
-  }
-  SetStars(bench, *galaxy);
+  MeasureFrame(bench, ClearUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
+    formula::PlotRigidStars(galaxy, kTurnAngle, canvas);
+  });
 }
 
 // Background, every star at the new inclination, and the copy onto the drawing area.
