@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTextStream>
 #include <cmath>
 
 #include "resources/pictures.h"
@@ -31,6 +32,30 @@ QPainterPath SpiralArm(double startAngle, double size) {
 }
 
 }  // namespace
+
+QString IconSvg() {
+  constexpr int kSize = 256;
+  QString svg;
+  QTextStream out(&svg);
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+      << "  <defs><radialGradient id=\"core\" cx=\"128\" cy=\"128\" r=\"" << 0.14 * kSize
+      << "\" gradientUnits=\"userSpaceOnUse\">"
+      << "<stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"0.55\" stop-color=\"#fff\" stop-opacity=\"0.86\"/>"
+      << "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></radialGradient></defs>\n"
+      << "  <rect width=\"256\" height=\"256\" rx=\"" << 0.12 * kSize << "\" fill=\"#000\"/>\n";
+  for (double start : {0.0, M_PI}) {
+    const QPainterPath arm = SpiralArm(start, kSize).translated(kSize / 2.0, kSize / 2.0);
+    out << "  <path fill=\"#fff\" d=\"";
+    for (int k = 0; k < arm.elementCount(); ++k) {
+      const QPainterPath::Element point = arm.elementAt(k);
+      out << (point.isMoveTo() ? "M" : "L") << QString::number(point.x, 'f', 2) << ','
+          << QString::number(point.y, 'f', 2) << ' ';
+    }
+    out << "Z\"/>\n";
+  }
+  out << "  <circle cx=\"128\" cy=\"128\" r=\"" << 0.14 * kSize << "\" fill=\"url(#core)\"/>\n</svg>\n";
+  return svg;
+}
 
 QImage IconPicture(int size) {
   QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);

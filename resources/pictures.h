@@ -15,5 +15,7 @@ QImage InfoPicture();
 
 // size x size: a white two-armed spiral on a black square, with transparency outside it.
 QImage IconPicture(int size);
+// The same icon as scalable vector graphics, for desktops that draw it at any size.
+QString IconSvg();
 // The application's icon, drawn at 256 x 256 and the smaller sizes a desktop asks for.
 QIcon ApplicationIcon();

@@ -7,12 +7,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh" libbenchmark-dev xvfb xauth xdotool x11-utils bc
 bench="$root/build/bench/sternwirbel_bench"
 echo "== offscreen platform"
-QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
+medians() { grep -E "^-|^Benchmark|median"; }
+QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
 echo "== whole frame under Xvfb (xcb)"
 (
   source "$root/tools/xvfb.sh"
   start_xvfb
-  QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter=WholeFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
+  QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter=WholeFrame --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
 )
 echo "== the running program under Xvfb"
 "$root/tools/measure-cpu.sh"
