@@ -1,0 +1,38 @@
+#!/bin/bash
+# What a package maintainer checks: from a clean copy of the tree, configure, build and pack a
+# Debian package; it must hold the program, the desktop entry, the icons and the metainfo
+# under /usr, with dependencies, and the desktop entry and metainfo must pass their
+# validators. Usage: package_test.sh SOURCE-DIR
+set -euo pipefail
+source_dir="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tree" && (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/tree/")
+cmake -S "$work/tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/build" -j"$(nproc)" --target sternwirbel theme_icons >/dev/null
+(cd "$work/build" && cpack --config CPackConfig.cmake >/dev/null)
+package="$(ls "$work"/build/sternwirbel_*.deb)"
+echo "built $(basename "$package")"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+dpkg-deb -x "$package" "$work/root"
+for file in usr/bin/sternwirbel \
+            usr/share/applications/org.sternwirbel.Sternwirbel.desktop \
+            usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml \
+            usr/share/icons/hicolor/48x48/apps/org.sternwirbel.Sternwirbel.png \
+            usr/share/icons/hicolor/64x64/apps/org.sternwirbel.Sternwirbel.png \
+            usr/share/icons/hicolor/128x128/apps/org.sternwirbel.Sternwirbel.png \
+            usr/share/icons/hicolor/256x256/apps/org.sternwirbel.Sternwirbel.png \
+            usr/share/icons/hicolor/scalable/apps/org.sternwirbel.Sternwirbel.svg; do
+  [ -s "$work/root/$file" ] || fail "missing $file"
+done
+identify "$work/root/usr/share/icons/hicolor/256x256/apps/org.sternwirbel.Sternwirbel.png" | grep -q "256x256" ||
+  fail "the 256 icon is not 256 x 256"
+depends="$(dpkg-deb -f "$package" Depends)"
+for needed in libqt6widgets6 libc6 fonts-liberation qt6-qpa-plugins; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+[ "$(dpkg-deb -f "$package" Version)" = "1.0.0.0" ] || fail "version"
+desktop-file-validate "$work/root/usr/share/applications/org.sternwirbel.Sternwirbel.desktop"
+appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml"
+echo "package holds the expected files; validators pass"
