@@ -57,12 +57,28 @@ struct Run {
   }
 };
 
+// Counts a running loop for as long as it runs, and knows its nesting level.
+class LoopInProgress {
+ public:
+  explicit LoopInProgress(GalaxyState& state) : state_(state), level_(++state.RunningLoops) {}
+  ~LoopInProgress() { --state_.RunningLoops; }
+  LoopInProgress(const LoopInProgress&) = delete;
+  LoopInProgress& operator=(const LoopInProgress&) = delete;
+  bool IsNewest() const { return level_ == state_.RunningLoops; }
+
+ private:
+  GalaxyState& state_;
+  int level_;
+};
+
 void RunAnimation(GalaxyState& state, WindowHost& host, AnimationKind kind) {
+  const LoopInProgress loop(state);
   Run run{kind};
   run.Begin(state, host);
   FramePacer pacer(host);
   for (;;) {
     pacer.FrameStarted();
+    if (!loop.IsNewest()) ++state.FramesByOlderLoops;
     run.ComposeNextFrame(state, host);
     while (state.Paused) host.WaitForMessages(WindowHost::Clock::time_point::max());
     host.ProcessMessages();

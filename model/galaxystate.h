@@ -48,6 +48,11 @@ struct GalaxyState {
   // that the newest loop takes over at its next stop check.
   int AnimationStarts = 0;
   AnimationKind PendingStart = AnimationKind::None;
+  // Loops inside RunDifferentialRotation or RunRigidRotation now, and frames composed by a
+  // loop that was not the newest: a self-check that must stay 0, since older loops are
+  // suspended beneath the newest one.
+  int RunningLoops = 0;
+  long FramesByOlderLoops = 0;
 };
 
 // Start values of the parameters and flags, with the positions of the inclination scroll bar

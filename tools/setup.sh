@@ -3,7 +3,7 @@
 # tests into build/. Sourced by run.sh and test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-packages=(cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake g++ make qt6-base-dev libx11-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
