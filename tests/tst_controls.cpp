@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <memory>
 
 #include "model/galaxystate.h"
 #include "rasterprobe.h"
@@ -25,17 +26,40 @@ class TestControls : public QObject {
   std::unique_ptr<TForm1> form_;
   QStringList errors_;
 
+  // One thing the user does, once ready() holds (the loops have reached what the step
+  // expects; checked every 10 ms, as a slow machine may take longer).
+  struct Step {
+    template <class Act>
+    Step(Act act) : act(std::move(act)), ready([] { return true; }) {}
+    template <class Act, class Ready>
+    Step(Act act, Ready ready) : act(std::move(act)), ready(std::move(ready)) {}
+    std::function<void()> act;
+    std::function<bool()> ready;
+  };
+
   // Runs the user's steps one after another, 60 ms apart, from inside whatever loop is running
-  // then; returns the application's exit status. A watchdog fails the test after 20 s.
-  int RunSession(QList<std::function<void()>> steps) {
-    int delay = 0;
-    for (auto& step : steps) QTimer::singleShot(delay += 60, form_.get(), step);
+  // then; returns the application's exit status. A watchdog fails the test after 60 s. Each
+  // step sets the timer of the next before it acts, since an act that starts an animation
+  // returns only when the animation ends.
+  int RunSession(QList<Step> steps) {
+    auto next = std::make_shared<std::function<void(int)>>();
+    *next = [this, steps, next](int index) {
+      if (index >= steps.size()) return;
+      if (!steps[index].ready()) {
+        QTimer::singleShot(10, form_.get(), [next, index] { (*next)(index); });
+        return;
+      }
+      QTimer::singleShot(60, form_.get(), [next, index] { (*next)(index + 1); });
+      steps[index].act();
+    };
+    QTimer::singleShot(60, form_.get(), [next] { (*next)(0); });
     bool timedOut = false;
-    QTimer::singleShot(20000, [&] {
+    QTimer::singleShot(60000, form_.get(), [&] {
       timedOut = true;
-      QCoreApplication::exit(99);
+      Click(form_->Button2);
     });
     const int status = QCoreApplication::exec();
+    *next = nullptr;
     return timedOut ? -1 : status;
   }
 
@@ -114,13 +138,12 @@ class TestControls : public QObject {
           QVERIFY(!state_->Paused);
           QVERIFY(form_->Button4->isVisible() && !form_->Button6->isVisible());
         },
-        [&] {
-          QCOMPARE(state_->AnimationStarts, 0);
+        {[&] {
           // The generated picture, axes and all, stays.
           QCOMPARE(form_->PaintBox1->Canvas().ColorAt(1, 300), TColor{0x8C8C8C});
           QVERIFY(state_->StillView);
           Click(form_->Button2);
-        },
+        }, [&] { return state_->AnimationStarts == 0; }},
     });
     QCOMPARE(status, 0);
   }
@@ -163,10 +186,7 @@ class TestControls : public QObject {
     Click(form_->Button4);
     const int status = RunSession({
         [&] { Click(form_->Button8); },
-        [&] {
-          QCOMPARE(state_->AnimationStarts, 1);
-          Click(form_->Button6);
-        },
+        {[&] { Click(form_->Button6); }, [&] { return state_->AnimationStarts == 1; }},
         [&] { Click(form_->Button2); },
     });
     QCOMPARE(status, 0);

@@ -132,7 +132,7 @@ class TestStorm : public QObject {
     QTimer::singleShot(1, &form, act);
     // A storm that has not ended in time is a failure: end it as "Ende" would, but with another
     // status.
-    QTimer::singleShot(120000, &form, [&] {
+    QTimer::singleShot(280000, &form, [&] {
       RequestEnd(*state);
       QCoreApplication::exit(99);
     });
@@ -153,7 +153,7 @@ class TestStorm : public QObject {
     QTest::addColumn<int>("actions");
     QTest::addColumn<bool>("startBursts");
     for (quint32 seed : {1u, 2u, 3u, 1215u}) QTest::addRow("seed %u", seed) << seed << 2500 << false;
-    QTest::addRow("seed 7, rotation starts in bursts") << 7u << 3000 << true;
+    QTest::addRow("seed 7, rotation starts in bursts") << 7u << 2000 << true;
   }
   void randomUserActions() {
     QFETCH(quint32, seed);

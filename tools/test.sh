@@ -1,8 +1,24 @@
 #!/bin/bash
-# Set-up, build, then every test; ends with ctest's summary and fails when a test fails.
+# Set-up, build, then every test: the suite (unit, window, storm, Xvfb end-to-end, package and
+# memcheck tests), then the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Ends with ctest's summary; fails when a test fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc \
+"$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc valgrind \
   desktop-file-utils appstream dpkg-dev file
+
+echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S "$root" -B "$root/build-sanitize" -DSTERNWIRBEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build-sanitize" -j"$(nproc)"
+(
+  cd "$root/build-sanitize"
+  # The package and memcheck tests check the plain build; they run below.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure -j2 -E "^(package|memcheck)$"
+)
+
+echo "== plain build"
 cd "$root/build"
 ctest --output-on-failure -j2
