@@ -28,10 +28,12 @@ void BM_WholeFrameInWindow(benchmark::State& bench) {
   std::int64_t frame = 0;
   for (auto _ : bench) {
     const double f = 40.0 * static_cast<double>(++frame) / 120.0;
-    ComposeFrame(*state, host, [&](Raster& canvas) { state->Frames.PlotDifferential(*state, f, canvas); });
+    ComposeFrame(*state, host,
+                 [&](Raster& canvas) { state->Frames.PlotDifferential(*state, f, canvas); });
     host.ProcessMessages();
   }
-  bench.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+  bench.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
   bench.counters["stars"] = state->StarCount;
 }
 

@@ -47,7 +47,8 @@ struct Run {
     if (kind == AnimationKind::Differential) {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
-      ComposeFrame(state, host, [&](Raster& frame) { state.Frames.PlotDifferential(state, f, frame); });
+      ComposeFrame(state, host,
+                   [&](Raster& frame) { state.Frames.PlotDifferential(state, f, frame); });
     } else {
       ComposeFrame(state, host, [&](Raster& frame) {
         state.Frames.PlotRigid(state, turnAngle, frame);

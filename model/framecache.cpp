@@ -11,9 +11,7 @@
 
 namespace sternwirbel {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 double FrameCache::Turn(const GalaxyState& state, const SharedSpeed& shared, double f) const {
   const double omega = static_cast<double>(state.DarkWeight) * shared.omegaDark +
@@ -41,7 +39,8 @@ void FrameCache::Prepare(const GalaxyState& state) {
     a_[index] = r * std::cos(psi);
     b_[index] = r * std::sin(psi);
     kind_[index] = star.Kind;
-    if (runCount_ == 0 || star.OmegaDark != runs_[static_cast<std::size_t>(runCount_ - 1)].omegaDark ||
+    if (runCount_ == 0 ||
+        star.OmegaDark != runs_[static_cast<std::size_t>(runCount_ - 1)].omegaDark ||
         star.OmegaNoDark != runs_[static_cast<std::size_t>(runCount_ - 1)].omegaNoDark) {
       runs_[static_cast<std::size_t>(runCount_++)] = {k, k, star.OmegaDark, star.OmegaNoDark};
     }

@@ -46,15 +46,18 @@ class FrameCache {
   };
   static constexpr std::size_t kCapacity = StarTable::kLastIndex;
 
-  ScreenPoint DifferentialAt(std::size_t i, double cosTurn, double sinTurn, double cosInclination) const {
-    return Pixel(x0_[i] * cosTurn + xq_[i] * sinTurn, y0_[i] * cosTurn + yq_[i] * sinTurn, cosInclination);
+  ScreenPoint DifferentialAt(std::size_t i, double cosTurn, double sinTurn,
+                             double cosInclination) const {
+    return Pixel(x0_[i] * cosTurn + xq_[i] * sinTurn, y0_[i] * cosTurn + yq_[i] * sinTurn,
+                 cosInclination);
   }
   ScreenPoint RigidAt(std::size_t i, double cosPhi, double sinPhi, double cosInclination) const {
     return Pixel(a_[i] * cosPhi - b_[i] * sinPhi, a_[i] * sinPhi + b_[i] * cosPhi, cosInclination);
   }
   // (x, y) in pixels from the centre, y upward, before the inclination.
   static ScreenPoint Pixel(double x, double y, double cosInclination) {
-    return {CheckedAdd(ScreenCentre, Round(x)), CheckedSub(ScreenCentre, Round(cosInclination * y))};
+    return {CheckedAdd(ScreenCentre, Round(x)),
+            CheckedSub(ScreenCentre, Round(cosInclination * y))};
   }
   double Turn(const GalaxyState& state, const struct SharedSpeed& shared, double f) const;
 

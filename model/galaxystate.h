@@ -4,8 +4,8 @@
 
 #include "model/framecache.h"
 #include "model/randomsource.h"
-#include "model/screenpoint.h"
 #include "model/raster.h"
+#include "model/screenpoint.h"
 #include "model/startable.h"
 #include "model/tcolor.h"
 
@@ -21,14 +21,14 @@ struct GalaxyState {
   StarTable Stars;
   std::int32_t StarCount = 0;  // records 1..StarCount are the current galaxy
 
-  double Scale = 0;           // pixels per model unit
-  double CosInclination = 0;  // foreshortening of model y
-  std::int32_t Speed = 0;     // 0..200, steps of the motion per frame
+  double Scale = 0;               // pixels per model unit
+  double CosInclination = 0;      // foreshortening of model y
+  std::int32_t Speed = 0;         // 0..200, steps of the motion per frame
   std::int32_t DarkWeight = 0;    // weights of the two angular speeds in the
   std::int32_t NoDarkWeight = 0;  // differential law: (1, 0) or (0, 1)
-  double DensityFactor = 0;   // stars per ellipse relative to the ellipse's size
-  TColor StarColor = 0;       // pixel glyphs
-  TColor PenColor = 0;        // axes and box glyphs
+  double DensityFactor = 0;       // stars per ellipse relative to the ellipse's size
+  TColor StarColor = 0;           // pixel glyphs
+  TColor PenColor = 0;            // axes and box glyphs
 
   bool StopRequested = false;  // every running loop ends at its next stop check
   bool Paused = false;         // a running loop waits after showing its current frame

@@ -24,7 +24,8 @@ class GlyphPlotter {
   void Plot(ScreenPoint at, std::int32_t kind) {
     // Inside when 1 <= px < width and 1 <= py < height: the box reaches px-1 and py-1.
     if (static_cast<std::uint32_t>(at.px - 1) < static_cast<std::uint32_t>(width_ - 1) &&
-        static_cast<std::uint32_t>(at.py - 1) < static_cast<std::uint32_t>(height_ - 1)) [[likely]] {
+        static_cast<std::uint32_t>(at.py - 1) < static_cast<std::uint32_t>(height_ - 1))
+        [[likely]] {
       Pixel* row = bits_ + static_cast<std::ptrdiff_t>(at.py) * width_ + at.px;
       if (kind == 0) {
         row[-1] = penPixel_;

@@ -19,7 +19,9 @@ void Raster::SetPenColor(TColor color) {
 
 void Raster::SetBrushColor(TColor color) { brushPixel_ = PixelFromColor(color); }
 
-void Raster::Fill(TColor color) { std::fill(pixels_.begin(), pixels_.end(), PixelFromColor(color)); }
+void Raster::Fill(TColor color) {
+  std::fill(pixels_.begin(), pixels_.end(), PixelFromColor(color));
+}
 
 void Raster::FillClipped(int left, int top, int right, int bottom, Pixel pixel) {
   left = std::max(left, 0);
@@ -39,7 +41,8 @@ void Raster::Rectangle(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (right - left < 1 || bottom - top < 1) return;
   FillClipped(left, top, right, bottom, penPixel_);
-  if (right - left > 2 && bottom - top > 2) FillClipped(left + 1, top + 1, right - 1, bottom - 1, brushPixel_);
+  if (right - left > 2 && bottom - top > 2)
+    FillClipped(left + 1, top + 1, right - 1, bottom - 1, brushPixel_);
 }
 
 void Raster::MoveTo(int x, int y) {

@@ -19,7 +19,8 @@ QPainterPath SpiralArm(double startAngle, double size) {
   for (int step = 0; step <= kSteps; ++step) {
     const double t = kTurn * step / kSteps;
     const double radius = innerRadius * std::exp(growth * t);
-    const double halfWidth = 0.055 * size * (1.0 - 0.85 * step / kSteps) * (radius / (0.25 * size) + 0.3);
+    const double halfWidth =
+        0.055 * size * (1.0 - 0.85 * step / kSteps) * (radius / (0.25 * size) + 0.3);
     const double angle = startAngle + t;
     const QPointF direction(std::cos(angle), -std::sin(angle));
     outer << direction * (radius + halfWidth);
@@ -37,10 +38,12 @@ QString IconSvg() {
   constexpr int kSize = 256;
   QString svg;
   QTextStream out(&svg);
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
+         "256\">\n"
       << "  <defs><radialGradient id=\"core\" cx=\"128\" cy=\"128\" r=\"" << 0.14 * kSize
       << "\" gradientUnits=\"userSpaceOnUse\">"
-      << "<stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"0.55\" stop-color=\"#fff\" stop-opacity=\"0.86\"/>"
+      << "<stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"0.55\" stop-color=\"#fff\" "
+         "stop-opacity=\"0.86\"/>"
       << "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></radialGradient></defs>\n"
       << "  <rect width=\"256\" height=\"256\" rx=\"" << 0.12 * kSize << "\" fill=\"#000\"/>\n";
   for (double start : {0.0, M_PI}) {
@@ -53,7 +56,8 @@ QString IconSvg() {
     }
     out << "Z\"/>\n";
   }
-  out << "  <circle cx=\"128\" cy=\"128\" r=\"" << 0.14 * kSize << "\" fill=\"url(#core)\"/>\n</svg>\n";
+  out << "  <circle cx=\"128\" cy=\"128\" r=\"" << 0.14 * kSize
+      << "\" fill=\"url(#core)\"/>\n</svg>\n";
   return svg;
 }
 

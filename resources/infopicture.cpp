@@ -116,7 +116,8 @@ void DrawRotationCurves(QPainter& painter, const QRect& frame) {
   };
   auto curve = [&](double (*law)(double)) {
     QPainterPath path(toPlot(0, 0));
-    for (double i = 0.25; i <= sternwirbel::kEllipseCount; i += 0.25) path.lineTo(toPlot(i, law(i)));
+    for (double i = 0.25; i <= sternwirbel::kEllipseCount; i += 0.25)
+      path.lineTo(toPlot(i, law(i)));
     return path;
   };
   painter.setRenderHint(QPainter::Antialiasing);

@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
   const QString name = QString::fromLocal8Bit(argv[2]);
   for (int size : {48, 64, 128, 256}) {
     const QString sub = QStringLiteral("%1x%1/apps").arg(size);
-    if (!folder.mkpath(sub) || !IconPicture(size).save(folder.filePath(sub + "/" + name + ".png"))) return 1;
+    if (!folder.mkpath(sub) || !IconPicture(size).save(folder.filePath(sub + "/" + name + ".png")))
+      return 1;
   }
   if (!folder.mkpath(QStringLiteral("scalable/apps"))) return 1;
   QFile svg(folder.filePath(QStringLiteral("scalable/apps/") + name + ".svg"));

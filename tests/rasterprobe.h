@@ -8,7 +8,8 @@
 // Questions tests ask of a picture.
 
 inline int CountColor(const sternwirbel::Raster& raster, sternwirbel::TColor color) {
-  return static_cast<int>(std::count(raster.Bits(), raster.Bits() + raster.Width() * raster.Height(),
+  return static_cast<int>(std::count(raster.Bits(),
+                                     raster.Bits() + raster.Width() * raster.Height(),
                                      sternwirbel::PixelFromColor(color)));
 }
 

@@ -36,7 +36,8 @@ void MakeOneStarGalaxy(GalaxyState& state) {
 
 QPoint DifferentialPixel(int speed, std::int64_t frame, double omega, double cosInclination = 1) {
   const double theta = ElapsedValue(speed, frame) * omega;
-  const ScreenPoint at = MapToScreen(0.83, cosInclination, 300 * std::cos(theta), 300 * std::sin(theta));
+  const ScreenPoint at =
+      MapToScreen(0.83, cosInclination, 300 * std::cos(theta), 300 * std::sin(theta));
   return {at.px, at.py};
 }
 
@@ -107,8 +108,10 @@ class TestAnimation : public QObject {
       // Nothing is drawn while the loop waits, whatever else the user does; the second idle
       // wait brings "Weiter".
       QCOMPARE(run.shown.size(), 4);
-      if (++idleWaits == 1) run.host.Post([&] { run.state->Speed = 40; });
-      else run.host.Post([&] { run.state->Paused = false; });
+      if (++idleWaits == 1)
+        run.host.Post([&] { run.state->Speed = 40; });
+      else
+        run.host.Post([&] { run.state->Paused = false; });
     };
     StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
     QCOMPARE(idleWaits, 2);
@@ -224,7 +227,8 @@ class TestAnimation : public QObject {
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(double, expected);
-    QVERIFY2(std::abs(PolarAngle(x, y) - expected) < 1e-15, qPrintable(QString::number(PolarAngle(x, y))));
+    QVERIFY2(std::abs(PolarAngle(x, y) - expected) < 1e-15,
+             qPrintable(QString::number(PolarAngle(x, y))));
   }
 
   void flagWritersOfTheStarts() {
@@ -272,9 +276,8 @@ class TestAnimation : public QObject {
   void clickQueuedBeforeTheFirstPumpRunsFirst() {
     OneStarRun run;
     // Two clicks arrive together: the second is handled in the first handler's own pump.
-    run.host.Post([&] {
-      StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
-    });
+    run.host.Post(
+        [&] { StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter); });
     run.script[2] = [&] { RequestEnd(*run.state); };
     run.script[5] = [&] { RequestEnd(*run.state); };
     StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
@@ -295,7 +298,8 @@ class TestAnimation : public QObject {
     int framesAfterGeneration = -1;
     galaxy.host.onFlush = [&](int flush) {
       if (framesAfterGeneration >= 0) ++framesAfterGeneration;
-      if (flush == 2) galaxy.host.Post([&] {
+      if (flush == 2)
+        galaxy.host.Post([&] {
           if (paused) galaxy.state->Paused = true;
         });
     };
@@ -309,7 +313,8 @@ class TestAnimation : public QObject {
     if (!paused) {
       galaxy.host.onFlush = [&](int flush) {
         if (framesAfterGeneration >= 0) ++framesAfterGeneration;
-        if (flush == 2) galaxy.host.Post([&] {
+        if (flush == 2)
+          galaxy.host.Post([&] {
             galaxy.Generate();
             framesAfterGeneration = 0;
           });
@@ -332,7 +337,8 @@ class TestAnimation : public QObject {
     StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
     QCOMPARE(run.host.flushes, 3);  // no redraw in between
     const double theta = M_PI / 2 + ElapsedValue(40, 3) * 0.012;
-    const ScreenPoint at = MapToScreen(0.83, CosInclinationFor(80), 300 * std::cos(theta), 300 * std::sin(theta));
+    const ScreenPoint at =
+        MapToScreen(0.83, CosInclinationFor(80), 300 * std::cos(theta), 300 * std::sin(theta));
     QCOMPARE(run.shown.last(), QPoint(at.px, at.py));
   }
 
@@ -396,8 +402,12 @@ class TestAnimation : public QObject {
       maxStarts = std::max(maxStarts, run.state->AnimationStarts);
       if (flush < kStarts) {
         run.host.Post([&, flush] {
-          if (flush % 3 == 0) StartRigidRotation(*run.state, run.host);
-          else StartDifferentialRotation(*run.state, run.host, flush % 3 == 1 ? RotationLaw::WithDarkMatter : RotationLaw::WithoutDarkMatter);
+          if (flush % 3 == 0)
+            StartRigidRotation(*run.state, run.host);
+          else
+            StartDifferentialRotation(
+                *run.state, run.host,
+                flush % 3 == 1 ? RotationLaw::WithDarkMatter : RotationLaw::WithoutDarkMatter);
         });
       }
       if (flush == kStarts + 2) run.host.Post([&] { RequestEnd(*run.state); });

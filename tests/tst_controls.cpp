@@ -7,7 +7,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-#include <memory>
 
 #include "model/galaxystate.h"
 #include "rasterprobe.h"
@@ -139,11 +138,12 @@ class TestControls : public QObject {
           QVERIFY(form_->Button4->isVisible() && !form_->Button6->isVisible());
         },
         {[&] {
-          // The generated picture, axes and all, stays.
-          QCOMPARE(form_->PaintBox1->Canvas().ColorAt(1, 300), TColor{0x8C8C8C});
-          QVERIFY(state_->StillView);
-          Click(form_->Button2);
-        }, [&] { return state_->AnimationStarts == 0; }},
+           // The generated picture, axes and all, stays.
+           QCOMPARE(form_->PaintBox1->Canvas().ColorAt(1, 300), TColor{0x8C8C8C});
+           QVERIFY(state_->StillView);
+           Click(form_->Button2);
+         },
+         [&] { return state_->AnimationStarts == 0; }},
     });
     QCOMPARE(status, 0);
   }

@@ -17,14 +17,17 @@ namespace {
 
 constexpr std::uint64_t kSeeds[] = {1, 2, 3, 42, 20261215};
 
-double StarBound(double densityFactor, double a) { return densityFactor * a * std::exp(-0.014 * a); }
+double StarBound(double densityFactor, double a) {
+  return densityFactor * a * std::exp(-0.014 * a);
+}
 
 // The ellipse a record belongs to: A = 3.8 i + k with k in 0..3.
 int EllipseOf(const TStar& star) { return static_cast<int>(std::floor(star.A / 3.8 + 1e-9)); }
 
 std::vector<int> CountsPerEllipse(const GalaxyState& state) {
   std::vector<int> counts(kEllipseCount + 1, 0);
-  for (int j = 1; j <= state.StarCount; ++j) ++counts[static_cast<std::size_t>(EllipseOf(state.Stars[j]))];
+  for (int j = 1; j <= state.StarCount; ++j)
+    ++counts[static_cast<std::size_t>(EllipseOf(state.Stars[j]))];
   return counts;
 }
 
@@ -72,7 +75,8 @@ class TestGeneration : public QObject {
                qPrintable(QStringLiteral("ellipse %1 has %2 stars").arg(i).arg(count)));
     }
     const int expected = QString::fromLatin1(row.ExpectedCount.data(),
-                                             static_cast<qsizetype>(row.ExpectedCount.size())).toInt();
+                                             static_cast<qsizetype>(row.ExpectedCount.size()))
+                             .toInt();
     QVERIFY2(galaxy.state->StarCount >= expected - 90 && galaxy.state->StarCount <= expected + 250,
              qPrintable(QString::number(galaxy.state->StarCount)));
     QCOMPARE(galaxy.host.flushes, kEllipseCount);
@@ -198,7 +202,8 @@ class TestGeneration : public QObject {
     galaxy.Generate();
     QVERIFY(galaxy.state->StarCount < largeCount);
     for (int j = galaxy.state->StarCount + 1; j <= largeCount; ++j)
-      QVERIFY(std::memcmp(&galaxy.state->Stars[j], &large[static_cast<std::size_t>(j - 1)], sizeof(TStar)) == 0);
+      QVERIFY(std::memcmp(&galaxy.state->Stars[j], &large[static_cast<std::size_t>(j - 1)],
+                          sizeof(TStar)) == 0);
     QCOMPARE(galaxy.state->Stars[largeCount + 1].A, 0.0);
   }
 
@@ -219,8 +224,8 @@ class TestGeneration : public QObject {
     QTest::addColumn<QString>("text");
     const double factors[] = {3.05, 3.82, 4.59, 5.37, 6.14, 6.92, 7.69, 8.48};
     for (int position = 1; position <= 8; ++position)
-      QTest::addRow("%d", position) << position << factors[position - 1]
-                                    << QString::number(3000 + 1000 * position);
+      QTest::addRow("%d", position)
+          << position << factors[position - 1] << QString::number(3000 + 1000 * position);
   }
   void densityTable() {
     QFETCH(int, position);
@@ -229,7 +234,9 @@ class TestGeneration : public QObject {
     const auto row = DensityRowFor(position);
     QVERIFY(row.has_value());
     QCOMPARE(row->DensityFactor, factor);
-    QCOMPARE(QString::fromLatin1(row->ExpectedCount.data(), static_cast<qsizetype>(row->ExpectedCount.size())), text);
+    QCOMPARE(QString::fromLatin1(row->ExpectedCount.data(),
+                                 static_cast<qsizetype>(row->ExpectedCount.size())),
+             text);
   }
 
   void positionsOutsideTheTableSelectNothing() {

@@ -57,8 +57,10 @@ class TestInclination : public QObject {
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 600; ++x) {
         const bool onAxis = x == 300 || y == 300;
-        if (!onAxis) QCOMPARE(galaxy.host.screen.ColorAt(x, y), generated.ColorAt(x, y));
-        else differing += galaxy.host.screen.ColorAt(x, y) != generated.ColorAt(x, y);
+        if (!onAxis)
+          QCOMPARE(galaxy.host.screen.ColorAt(x, y), generated.ColorAt(x, y));
+        else
+          differing += galaxy.host.screen.ColorAt(x, y) != generated.ColorAt(x, y);
       }
     }
     QVERIFY(differing > 500);

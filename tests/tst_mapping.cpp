@@ -72,13 +72,13 @@ class TestMapping : public QObject {
     QTest::addColumn<int>("py");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<QPoint>>("expected");
-    QTest::newRow("box at the centre") << 300 << 300 << 0
-                                       << QList<QPoint>{{299, 299}, {300, 299}, {299, 300}, {300, 300}};
-    QTest::newRow("box at px 0 shows column 0 only") << 0 << 10 << 0
-                                                     << QList<QPoint>{{0, 9}, {0, 10}};
+    QTest::newRow("box at the centre")
+        << 300 << 300 << 0 << QList<QPoint>{{299, 299}, {300, 299}, {299, 300}, {300, 300}};
+    QTest::newRow("box at px 0 shows column 0 only")
+        << 0 << 10 << 0 << QList<QPoint>{{0, 9}, {0, 10}};
     QTest::newRow("box at -18 shows nothing") << -18 << 618 << 0 << QList<QPoint>{};
-    QTest::newRow("box at 600 shows column 599") << 600 << 5 << 0
-                                                 << QList<QPoint>{{599, 4}, {599, 5}};
+    QTest::newRow("box at 600 shows column 599")
+        << 600 << 5 << 0 << QList<QPoint>{{599, 4}, {599, 5}};
     QTest::newRow("pixel") << 12 << 34 << 3 << QList<QPoint>{{12, 34}};
     QTest::newRow("pixel at 600 shows nothing") << 600 << 34 << 1 << QList<QPoint>{};
   }
@@ -98,7 +98,8 @@ class TestMapping : public QObject {
     std::sort(expected.begin(), expected.end(),
               [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     QCOMPARE(lit, expected);
-    for (const QPoint& pixel : lit) QCOMPARE(canvas.ColorAt(pixel.x(), pixel.y()), kind == 0 ? kPen : clWhite);
+    for (const QPoint& pixel : lit)
+      QCOMPARE(canvas.ColorAt(pixel.x(), pixel.y()), kind == 0 ? kPen : clWhite);
   }
 
   void boxGlyphCornersAreOverflowChecked() {

@@ -35,8 +35,8 @@ class TestRaster : public QObject {
     QTest::newRow("wholly outside right") << QRect(10, 3, 12, 5) << QStringList{};
     QTest::newRow("wholly outside left") << QRect(-3, 3, -1, 5) << QStringList{};
     QTest::newRow("wholly outside above") << QRect(3, -3, 5, -1) << QStringList{};
-    QTest::newRow("corners given backwards") << QRect(6, 6, 4, 4)
-                                             << QStringList{"4,4", "5,4", "4,5", "5,5"};
+    QTest::newRow("corners given backwards")
+        << QRect(6, 6, 4, 4) << QStringList{"4,4", "5,4", "4,5", "5,5"};
   }
   void rectangleLeavesOutRightAndBottom() {
     QFETCH(QRect, corners);

@@ -74,8 +74,8 @@ class TestStorm : public QObject {
 
     QPushButton* buttons[] = {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5,
                               form.Button6, form.Button7, form.Button8, form.Button9};
-    const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
-                            Qt::Key_Left, Qt::Key_Right,   Qt::Key_Home,  Qt::Key_End,
+    const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                            Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,  Qt::Key_End,
                             Qt::Key_PageUp, Qt::Key_7};
 
     // One single-shot timer per action, the next one set before this one acts: an action that
@@ -101,11 +101,14 @@ class TestStorm : public QObject {
         // A click on a control a user can reach: covered ones lie beneath the info page.
         QPushButton* button = buttons[random.bounded(static_cast<quint32>(std::size(buttons)))];
         if (button == form.Button2) return;  // "Ende" comes last
-        const bool reachable = button->isVisible() && (!form.Panel7->isVisible() || button == form.Button9);
+        const bool reachable =
+            button->isVisible() && (!form.Panel7->isVisible() || button == form.Button9);
         if (!reachable) return;
         if (button == form.Button1) ++report.generations;
-        if (button == form.Button3 || button == form.Button7 || button == form.Button8) ++report.starts;
-        if (button == form.Button4 || button == form.Button6 || button == form.Button1) pairUsed = true;
+        if (button == form.Button3 || button == form.Button7 || button == form.Button8)
+          ++report.starts;
+        if (button == form.Button4 || button == form.Button6 || button == form.Button1)
+          pairUsed = true;
         QTest::mouseClick(button, Qt::LeftButton);
         if (button == form.Button1) fingerprint = TableFingerprint(*state);
       } else if (kind < 75) {
@@ -115,7 +118,8 @@ class TestStorm : public QObject {
         const Qt::Key key = keys[random.bounded(static_cast<quint32>(std::size(keys)))];
         const bool activates = key == Qt::Key_Space || key == Qt::Key_Return;
         if (activates && focused == form.Button1) ++report.generations;
-        if (activates && (focused == form.Button4 || focused == form.Button6 || focused == form.Button1))
+        if (activates &&
+            (focused == form.Button4 || focused == form.Button6 || focused == form.Button1))
           pairUsed = true;
         QTest::keyClick(focused, key);
         if (activates && focused == form.Button1) fingerprint = TableFingerprint(*state);
@@ -152,7 +156,8 @@ class TestStorm : public QObject {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("actions");
     QTest::addColumn<bool>("startBursts");
-    for (quint32 seed : {1u, 2u, 3u, 1215u}) QTest::addRow("seed %u", seed) << seed << 2500 << false;
+    for (quint32 seed : {1u, 2u, 3u, 1215u})
+      QTest::addRow("seed %u", seed) << seed << 2500 << false;
     QTest::addRow("seed 7, rotation starts in bursts") << 7u << 2000 << true;
   }
   void randomUserActions() {

@@ -70,43 +70,85 @@ class TestWindow : public QObject {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("Shape1") << "Shape1" << "" << QRect(0, 0, 1102, 910) << "" << true;
-    QTest::newRow("Image1") << "Image1" << "" << QRect(640, 616, 600, 600) << "" << false;
-    QTest::newRow("Panel1") << "Panel1" << "" << QRect(8, 8, 600, 600) << "" << true;
-    QTest::newRow("PaintBox1") << "PaintBox1" << "Panel1" << QRect(0, 0, 600, 600) << "" << true;
-    QTest::newRow("Shape2") << "Shape2" << "Panel1" << QRect(0, 0, 602, 602) << "" << true;
-    QTest::newRow("Edit1") << "Edit1" << "" << QRect(488, 616, 121, 21) << "Edit1" << false;
-    QTest::newRow("Panel3") << "Panel3" << "" << QRect(616, 8, 321, 601) << "" << true;
-    QTest::newRow("Shape3") << "Shape3" << "Panel3" << QRect(1, 1, 319, 599) << "" << true;
-    QTest::newRow("Panel2") << "Panel2" << "Panel3" << QRect(48, 208, 217, 161) << "" << true;
-    QTest::newRow("Label1") << "Label1" << "Panel2" << QRect(72, 8, 87, 16) << " ROTATION " << true;
-    QTest::newRow("Button3") << "Button3" << "Panel2" << QRect(32, 40, 161, 25) << "mit Dunkler Materie" << true;
-    QTest::newRow("Button7") << "Button7" << "Panel2" << QRect(32, 80, 161, 25) << "ohne Dunkler Materie" << true;
-    QTest::newRow("Button8") << "Button8" << "Panel2" << QRect(32, 120, 161, 25) << "starre Scheibe" << true;
-    QTest::newRow("Panel4") << "Panel4" << "Panel3" << QRect(48, 376, 217, 57) << "" << true;
-    QTest::newRow("Label2") << "Label2" << "Panel4" << QRect(16, 8, 119, 16) << "Inklination (Grad)" << true;
-    QTest::newRow("ScrollBar2") << "ScrollBar2" << "Panel4" << QRect(15, 28, 153, 12) << "" << true;
-    QTest::newRow("Edit3") << "Edit3" << "Panel4" << QRect(176, 24, 25, 19) << "0" << true;
-    QTest::newRow("Panel5") << "Panel5" << "Panel3" << QRect(48, 16, 217, 185) << "" << true;
-    QTest::newRow("Label4") << "Label4" << "Panel5" << QRect(20, 12, 176, 16) << "Spiralstruktur der Galaxie" << true;
-    QTest::newRow("Label5") << "Label5" << "Panel5" << QRect(8, 36, 31, 16) << "diffus" << true;
-    QTest::newRow("Label6") << "Label6" << "Panel5" << QRect(168, 36, 36, 16) << "scharf" << true;
-    QTest::newRow("Label7") << "Label7" << "Panel5" << QRect(20, 72, 168, 16) << "Anzahl der Modellsterne" << true;
-    QTest::newRow("TrackBar1") << "TrackBar1" << "Panel5" << QRect(40, 30, 129, 37) << "" << true;
-    QTest::newRow("Button1") << "Button1" << "Panel5" << QRect(32, 140, 153, 25) << "Galaxie erzeugen" << true;
-    QTest::newRow("TrackBar2") << "TrackBar2" << "Panel5" << QRect(12, 90, 137, 32) << "" << true;
-    QTest::newRow("Edit2") << "Edit2" << "Panel5" << QRect(150, 90, 49, 19) << "7000" << true;
-    QTest::newRow("Panel6") << "Panel6" << "Panel3" << QRect(48, 439, 217, 145) << "" << true;
-    QTest::newRow("Label3") << "Label3" << "Panel6" << QRect(15, 9, 192, 16) << "Simulationsgeschwindigkeit" << true;
-    QTest::newRow("Button6") << "Button6" << "Panel6" << QRect(32, 63, 153, 25) << "Weiter" << true;
-    QTest::newRow("Button4") << "Button4" << "Panel6" << QRect(32, 63, 153, 25) << "Pause" << true;
-    QTest::newRow("Button5") << "Button5" << "Panel6" << QRect(39, 104, 70, 25) << "Info" << true;
-    QTest::newRow("Button2") << "Button2" << "Panel6" << QRect(115, 104, 70, 25) << "Ende" << true;
-    QTest::newRow("ScrollBar1") << "ScrollBar1" << "Panel6" << QRect(15, 29, 193, 12) << "" << true;
-    QTest::newRow("Panel7") << "Panel7" << "" << QRect(8, 8, 1030, 705) << "" << true;
-    QTest::newRow("Image2") << "Image2" << "Panel7" << QRect(0, 16, 1030, 630) << "" << true;
-    QTest::newRow("Button9") << "Button9" << "Panel7" << QRect(447, 656, 145, 37) << "zur Simulation" << true;
-    QTest::newRow("Label8") << "Label8" << "Panel7" << QRect(872, 667, 145, 16) << "Sternwirbel 1.0.0.0" << true;
+    QTest::newRow("Shape1") << "Shape1"
+                            << "" << QRect(0, 0, 1102, 910) << "" << true;
+    QTest::newRow("Image1") << "Image1"
+                            << "" << QRect(640, 616, 600, 600) << "" << false;
+    QTest::newRow("Panel1") << "Panel1"
+                            << "" << QRect(8, 8, 600, 600) << "" << true;
+    QTest::newRow("PaintBox1") << "PaintBox1"
+                               << "Panel1" << QRect(0, 0, 600, 600) << "" << true;
+    QTest::newRow("Shape2") << "Shape2"
+                            << "Panel1" << QRect(0, 0, 602, 602) << "" << true;
+    QTest::newRow("Edit1") << "Edit1"
+                           << "" << QRect(488, 616, 121, 21) << "Edit1" << false;
+    QTest::newRow("Panel3") << "Panel3"
+                            << "" << QRect(616, 8, 321, 601) << "" << true;
+    QTest::newRow("Shape3") << "Shape3"
+                            << "Panel3" << QRect(1, 1, 319, 599) << "" << true;
+    QTest::newRow("Panel2") << "Panel2"
+                            << "Panel3" << QRect(48, 208, 217, 161) << "" << true;
+    QTest::newRow("Label1") << "Label1"
+                            << "Panel2" << QRect(72, 8, 87, 16) << " ROTATION " << true;
+    QTest::newRow("Button3") << "Button3"
+                             << "Panel2" << QRect(32, 40, 161, 25) << "mit Dunkler Materie" << true;
+    QTest::newRow("Button7") << "Button7"
+                             << "Panel2" << QRect(32, 80, 161, 25) << "ohne Dunkler Materie"
+                             << true;
+    QTest::newRow("Button8") << "Button8"
+                             << "Panel2" << QRect(32, 120, 161, 25) << "starre Scheibe" << true;
+    QTest::newRow("Panel4") << "Panel4"
+                            << "Panel3" << QRect(48, 376, 217, 57) << "" << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Panel4" << QRect(16, 8, 119, 16) << "Inklination (Grad)" << true;
+    QTest::newRow("ScrollBar2") << "ScrollBar2"
+                                << "Panel4" << QRect(15, 28, 153, 12) << "" << true;
+    QTest::newRow("Edit3") << "Edit3"
+                           << "Panel4" << QRect(176, 24, 25, 19) << "0" << true;
+    QTest::newRow("Panel5") << "Panel5"
+                            << "Panel3" << QRect(48, 16, 217, 185) << "" << true;
+    QTest::newRow("Label4") << "Label4"
+                            << "Panel5" << QRect(20, 12, 176, 16) << "Spiralstruktur der Galaxie"
+                            << true;
+    QTest::newRow("Label5") << "Label5"
+                            << "Panel5" << QRect(8, 36, 31, 16) << "diffus" << true;
+    QTest::newRow("Label6") << "Label6"
+                            << "Panel5" << QRect(168, 36, 36, 16) << "scharf" << true;
+    QTest::newRow("Label7") << "Label7"
+                            << "Panel5" << QRect(20, 72, 168, 16) << "Anzahl der Modellsterne"
+                            << true;
+    QTest::newRow("TrackBar1") << "TrackBar1"
+                               << "Panel5" << QRect(40, 30, 129, 37) << "" << true;
+    QTest::newRow("Button1") << "Button1"
+                             << "Panel5" << QRect(32, 140, 153, 25) << "Galaxie erzeugen" << true;
+    QTest::newRow("TrackBar2") << "TrackBar2"
+                               << "Panel5" << QRect(12, 90, 137, 32) << "" << true;
+    QTest::newRow("Edit2") << "Edit2"
+                           << "Panel5" << QRect(150, 90, 49, 19) << "7000" << true;
+    QTest::newRow("Panel6") << "Panel6"
+                            << "Panel3" << QRect(48, 439, 217, 145) << "" << true;
+    QTest::newRow("Label3") << "Label3"
+                            << "Panel6" << QRect(15, 9, 192, 16) << "Simulationsgeschwindigkeit"
+                            << true;
+    QTest::newRow("Button6") << "Button6"
+                             << "Panel6" << QRect(32, 63, 153, 25) << "Weiter" << true;
+    QTest::newRow("Button4") << "Button4"
+                             << "Panel6" << QRect(32, 63, 153, 25) << "Pause" << true;
+    QTest::newRow("Button5") << "Button5"
+                             << "Panel6" << QRect(39, 104, 70, 25) << "Info" << true;
+    QTest::newRow("Button2") << "Button2"
+                             << "Panel6" << QRect(115, 104, 70, 25) << "Ende" << true;
+    QTest::newRow("ScrollBar1") << "ScrollBar1"
+                                << "Panel6" << QRect(15, 29, 193, 12) << "" << true;
+    QTest::newRow("Panel7") << "Panel7"
+                            << "" << QRect(8, 8, 1030, 705) << "" << true;
+    QTest::newRow("Image2") << "Image2"
+                            << "Panel7" << QRect(0, 16, 1030, 630) << "" << true;
+    QTest::newRow("Button9") << "Button9"
+                             << "Panel7" << QRect(447, 656, 145, 37) << "zur Simulation" << true;
+    QTest::newRow("Label8") << "Label8"
+                            << "Panel7" << QRect(872, 667, 145, 16) << "Sternwirbel 1.0.0.0"
+                            << true;
   }
   void layout() {
     QFETCH(QString, name);
@@ -116,7 +158,8 @@ class TestWindow : public QObject {
     QFETCH(bool, shown);
     QWidget* widget = Component(name.toLatin1().constData());
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), parent.isEmpty() ? form_.get() : Component(parent.toLatin1().constData()));
+    QCOMPARE(widget->parentWidget(),
+             parent.isEmpty() ? form_.get() : Component(parent.toLatin1().constData()));
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(Caption(widget), caption);
     QCOMPARE(widget->isVisibleTo(form_.get()), shown);
@@ -161,12 +204,11 @@ class TestWindow : public QObject {
   }
 
   void tabOrder() {
-    const QList<QWidget*> expected = {form_->Button3, form_->Button7,   form_->Button8,
-                                      form_->ScrollBar2, form_->Edit3,  form_->TrackBar1,
-                                      form_->Button1, form_->TrackBar2, form_->Edit2,
-                                      form_->Button6, form_->Button4,   form_->Button5,
-                                      form_->Button2, form_->ScrollBar1, form_->Button9,
-                                      form_->Button3};
+    const QList<QWidget*> expected = {
+        form_->Button3, form_->Button7,    form_->Button8, form_->ScrollBar2,
+        form_->Edit3,   form_->TrackBar1,  form_->Button1, form_->TrackBar2,
+        form_->Edit2,   form_->Button6,    form_->Button4, form_->Button5,
+        form_->Button2, form_->ScrollBar1, form_->Button9, form_->Button3};
     form_->Button9->setFocus();
     QList<QWidget*> visited;
     for (int step = 0; step < expected.size(); ++step) {

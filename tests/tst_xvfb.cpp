@@ -91,7 +91,8 @@ class TestXvfb : public QObject {
   void initTestCase() {
     programPath_ = QString::fromLocal8Bit(qgetenv("STERNWIRBEL_PROGRAM"));
     QVERIFY2(QFile::exists(programPath_), "STERNWIRBEL_PROGRAM names the program");
-    const QString display = QStringLiteral(":%1").arg(150 + QCoreApplication::applicationPid() % 100);
+    const QString display =
+        QStringLiteral(":%1").arg(150 + QCoreApplication::applicationPid() % 100);
     xvfb_.start("Xvfb", {display, "-screen", "0", "1280x1024x24", "-noreset"});
     QVERIFY(xvfb_.waitForStarted());
     qputenv("DISPLAY", display.toLatin1());
@@ -180,9 +181,12 @@ class TestXvfb : public QObject {
     Click(kGalaxieErzeugen);
     Click(kStarreScheibe);
     QTest::qWait(500);
-    const QString window = Run("xdotool", {"search", "--onlyvisible", "--name", "Rotationsdynamik von Sternwirbeln"});
+    const QString window =
+        Run("xdotool", {"search", "--onlyvisible", "--name", "Rotationsdynamik von Sternwirbeln"});
     QVERIFY(!window.isEmpty());
-    QCOMPARE(QProcess::execute(QString::fromLocal8Bit(qgetenv("STERNWIRBEL_WMCLOSE")), {window.split('\n').first()}), 0);
+    QCOMPARE(QProcess::execute(QString::fromLocal8Bit(qgetenv("STERNWIRBEL_WMCLOSE")),
+                               {window.split('\n').first()}),
+             0);
     QCOMPARE(ExitStatusWithinOneSecond(), 0);
   }
 };

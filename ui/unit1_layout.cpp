@@ -136,7 +136,8 @@ void TForm1::CreateComponents() {
   Label1 = MakeLabel(Panel2, "Label1", {72, 8, 87, 16}, QStringLiteral(" ROTATION "),
                      SansSerif(13, Weight::Bold, true), clWhite);
   Button3 = MakeButton(Panel2, "Button3", {32, 40, 161, 25}, QStringLiteral("mit Dunkler Materie"));
-  Button7 = MakeButton(Panel2, "Button7", {32, 80, 161, 25}, QStringLiteral("ohne Dunkler Materie"));
+  Button7 =
+      MakeButton(Panel2, "Button7", {32, 80, 161, 25}, QStringLiteral("ohne Dunkler Materie"));
   Button8 = MakeButton(Panel2, "Button8", {32, 120, 161, 25}, QStringLiteral("starre Scheibe"));
 
   Panel4 = Place(new PanelWidget(Panel3, kBoxColor), "Panel4", 48, 376, 217, 57);
@@ -150,8 +151,9 @@ void TForm1::CreateComponents() {
   Panel5 = Place(new PanelWidget(Panel3, kBoxColor), "Panel5", 48, 16, 217, 185);
   Panel5->setFont(SansSerif(11, Weight::Bold));
   SetTextColor(Panel5, Qt::black);
-  Label4 = MakeLabel(Panel5, "Label4", {20, 12, 176, 16}, QStringLiteral("Spiralstruktur der Galaxie"),
-                     SansSerif(13, Weight::Bold), clWhite);
+  Label4 =
+      MakeLabel(Panel5, "Label4", {20, 12, 176, 16}, QStringLiteral("Spiralstruktur der Galaxie"),
+                SansSerif(13, Weight::Bold), clWhite);
   Label5 = MakeLabel(Panel5, "Label5", {8, 36, 31, 16}, QStringLiteral("diffus"),
                      SansSerif(13, Weight::Regular), clWhite);
   Label6 = MakeLabel(Panel5, "Label6", {168, 36, 36, 16}, QStringLiteral("scharf"),
@@ -166,8 +168,9 @@ void TForm1::CreateComponents() {
   Edit2 = MakeEdit(Panel5, "Edit2", {150, 90, 49, 19}, QString());
 
   Panel6 = Place(new PanelWidget(Panel3, kBoxColor), "Panel6", 48, 439, 217, 145);
-  Label3 = MakeLabel(Panel6, "Label3", {15, 9, 192, 16}, QStringLiteral("Simulationsgeschwindigkeit"),
-                     SansSerif(13, Weight::Bold), clWhite);
+  Label3 =
+      MakeLabel(Panel6, "Label3", {15, 9, 192, 16}, QStringLiteral("Simulationsgeschwindigkeit"),
+                SansSerif(13, Weight::Bold), clWhite);
   Button6 = MakeButton(Panel6, "Button6", {32, 63, 153, 25}, QStringLiteral("Weiter"));
   Button4 = MakeButton(Panel6, "Button4", {32, 63, 153, 25}, QStringLiteral("Pause"));
   Button5 = MakeButton(Panel6, "Button5", {39, 104, 70, 25}, QStringLiteral("Info"));
@@ -182,9 +185,9 @@ void TForm1::CreateComponents() {
   Button9->setFont(SansSerif(13, Weight::Bold));
   SetTextColor(Button9, Qt::black);
 
-  QWidget* tabOrder[] = {Button3, Button7,   Button8, ScrollBar2, Edit3,   TrackBar1,
-                         Button1, TrackBar2, Edit2,   Button6,    Button4, Button5,
-                         Button2, ScrollBar1, Button9};
+  QWidget* tabOrder[] = {Button3,   Button7, Button8,   ScrollBar2, Edit3,
+                         TrackBar1, Button1, TrackBar2, Edit2,      Button6,
+                         Button4,   Button5, Button2,   ScrollBar1, Button9};
   for (std::size_t k = 1; k < std::size(tabOrder); ++k)
     QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
   QWidget::setTabOrder(Button9, Button3);

@@ -38,7 +38,8 @@ ScreenPoint ToScreen(Offsets offsets) {
 void PlotDifferentialStars(const GalaxyState& state, double f, Raster& canvas) {
   int j = 1;
   do {
-    PlotStar(canvas, state.StarColor, ToScreen(DifferentialOffsets(state, j, f)), state.Stars[j].Kind);
+    PlotStar(canvas, state.StarColor, ToScreen(DifferentialOffsets(state, j, f)),
+             state.Stars[j].Kind);
   } while (j++ < state.StarCount);
 }
 

@@ -9,7 +9,8 @@
 namespace formula {
 
 // Differential rotation at elapsed value f. Record 1 is plotted even when StarCount is 0.
-void PlotDifferentialStars(const sternwirbel::GalaxyState& state, double f, sternwirbel::Raster& canvas);
+void PlotDifferentialStars(const sternwirbel::GalaxyState& state, double f,
+                           sternwirbel::Raster& canvas);
 // Rigid disc turned by phi.
 void PlotRigidStars(const sternwirbel::GalaxyState& state, double phi, sternwirbel::Raster& canvas);
 
