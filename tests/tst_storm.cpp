@@ -37,6 +37,7 @@ struct StormReport {
   int generations = 0;
   int starts = 0;
   int deepestNesting = 0;
+  int endClicks = 0;
   int status = -1;
 };
 
@@ -78,6 +79,17 @@ class TestStorm : public QObject {
                             Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Home,  Qt::Key_End,
                             Qt::Key_PageUp, Qt::Key_7};
 
+    // "Ende" ends every running loop. A start handler that was still in its single pump then
+    // begins its own run, as the first of two queued clicks does, and needs a further "Ende";
+    // so the storm ends by clicking "Ende" until nothing runs any more.
+    std::function<void()> endUntilAllEnded = [&] {
+      ++report.endClicks;
+      QTimer::singleShot(20, &form, [&] {
+        if (state->AnimationStarts > 0) endUntilAllEnded();
+      });
+      QTest::mouseClick(form.Button2, Qt::LeftButton);
+    };
+
     // One single-shot timer per action, the next one set before this one acts: an action that
     // starts an animation runs its loop inside this call, and the next action arrives there.
     // A real timer (1 ms), like the user's input from outside: a zero timeout would be a posted
@@ -85,8 +97,8 @@ class TestStorm : public QObject {
     std::function<void()> act = [&] {
       check("previous action");
       if (report.actions == actions) {
-        QTest::mouseClick(form.Button9->isVisible() ? form.Button9 : form.Button2, Qt::LeftButton);
-        if (!form.Panel7->isVisible()) QTest::mouseClick(form.Button2, Qt::LeftButton);
+        if (form.Panel7->isVisible()) QTest::mouseClick(form.Button9, Qt::LeftButton);
+        endUntilAllEnded();
         return;
       }
       ++report.actions;
@@ -164,20 +176,18 @@ class TestStorm : public QObject {
     QFETCH(quint32, seed);
     QFETCH(int, actions);
     QFETCH(bool, startBursts);
-#if defined(__SANITIZE_ADDRESS__)
-    // With the sanitizer's timing, the driver's 1 ms timer stops firing inside the 64 nested
-    // loops that bursts build (the animations go on; only this test's timer starves), and the
-    // storm never reaches its end. The plain build runs this row.
-    if (startBursts) QSKIP("the driver's timer starves inside deep nesting under AddressSanitizer");
-#endif
     QElapsedTimer clock;
     clock.start();
     const StormReport report = Storm(seed, actions, startBursts);
-    qInfo("seed %u: %d actions, %d generations, %d rotation starts, deepest nesting %d, %lld ms",
-          seed, report.actions, report.generations, report.starts, report.deepestNesting,
-          static_cast<long long>(clock.elapsed()));
+    qInfo(
+        "seed %u: %d actions, %d generations, %d rotation starts, deepest nesting %d, "
+        "%d clicks on Ende, %lld ms",
+        seed, report.actions, report.generations, report.starts, report.deepestNesting,
+        report.endClicks, static_cast<long long>(clock.elapsed()));
     QCOMPARE(report.status, 0);
     QCOMPARE(report.actions, actions);
+    // Each further "Ende" ends a run begun by a handler caught in its single pump.
+    QVERIFY(report.endClicks >= 1 && report.endClicks <= 1 + kMaxNestedAnimations);
     QVERIFY(errors_.isEmpty());
   }
 };
