@@ -33,13 +33,11 @@ struct Run {
     state.Frames.Prepare(state);
     frameNumber = 0;
     turnAngle = 0;
+    state.StopRequested = false;
     if (kind == AnimationKind::Differential) {
       state.StillView = false;
-      state.StopRequested = false;
       // The area shows black until the first frame arrives.
       host.RefreshPaintBox();
-    } else {
-      state.StopRequested = false;
     }
   }
 
@@ -102,16 +100,15 @@ double ElapsedValue(std::int32_t speed, std::int64_t frameNumber) {
 void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw law) {
   const StartInProgress start(state);
   state.StopRequested = true;
+  // Beyond the bound there is no pump: it is what would nest one more level.
+  if (!start.BeyondBound()) host.ProcessMessages();
   const bool withDarkMatter = law == RotationLaw::WithDarkMatter;
+  state.DarkWeight = withDarkMatter ? 1 : 0;
+  state.NoDarkWeight = withDarkMatter ? 0 : 1;
   if (start.BeyondBound()) {
-    state.DarkWeight = withDarkMatter ? 1 : 0;
-    state.NoDarkWeight = withDarkMatter ? 0 : 1;
     state.PendingStart = AnimationKind::Differential;
     return;
   }
-  host.ProcessMessages();
-  state.DarkWeight = withDarkMatter ? 1 : 0;
-  state.NoDarkWeight = withDarkMatter ? 0 : 1;
   RunDifferentialRotation(state, host);
 }
 

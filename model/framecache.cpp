@@ -11,8 +11,6 @@
 
 namespace sternwirbel {
 
-namespace {}  // namespace
-
 double FrameCache::Turn(const GalaxyState& state, const SharedSpeed& shared, double f) const {
   const double omega = static_cast<double>(state.DarkWeight) * shared.omegaDark +
                        static_cast<double>(state.NoDarkWeight) * shared.omegaNoDark;

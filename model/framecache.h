@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "model/checkedmath.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
 #include "model/startable.h"
@@ -56,8 +55,7 @@ class FrameCache {
   }
   // (x, y) in pixels from the centre, y upward, before the inclination.
   static ScreenPoint Pixel(double x, double y, double cosInclination) {
-    return {CheckedAdd(ScreenCentre, Round(x)),
-            CheckedSub(ScreenCentre, Round(cosInclination * y))};
+    return MapToScreen(1.0, cosInclination, x, y);
   }
   double Turn(const GalaxyState& state, const struct SharedSpeed& shared, double f) const;
 

@@ -9,13 +9,6 @@
 
 namespace sternwirbel {
 
-// Model point (units) to pixel: (300 + Round(Scale x), 300 - Round((Scale CosInclination) y)).
-// Raises EIntOverflow when the pixel does not fit 32 bits.
-inline ScreenPoint MapToScreen(double scale, double cosInclination, double x, double y) {
-  return {CheckedAdd(ScreenCentre, Round(scale * x)),
-          CheckedSub(ScreenCentre, Round((scale * cosInclination) * y))};
-}
-
 inline ScreenPoint MapToScreen(const GalaxyState& state, double x, double y) {
   return MapToScreen(state.Scale, state.CosInclination, x, y);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/checkedmath.h"
+
 namespace sternwirbel {
 
 // Side of the square drawing area and of every picture composed for it, in pixels.
@@ -16,5 +18,13 @@ struct ScreenPoint {
   std::int32_t py;
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
+
+// Model point (units) to pixel: (300 + Round(Scale x), 300 - Round((Scale CosInclination) y)).
+// With scale 1 it maps offsets already in pixels. Raises EIntOverflow when the pixel does not
+// fit 32 bits.
+inline ScreenPoint MapToScreen(double scale, double cosInclination, double x, double y) {
+  return {CheckedAdd(ScreenCentre, Round(scale * x)),
+          CheckedSub(ScreenCentre, Round((scale * cosInclination) * y))};
+}
 
 }  // namespace sternwirbel

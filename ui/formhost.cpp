@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
-#include <QWindow>
 #include <chrono>
-#include <cmath>
 
 namespace {
 constexpr double kFallbackRefreshRate = 60.0;

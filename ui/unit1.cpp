@@ -62,22 +62,25 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   }
 }
 
+template <class Sender, class Signal>
+void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
 void TForm1::ConnectHandlers() {
-  connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-  connect(TrackBar2, &QSlider::valueChanged, this,
-          [this] { Guarded([this] { TrackBar2Change(); }); });
-  connect(ScrollBar2, &QScrollBar::valueChanged, this,
-          [this] { Guarded([this] { ScrollBar2Change(); }); });
-  connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button5Click(); }); });
-  connect(Button9, &QPushButton::clicked, this, [this] { Guarded([this] { Button9Click(); }); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
-  connect(Button7, &QPushButton::clicked, this, [this] { Guarded([this] { Button7Click(); }); });
-  connect(Button8, &QPushButton::clicked, this, [this] { Guarded([this] { Button8Click(); }); });
-  connect(ScrollBar1, &QScrollBar::valueChanged, this,
-          [this] { Guarded([this] { ScrollBar1Change(); }); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
-  connect(Button6, &QPushButton::clicked, this, [this] { Guarded([this] { Button6Click(); }); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+  Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  Bind(TrackBar2, &QSlider::valueChanged, &TForm1::TrackBar2Change);
+  Bind(ScrollBar2, &QScrollBar::valueChanged, &TForm1::ScrollBar2Change);
+  Bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+  Bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+  Bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  Bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+  Bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+  Bind(ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
+  Bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  Bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+  Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
 }
 
 bool TForm1::event(QEvent* event) {

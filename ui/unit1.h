@@ -98,6 +98,9 @@ class TForm1 : public QWidget {
  private:
   void CreateComponents();
   void ConnectHandlers();
+  // Runs handler, Guarded, whenever sender emits signal.
+  template <class Sender, class Signal>
+  void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
   // Runs a handler; a run-time error ends it and is reported, and the program goes on.
   void Guarded(const std::function<void()>& handler);
 

@@ -30,9 +30,7 @@ Offsets RigidOffsets(const GalaxyState& state, int j, double phi) {
 }
 
 namespace {
-ScreenPoint ToScreen(Offsets offsets) {
-  return {CheckedAdd(ScreenCentre, Round(offsets.x)), CheckedSub(ScreenCentre, Round(offsets.y))};
-}
+ScreenPoint ToScreen(Offsets offsets) { return MapToScreen(1.0, 1.0, offsets.x, offsets.y); }
 }  // namespace
 
 void PlotDifferentialStars(const GalaxyState& state, double f, Raster& canvas) {
