@@ -11,10 +11,11 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-// Share of the measured frame interval that pacing waits at least: the rest absorbs the jitter
-// of the frame callbacks, so a deadline set one paced interval after a frame began lies before
-// the display's next frame and the wait ends exactly there.
-constexpr double kPacedShareOfFrameInterval = 0.75;
+// Share of the measured frame interval that pacing waits at least. The wait ends at the
+// display's first frame after the deadline, so frames still come one per display frame; the
+// rest of the interval absorbs a frame callback that runs late on a busy machine, which would
+// otherwise put the deadline past the next display frame and skip it.
+constexpr double kPacedShareOfFrameInterval = 0.5;
 // A wait with no deadline.
 constexpr double kWaitWithoutLimit = -1.0;
 // The longest the program keeps the browser from painting and taking input while frames take

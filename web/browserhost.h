@@ -37,8 +37,9 @@ class BrowserHost : public sternwirbel::WindowHost {
   // at that very frame. Uses no CPU while it waits.
   void WaitForMessages(Clock::time_point deadline) override;
   Clock::time_point Now() override;
-  // The display's frame interval, measured with requestAnimationFrame, less a margin for the
-  // jitter of its callbacks, so that a frame's deadline falls before the display's next frame.
+  // Half the display's frame interval (measured with requestAnimationFrame): a frame's deadline
+  // then falls before the display's next frame even when a callback runs late, and the wait
+  // ends at that frame.
   Clock::duration RefreshInterval() override;
 
  private:
