@@ -135,8 +135,8 @@
 
   // A horizontal scroll bar: arrow buttons at both ends, a thumb of the minimum length.
   class ScrollBar extends Bar {
-    static kArrowWidth = 12;
-    static kThumbWidth = 26;
+    static kArrowWidth = 14;  // with its line towards the track
+    static kThumbWidth = 28;
     build() {
       this.node.innerHTML = '<div class="arrow lower"></div><div class="thumb"></div><div class="arrow higher"></div>';
       this.thumb = this.node.querySelector('.thumb');
@@ -159,20 +159,23 @@
   // A horizontal track bar: a groove filled up to the thumb and a tick at every position
   // below it.
   class TrackBar extends Bar {
-    static kThumbWidth = 13;
+    static kThumbWidth = 15;
     static kThumbHeight = 13;
-    static kMargin = 1;      // between the bar's edge and the thumb's farthest place
-    static kTickSpace = 9;   // below the thumb, where the ticks stand
-    static kTickGap = 11;    // from the thumb's bottom to the ticks
+    static kMargin = 0;        // between the bar's edge and the thumb's farthest place
+    static kTickSpace = 8;     // below the thumb, where the ticks stand
+    static kTicksFromBottom = 5;
+    static kGrooveHeight = 5;
     build() {
-      const thumbTop = Math.floor((this.node.offsetHeight - TrackBar.kThumbHeight - TrackBar.kTickSpace) / 2);
+      const width = this.node.offsetWidth;
+      const height = this.node.offsetHeight;
+      const thumbTop = Math.floor((height - TrackBar.kThumbHeight - TrackBar.kTickSpace) / 2);
       let ticks = '';
       for (let position = this.min; position <= this.max; ++position) {
         const x = TrackBar.kMargin + Math.floor(TrackBar.kThumbWidth / 2) + this.thumbOffset(position);
-        ticks += `<div class="tick" style="left:${x}px;top:${thumbTop + TrackBar.kThumbHeight + TrackBar.kTickGap - 1}px"></div>`;
+        ticks += `<div class="tick" style="left:${x}px;top:${height - TrackBar.kTicksFromBottom}px"></div>`;
       }
-      const grooveTop = thumbTop + Math.floor((TrackBar.kThumbHeight - 5) / 2);
-      this.node.innerHTML = `<div class="groove" style="left:${TrackBar.kMargin}px;top:${grooveTop}px;width:${this.node.offsetWidth - 2 * TrackBar.kMargin}px"><div class="fill"></div></div>${ticks}<div class="thumb" style="top:${thumbTop}px"></div>`;
+      const grooveTop = thumbTop + Math.floor((TrackBar.kThumbHeight - TrackBar.kGrooveHeight) / 2);
+      this.node.innerHTML = `<div class="groove" style="left:1px;top:${grooveTop}px;width:${width - 2}px"><div class="fill"></div></div>${ticks}<div class="thumb" style="top:${thumbTop}px"></div>`;
       this.fill = this.node.querySelector('.fill');
       this.thumb = this.node.querySelector('.thumb');
     }
