@@ -1,8 +1,10 @@
 #!/bin/bash
-# Installs the Debian packages named as arguments that are not installed yet (run as root).
+# Installs what the desktop build needs and the Debian packages named as arguments, those that
+# are not installed yet (run as root on Debian 12).
 set -euo pipefail
+packages=(cmake g++ make qt6-base-dev libx11-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
 missing=()
-for package in "$@"; do
+for package in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if ((${#missing[@]})); then

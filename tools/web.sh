@@ -8,8 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 site="$root/build-web/site"
 port=8600
 
-"$root/tools/packages.sh" cmake g++ make qt6-base-dev fonts-liberation emscripten \
-  python3-fonttools python3-brotli
+"$root/tools/packages.sh" emscripten python3-fonttools python3-brotli
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 

@@ -200,7 +200,13 @@
     node.addEventListener('click', () => post({ kind: 'click', id: node.id }));
   }
 
-  // ---- Focus: the layout's tab order, wrapping around and passing over hidden controls.
+  // ---- Focus: a press on a panel, label, picture or the drawing area leaves it where it is,
+  // as these take no focus on the desktop.
+  element('Form1').addEventListener('mousedown', (event) => {
+    if (!event.target.closest('[tabindex], button, input')) event.preventDefault();
+  });
+
+  // The layout's tab order, wrapping around and passing over hidden controls.
   function tabOrder() {
     return Array.from(document.querySelectorAll('#Form1 [tabindex]'))
       .filter((node) => node.tabIndex > 0 && isShown(node))
@@ -336,8 +342,11 @@
         }, { once: true });
       });
     },
+    // The info page counts as shown once its picture and the fonts are there.
     ready() {
-      status.ready = true;
+      Promise.all([element('Image2').decode().catch(() => {}), document.fonts.ready]).then(() => {
+        status.ready = true;
+      });
     },
     ended() {
       status.ended = true;
