@@ -17,6 +17,7 @@ FACES = [("LiberationSans-Regular.ttf", "normal"), ("LiberationSans-Bold.ttf", "
 def woff2_data(path):
     options = subset.Options()
     options.flavor = "woff2"
+    options.drop_tables += ["FFTM"]  # a font editor's timestamps, of no use to a browser
     font = TTFont(path)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=UNICODES)
