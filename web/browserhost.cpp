@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "model/galaxystate.h"
+#include "model/tcolor.h"
 
 namespace {
 
@@ -22,9 +23,11 @@ constexpr double kWaitWithoutLimit = -1.0;
 // longer than the display's interval and no wait comes.
 constexpr Milliseconds kLongestWithoutYield{100.0};
 
-// Pixels are 0xFFRRGGBB in memory order B, G, R, A; the canvas takes R, G, B, A.
-constexpr std::uint32_t CanvasBytesFromPixel(std::uint32_t pixel) {
-  return (pixel & 0xFF00FF00u) | ((pixel & 0x00FF0000u) >> 16) | ((pixel & 0x000000FFu) << 16);
+// Pixels are 0xFFRRGGBB, in memory B, G, R, A; the canvas takes R, G, B, A, which is a colour's
+// $00BBGGRR layout with an opaque alpha byte on top.
+constexpr std::uint32_t kOpaqueAlpha = 0xFF000000u;
+constexpr std::uint32_t CanvasBytesFromPixel(sternwirbel::Pixel pixel) {
+  return sternwirbel::ColorFromPixel(pixel) | kOpaqueAlpha;
 }
 
 }  // namespace
