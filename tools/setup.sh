@@ -1,6 +1,8 @@
 #!/bin/bash
-# Installs what is missing on a Debian 12 machine (run as root) and builds the program and its
-# tests into build/. Sourced by run.sh and test.sh.
+# Installs what is missing on a Debian 12 machine and builds the program and its tests into
+# build/. Packages go in through sudo when not run as root, and only when something is missing;
+# the build runs as the calling user, so the build tree is theirs. Sourced by run.sh and
+# test.sh, which may name further packages as arguments.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/packages.sh" "$@"
