@@ -10,10 +10,12 @@
 
   // Scroll bars and track bars share their position rules and keys.
   class Bar {
-    // post(message) queues a message for the program.
-    constructor(node, post) {
+    // post(message) queues a message for the program; keys maps the names of the keys a bar
+    // answers to the program's codes for them.
+    constructor(node, post, keys) {
       this.node = node;
       this.post = post;
+      this.keys = keys;
       this.min = Number(node.dataset.min);
       this.max = Number(node.dataset.max);
       this.position = Number(node.dataset.position);
@@ -27,10 +29,12 @@
     clamp(position) {
       return Math.min(this.max, Math.max(this.min, position));
     }
-    // Where a message moves the bar from its position now.
+    // Where a message moves the bar from its position now. Keys follow the program's rule.
     target(message) {
+      if (message.kind === 'key') {
+        return Module._PagePositionAfterKey(message.key, this.min, this.max, this.line, this.page, this.position);
+      }
       if (message.kind === 'step') return this.clamp(this.position + message.delta);
-      if (message.kind === 'end') return message.toMax ? this.max : this.min;
       return this.clamp(message.position);
     }
     setPosition(position) {
@@ -39,17 +43,10 @@
       this.render();
     }
     onKey(event) {
-      const steps = {
-        ArrowLeft: -this.line, ArrowUp: -this.line, ArrowRight: this.line, ArrowDown: this.line,
-        PageUp: -this.page, PageDown: this.page,
-      };
-      if (event.key in steps) {
-        this.post({ kind: 'step', id: this.node.id, delta: steps[event.key] });
-      } else if (event.key === 'Home' || event.key === 'End') {
-        this.post({ kind: 'end', id: this.node.id, toMax: event.key === 'End' });
-      } else {
-        return;
-      }
+      if (event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
+      const key = this.keys.get(event.key);
+      if (key === undefined) return;
+      this.post({ kind: 'key', id: this.node.id, key });
       event.preventDefault();
     }
     // Pixel offset of the thumb's left edge for a position, and the position nearest to a

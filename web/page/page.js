@@ -37,9 +37,10 @@
   }
 
   const bars = new Map();
+  const barKeys = new Map();
   const { ScrollBar, TrackBar } = globalThis.SternwirbelBars;
-  for (const node of document.querySelectorAll('.scrollbar')) bars.set(node.id, new ScrollBar(node, post));
-  for (const node of document.querySelectorAll('.trackbar')) bars.set(node.id, new TrackBar(node, post));
+  for (const node of document.querySelectorAll('.scrollbar')) bars.set(node.id, new ScrollBar(node, post, barKeys));
+  for (const node of document.querySelectorAll('.trackbar')) bars.set(node.id, new TrackBar(node, post, barKeys));
 
   // ---- Buttons: a click, Enter or the space bar queue a click; it reaches the program only
   // if the button is still shown when the program takes it.
@@ -98,6 +99,9 @@
   globalThis.SternwirbelPage = {
     bindEvent(id, code) {
       eventCodes.set(id, code);
+    },
+    bindBarKey(name, code) {
+      barKeys.set(name, code);
     },
     // The next message's event code, 0 for one that runs no handler, -1 when none waits.
     takeMessage() {
