@@ -103,7 +103,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // Not closed here: loops may still be running beneath this handler. The application's
   // message loop returns once they have ended, and the program then closes the window.
   event->ignore();
-  QCoreApplication::exit(0);
+  host_->Terminate();
 }
 
 void TForm1::FormCreate() {
