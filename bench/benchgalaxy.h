@@ -15,6 +15,7 @@ class NullHost : public sternwirbel::WindowHost {
   void ProcessMessages() override {}
   void WaitForMessages(Clock::time_point) override {}
   Clock::time_point Now() override { return Clock::now(); }
+  bool Terminated() override { return false; }
   Clock::duration RefreshInterval() override { return {}; }
 
  private:

@@ -103,6 +103,7 @@ double ElapsedValue(std::int32_t speed, std::int64_t frameNumber) {
 }
 
 void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw law) {
+  if (host.Terminated()) return;
   const StartInProgress start(state);
   state.StopRequested = true;
   // Beyond the bound there is no pump: it is what would nest one more level.
@@ -121,6 +122,7 @@ void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw
 }
 
 void StartRigidRotation(GalaxyState& state, WindowHost& host) {
+  if (host.Terminated()) return;
   const StartInProgress start(state);
   if (start.BeyondBound()) {
     state.PendingStart = AnimationKind::Rigid;

@@ -37,8 +37,12 @@ enum class RotationLaw { WithDarkMatter, WithoutDarkMatter };
 
 // "mit Dunkler Materie" and "ohne Dunkler Materie": StopRequested := true, one pump, the
 // weights of the law, then RunDifferentialRotation. Returns when that run ends.
+// A start handled once the application has been told to end (host.Terminated()) does nothing:
+// a click queued behind a close never keeps the program alive. A start already in its single
+// pump when the close arrives still begins its own run, as with a click queued behind it.
 void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw law);
-// "starre Scheibe": RunRigidRotation at once. Returns when that run ends.
+// "starre Scheibe": RunRigidRotation at once. Returns when that run ends. Does nothing once the
+// application has been told to end.
 void StartRigidRotation(GalaxyState& state, WindowHost& host);
 
 // The loops themselves. The differential loop clears StillView and StopRequested, repaints

@@ -30,6 +30,10 @@ class WindowHost {
   // returns at deadline if none came. Clock::time_point::max() waits without limit.
   virtual void WaitForMessages(Clock::time_point deadline) = 0;
   virtual Clock::time_point Now() = 0;
+  // True once the application has been told to end (every close of the window): its message
+  // loop returns as soon as control is back in it. Messages already queued behind the close are
+  // still handled on the way there.
+  virtual bool Terminated() = 0;
   // Time between two refreshes of the screen; zero runs frames back to back.
   virtual Clock::duration RefreshInterval() = 0;
 };

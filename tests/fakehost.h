@@ -47,6 +47,7 @@ class FakeHost : public sternwirbel::WindowHost {
     if (deadline > now) now = deadline;
   }
   Clock::time_point Now() override { return now; }
+  bool Terminated() override { return terminated; }
   Clock::duration RefreshInterval() override { return refreshInterval; }
 
   void Post(Message message) { queue.push_back(std::move(message)); }
@@ -58,6 +59,7 @@ class FakeHost : public sternwirbel::WindowHost {
   std::deque<Message> queue;
   Clock::time_point now{};
   Clock::duration refreshInterval{};
+  bool terminated = false;  // the window has been closed
   int flushes = 0;
   int maxFlushes = 100000;
   int refreshes = 0;

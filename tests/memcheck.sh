@@ -8,20 +8,18 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../tools/xvfb.sh"
 start_xvfb
 log="$(mktemp)"
-trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'stop_started_processes; rm -f "$log"' EXIT
 memcheck=(valgrind --tool=memcheck --error-exitcode=3 --errors-for-leak-kinds=none --num-callers=30
   --suppressions="$here/memcheck.supp")
 
-QT_QPA_PLATFORM=xcb "${memcheck[@]}" --log-file="$log" "$program" 2>/dev/null &
-pid=$!
-xdotool search --sync --onlyvisible --name "Rotationsdynamik von Sternwirbeln" >/dev/null
+start_program env QT_QPA_PLATFORM=xcb "${memcheck[@]}" --log-file="$log" "$program"
 sleep 2
-for step in "527 682" "772 176" "776 268"; do xdotool mousemove $step click 1; sleep 3; done
-xdotool mousemove 772 522 click 1; sleep 2      # Pause
-xdotool mousemove 772 522 click 1; sleep 2      # Weiter
-xdotool mousemove 814 563 click 1               # Ende
+for control in zur-simulation galaxie-erzeugen mit-dunkler-materie; do click $control; sleep 3; done
+click pause-weiter; sleep 2                     # Pause
+click pause-weiter; sleep 2                     # Weiter
+click ende
 status=0
-wait "$pid" || status=$?
+wait "$PROGRAM_PID" || status=$?
 grep -E "ERROR SUMMARY" "$log"
 [ "$status" -eq 0 ] || { cat "$log"; echo "program under memcheck: status $status"; exit 1; }
 

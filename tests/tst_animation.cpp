@@ -296,6 +296,61 @@ class TestAnimation : public QObject {
     QCOMPARE(run.shown, expected);
   }
 
+  // A close marks the application terminated and ends every loop, as "Ende" does.
+  void startAfterTheCloseBeginsNoRun_data() {
+    QTest::addColumn<bool>("rigid");
+    QTest::addColumn<bool>("duringARun");
+    QTest::newRow("differential, nothing running") << false << false;
+    QTest::newRow("rigid, nothing running") << true << false;
+    QTest::newRow("differential, queued behind the close in a run's pump") << false << true;
+    QTest::newRow("rigid, queued behind the close in a run's pump") << true << true;
+  }
+  void startAfterTheCloseBeginsNoRun() {
+    QFETCH(bool, rigid);
+    QFETCH(bool, duringARun);
+    OneStarRun run;
+    run.host.maxFlushes = 50;
+    auto start = [&] {
+      if (rigid)
+        StartRigidRotation(*run.state, run.host);
+      else
+        StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
+    };
+    auto close = [&] {
+      RequestEnd(*run.state);
+      run.host.terminated = true;
+    };
+    if (duringARun) {
+      run.script[2] = [&] {
+        close();
+        run.host.Post(start);
+      };
+      StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+      QCOMPARE(run.startsAtFlush, (QList<int>{1, 1}));
+    } else {
+      close();
+      start();
+      QCOMPARE(run.host.flushes, 0);
+      QCOMPARE(run.host.pumps, 0);
+    }
+    QCOMPARE(run.state->AnimationStarts, 0);
+    QVERIFY(run.state->StopRequested);
+  }
+
+  void closeInTheSinglePumpLetsThatRunBegin() {
+    OneStarRun run;
+    run.host.maxFlushes = 50;
+    run.host.Post([&] {
+      RequestEnd(*run.state);
+      run.host.terminated = true;
+    });
+    run.script[3] = [&] { RequestEnd(*run.state); };
+    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    QCOMPARE(run.shown,
+             (QList<QPoint>{DifferentialPixel(40, 1, 0.012), DifferentialPixel(40, 2, 0.012),
+                            DifferentialPixel(40, 3, 0.012)}));
+  }
+
   void generationEndsTheRun_data() {
     QTest::addColumn<bool>("paused");
     QTest::newRow("running") << false;

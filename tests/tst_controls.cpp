@@ -12,19 +12,14 @@
 #include "rasterprobe.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
-#include "ui/startup.h"
-#include "ui/unit1.h"
+#include "windowfixture.h"
 
 using namespace sternwirbel;
 
-class TestControls : public QObject {
+class TestControls : public QObject, WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GalaxyState> state_;
-  std::unique_ptr<TForm1> form_;
-  QStringList errors_;
-
   // One thing the user does, once ready() holds (the loops have reached what the step
   // expects; checked every 10 ms, as a slow machine may take longer).
   struct Step {
@@ -70,24 +65,17 @@ class TestControls : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    PrepareApplication(*qApp);
-    TForm1::SetErrorReporter([this](QWidget*, const QString& message) { errors_ << message; });
-  }
+  void initTestCase() { PrepareApplicationOnce(); }
 
   void init() {
-    errors_.clear();
-    state_ = std::make_unique<GalaxyState>();
-    form_ = std::make_unique<TForm1>(*state_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(OpenWindow());
     Click(form_->Button9);
     Click(form_->Button1);
   }
 
   void cleanup() {
     QVERIFY(errors_.isEmpty());
-    form_.reset();
+    CloseWindow();
   }
 
   void startPauseResumeEnd() {
@@ -180,6 +168,28 @@ class TestControls : public QObject {
   void closeBoxWithNoAnimationEndsTheProgram() {
     const int status = RunSession({[&] { form_->close(); }});
     QCOMPARE(status, 0);
+  }
+
+  // The close and a click on a start button handled one right after the other, as when both
+  // wait in the queue: the program still ends at once.
+  void startClickedRightAfterTheCloseStartsNothing_data() {
+    QTest::addColumn<bool>("duringARun");
+    QTest::newRow("nothing running") << false;
+    QTest::newRow("during a run") << true;
+  }
+  void startClickedRightAfterTheCloseStartsNothing() {
+    QFETCH(bool, duringARun);
+    int startsAfterTheClose = -1;
+    QList<Step> steps;
+    if (duringARun) steps << Step([&] { Click(form_->Button8); });
+    steps << Step([&] {
+      form_->close();
+      Click(form_->Button3);
+      startsAfterTheClose = state_->AnimationStarts;
+    });
+    QCOMPARE(RunSession(steps), 0);
+    QCOMPARE(startsAfterTheClose, duringARun ? 1 : 0);
+    QCOMPARE(state_->AnimationStarts, 0);
   }
 
   void pauseWithoutAnimationHoldsTheNextStart() {

@@ -10,13 +10,11 @@
 #include <QSlider>
 #include <QtTest>
 #include <cstring>
-#include <memory>
 
 #include "model/animation.h"
 #include "model/galaxystate.h"
 #include "ui/panelwidget.h"
-#include "ui/startup.h"
-#include "ui/unit1.h"
+#include "windowfixture.h"
 
 using namespace sternwirbel;
 
@@ -43,17 +41,14 @@ struct StormReport {
 
 }  // namespace
 
-class TestStorm : public QObject {
+class TestStorm : public QObject, WindowFixture {
   Q_OBJECT
 
  private:
-  QStringList errors_;
-
   StormReport Storm(quint32 seed, int actions, bool startBursts) {
-    auto state = std::make_unique<GalaxyState>();
-    TForm1 form(*state);
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form)) return {};
+    if (!OpenWindow()) return {};
+    TForm1& form = *form_;
+    const auto& state = state_;
     QRandomGenerator random(seed);
     StormReport report;
     bool pairUsed = false;
@@ -159,10 +154,9 @@ class TestStorm : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    PrepareApplication(*qApp);
-    TForm1::SetErrorReporter([this](QWidget*, const QString& message) { errors_ << message; });
-  }
+  void initTestCase() { PrepareApplicationOnce(); }
+
+  void cleanup() { CloseWindow(); }
 
   void randomUserActions_data() {
     QTest::addColumn<quint32>("seed");

@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QtTest>
-#include <memory>
 
 #include "model/galaxystate.h"
 #include "rasterprobe.h"
@@ -16,8 +15,7 @@
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
 #include "ui/shapewidget.h"
-#include "ui/startup.h"
-#include "ui/unit1.h"
+#include "windowfixture.h"
 
 using namespace sternwirbel;
 
@@ -32,37 +30,20 @@ QString Caption(QWidget* widget) {
 
 }  // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public QObject, WindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<GalaxyState> state_;
-  std::unique_ptr<TForm1> form_;
-  QStringList errors_;
-
-  void OpenWindow() {
-    state_ = std::make_unique<GalaxyState>();
-    form_ = std::make_unique<TForm1>(*state_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
-
   QWidget* Component(const char* name) {
     return form_->findChild<QWidget*>(QString::fromLatin1(name));
   }
 
  private slots:
-  void initTestCase() {
-    PrepareApplication(*qApp);
-    TForm1::SetErrorReporter([this](QWidget*, const QString& message) { errors_ << message; });
-  }
+  void initTestCase() { PrepareApplicationOnce(); }
 
-  void init() {
-    errors_.clear();
-    OpenWindow();
-  }
+  void init() { QVERIFY(OpenWindow()); }
 
-  void cleanup() { form_.reset(); }
+  void cleanup() { CloseWindow(); }
 
   void layout_data() {
     QTest::addColumn<QString>("name");

@@ -8,9 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 source "$root/tools/xvfb.sh"
 start_xvfb
-"$build/app/sternwirbel" 2>/dev/null &
-program=$!
-xdotool search --sync --onlyvisible --name "Rotationsdynamik von Sternwirbeln" >/dev/null
+start_program "$build/app/sternwirbel"
+program=$PROGRAM_PID
 sleep 0.3
 ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
 per_second() {  # CPU share of one core over 5 s, in percent
@@ -18,22 +17,22 @@ per_second() {  # CPU share of one core over 5 s, in percent
   before=$(ticks); sleep 5; after=$(ticks)
   echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / 5" | bc
 }
-# Screen = client coordinates: no window manager, no frame.
-xdotool mousemove 527 680 click 1               # zur Simulation
-xdotool mousemove 740 130 click 1 key End       # star count 11000
-xdotool mousemove 745 186 click 1               # Galaxie erzeugen
+click zur-simulation
+click anzahl-der-modellsterne
+xdotool key End                                 # star count 11000
+click galaxie-erzeugen
 sleep 0.5
-xdotool mousemove 744 260 click 1               # mit Dunkler Materie
+click mit-dunkler-materie
 sleep 1
 running=$(per_second)
-xdotool mousemove 772 518 click 1               # Pause
+click pause-weiter                              # Pause
 sleep 0.5
 paused=$(per_second)
 peak=$(awk '/VmHWM/ {print $2 / 1024}' "/proc/$program/status")
-xdotool mousemove 772 518 click 1               # Weiter
+click pause-weiter                              # Weiter
 sleep 0.5
 start=$(date +%s.%N)
-xdotool mousemove 813 559 click 1               # Ende
+click ende
 status=0
 wait "$program" || status=$?
 took=$(echo "$(date +%s.%N) - $start" | bc)

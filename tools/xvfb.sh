@@ -1,5 +1,35 @@
-# Sourced: starts an Xvfb server on a free display for this shell and stops it on exit.
-# Sets DISPLAY. Needs xvfb and x11-utils.
+# Sourced: an Xvfb server for this shell, the program started on it, and the places of the
+# program's controls on its screen. Needs xvfb, x11-utils and xdotool.
+
+WINDOW_TITLE="Rotationsdynamik von Sternwirbeln"
+
+# Screen positions "x y": the centres of the controls, and the drawing area's top-left corner.
+# Without a window manager the window sits at (0, 0) with no frame, so client coordinates are
+# screen coordinates.
+declare -gA CONTROL_AT=(
+  [zur-simulation]="527 682"         # Panel7 8,8 + Button9 447,656, 145 x 37
+  [anzahl-der-modellsterne]="744 130" # Panel3 616,8 + Panel5 48,16 + TrackBar2 12,90, 137 x 32
+  [galaxie-erzeugen]="772 176"       # Panel3 + Panel5 + Button1 32,140, 153 x 25
+  [mit-dunkler-materie]="776 268"    # Panel3 + Panel2 48,208 + Button3 32,40, 161 x 25
+  [ohne-dunkler-materie]="776 308"   # Panel3 + Panel2 + Button7 32,80
+  [starre-scheibe]="776 348"         # Panel3 + Panel2 + Button8 32,120
+  [inklination]="755 418"            # Panel3 + Panel4 48,376 + ScrollBar2 15,28, 153 x 12
+  [inklination-rechts]="826 418"     # the right arrow of ScrollBar2
+  [pause-weiter]="772 522"           # Panel3 + Panel6 48,439 + Button4/Button6 32,63, 153 x 25
+  [info]="738 563"                   # Panel3 + Panel6 + Button5 39,104, 70 x 25
+  [ende]="814 563"                   # Panel3 + Panel6 + Button2 115,104, 70 x 25
+  [zeichenflaeche]="8 8"             # Panel1's top-left corner, 600 x 600
+)
+
+# Processes this shell started, stopped when it exits (the server last).
+STARTED_PIDS=()
+stop_started_processes() { kill "${STARTED_PIDS[@]}" 2>/dev/null || true; }
+stop_on_exit() {
+  STARTED_PIDS=("$1" "${STARTED_PIDS[@]}")
+  trap stop_started_processes EXIT
+}
+
+# Starts Xvfb on a free display and sets DISPLAY and XVFB_PID.
 start_xvfb() {
   local number
   for number in $(seq 90 140); do
@@ -8,11 +38,33 @@ start_xvfb() {
   export DISPLAY=":$number"
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
-  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+  stop_on_exit "$XVFB_PID"
   for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "Xvfb did not start" >&2
   return 1
+}
+
+# Runs a command (the program, or the program under a tool) in the background with its errors
+# discarded and waits until the program's window is visible. Sets PROGRAM_PID and
+# PROGRAM_WINDOW (the window's id, decimal).
+start_program() {
+  "$@" 2>/dev/null &
+  PROGRAM_PID=$!
+  stop_on_exit "$PROGRAM_PID"
+  PROGRAM_WINDOW=$(xdotool search --sync --onlyvisible --name "$WINDOW_TITLE" | head -n 1)
+}
+
+# Clicks a control of CONTROL_AT with the left mouse button.
+click() {
+  # shellcheck disable=SC2086  # "x y" are two arguments
+  xdotool mousemove ${CONTROL_AT[$1]} click 1
+}
+
+# Prints every place of CONTROL_AT as "name x y", one a line.
+print_control_positions() {
+  local name
+  for name in "${!CONTROL_AT[@]}"; do echo "$name ${CONTROL_AT[$name]}"; done
 }

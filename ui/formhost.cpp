@@ -1,5 +1,6 @@
 #include "ui/formhost.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QScreen>
 #include <chrono>
@@ -13,7 +14,16 @@ FormHost::FormHost(PaintBoxWidget& paintBox) : paintBox_(paintBox) {
   wakeUp_.setTimerType(Qt::PreciseTimer);
 }
 
-void FormHost::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void FormHost::ProcessMessages() {
+  // On X11, Qt's GLib event dispatcher handles the window-system events that its reader thread
+  // has queued only in a pass that has counted a wake-up since the last one it spent on posted
+  // events. A wake-up of our own first makes this pass take every message waiting now, as the
+  // pump promises, whatever that count says; without it a close request could wait for the next
+  // mouse or key event.
+  if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+    dispatcher->wakeUp();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void FormHost::WaitForMessages(Clock::time_point deadline) {
   if (deadline != Clock::time_point::max()) {
@@ -23,6 +33,11 @@ void FormHost::WaitForMessages(Clock::time_point deadline) {
   }
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wakeUp_.stop();
+}
+
+void FormHost::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
 }
 
 sternwirbel::WindowHost::Clock::duration FormHost::RefreshInterval() {

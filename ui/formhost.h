@@ -17,7 +17,12 @@ class FormHost : public sternwirbel::WindowHost {
   void ProcessMessages() override;
   void WaitForMessages(Clock::time_point deadline) override;
   Clock::time_point Now() override { return Clock::now(); }
+  bool Terminated() override { return terminated_; }
   Clock::duration RefreshInterval() override;
+
+  // Tells the application to end with status 0: its message loop returns once every running
+  // animation loop has ended and control is back in it.
+  void Terminate();
 
   // Frames back to back, as fast as they can be made (for measuring the frame path).
   void SetPacing(bool on) { pacing_ = on; }
@@ -26,4 +31,5 @@ class FormHost : public sternwirbel::WindowHost {
   PaintBoxWidget& paintBox_;
   QTimer wakeUp_;  // ends a wait at its deadline when no message comes
   bool pacing_ = true;
+  bool terminated_ = false;
 };

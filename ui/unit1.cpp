@@ -85,7 +85,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // Not closed here: loops may still be running beneath this handler. The application's
   // message loop returns once they have ended, and the program then closes the window.
   event->ignore();
-  QCoreApplication::exit(0);
+  host_->Terminate();
 }
 
 // Qt composes every repaint of the window off-screen already: double buffering is on.
