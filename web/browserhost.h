@@ -37,10 +37,14 @@ class BrowserHost : public sternwirbel::WindowHost {
   // at that very frame. Uses no CPU while it waits.
   void WaitForMessages(Clock::time_point deadline) override;
   Clock::time_point Now() override;
+  bool Terminated() override { return terminated_; }
   // Half the display's frame interval (measured with requestAnimationFrame): a frame's deadline
   // then falls before the display's next frame even when a callback runs late, and the wait
   // ends at that frame.
   Clock::duration RefreshInterval() override;
+
+  // Every close of the window: the message loop ends once control is back in it.
+  void Terminate() { terminated_ = true; }
 
  private:
   // The page counts flushes (frames shown); a refresh puts black there and is not one.
@@ -52,4 +56,5 @@ class BrowserHost : public sternwirbel::WindowHost {
   std::vector<std::uint32_t> canvasBytes_;  // RGBA bytes for the page, reused by every flush
   Dispatcher dispatch_;
   Clock::time_point lastYield_{};
+  bool terminated_ = false;
 };

@@ -30,10 +30,9 @@ int main() {
   BrowserHost host;
   PageControls controls(host);
   FormHandlers handlers(*state, host, controls);
-  bool terminated = false;
   controls.SetCloseRequest([&] {
     handlers.Run(&FormHandlers::FormClose);
-    terminated = true;
+    host.Terminate();
   });
   BindPageEvents(host, handlers);
 
@@ -45,7 +44,7 @@ int main() {
 
   // The application's message loop: it tests the close after each turn, so it returns once
   // control is back here from every running loop.
-  while (!terminated) host.WaitForMessages(BrowserHost::Clock::time_point::max());
+  while (!host.Terminated()) host.WaitForMessages(BrowserHost::Clock::time_point::max());
   PageEnded();
   return 0;
 }
