@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <random>  // std::mt19937_64 only: its output is the same on every library
 
 namespace sternwirbel {
 
 // The uniform random source of generation. Start-up seeds it from the clock, so every run of
-// the program makes new galaxies; tests seed it with a fixed value to repeat one.
+// the program makes new galaxies; tests seed it with a fixed value to repeat one. One seed gives
+// the same numbers with every standard library and on every platform.
 class RandomSource {
  public:
   void SeedFromClock();
