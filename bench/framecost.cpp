@@ -22,7 +22,8 @@ constexpr int kExpectedStars = 11000;
 constexpr double kElapsedValue = 40 * 1234 / 120.0;  // frame 1234 at the start speed
 // Batches long enough that the browser's coarse clock (5-100 us steps) does not matter.
 constexpr auto kBatchLength = std::chrono::milliseconds(200);
-constexpr int kWarmUpBatches = 2;
+// Long enough for the browser to replace its baseline code by optimised code.
+constexpr int kWarmUpBatches = 10;
 constexpr int kMeasuredBatches = 15;
 
 // Frames composed in one batch, and the microseconds per frame.

@@ -3,7 +3,9 @@
 //    page, over 10 s of an 11000-star run of "mit Dunkler Materie";
 //  - one differential frame's cost in the browser build of bench/framecost.cpp;
 //  - time from the start of loading to the info page (ready), from the file system.
-// Usage: node bench/webbench.mjs SITE FRAMECOST_JS   (prints one line per figure)
+// Usage: node bench/webbench.mjs page SITE        frame rate and load time
+//        node bench/webbench.mjs framecost JS     the frame cost of the browser build
+// Prints one line per figure.
 
 import {
   click, launchBrowser, openProgram, press, siteFileUrl, sleep, waitForFlushes,
@@ -11,8 +13,7 @@ import {
 import { at } from '../tests/web/lib/layout.mjs';
 import { generate } from '../tests/web/lib/session.mjs';
 
-const [site, framecostScript] = process.argv.slice(2);
-process.env.STERNWIRBEL_SITE = site;
+const [mode, target] = process.argv.slice(2);
 
 const kRunMs = 10000;
 const kSettleMs = 1000;
@@ -57,7 +58,7 @@ async function frameCost(browser) {
       onRuntimeInitialized: () => { globalThis.runtimeReady = true; },
     };
   });
-  await page.addScriptTag({ path: framecostScript });
+  await page.addScriptTag({ path: target });
   await page.waitForFunction(() => globalThis.runtimeReady === true);
   const lines = await page.evaluate(() => {
     globalThis.Module.callMain([]);
@@ -84,11 +85,15 @@ async function loadTimes(browser) {
 
 const browser = await launchBrowser();
 try {
-  const rate = await frameRate(browser);
-  console.log(`frames shown over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.frames} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.frames / rate.ticks).toFixed(1)} %)`);
-  console.log(`browser ${await frameCost(browser)}`);
-  const times = await loadTimes(browser);
-  console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
+  if (mode === 'framecost') {
+    console.log(await frameCost(browser));
+  } else {
+    process.env.STERNWIRBEL_SITE = target;
+    const rate = await frameRate(browser);
+    console.log(`frames shown over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.frames} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.frames / rate.ticks).toFixed(1)} %)`);
+    const times = await loadTimes(browser);
+    console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
+  }
 } finally {
   await browser.close();
 }
