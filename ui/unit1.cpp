@@ -3,23 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSlider>
 
-#include "model/animation.h"
-#include "model/generation.h"
-#include "model/inclinationview.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
-#include "ui/panelwidget.h"
 #include "ui/shapewidget.h"
 
-using namespace sternwirbel;
+using sternwirbel::FormHandlers;
 
 namespace {
 
@@ -34,17 +27,11 @@ TForm1::ErrorReporter& CurrentErrorReporter() {
 
 }  // namespace
 
-void HideControl(QWidget* control) {
-  QWidget* focused = QApplication::focusWidget();
-  if (focused && (focused == control || control->isAncestorOf(focused)))
-    control->window()->setFocus(Qt::OtherFocusReason);
-  control->hide();
-}
-
-TForm1::TForm1(GalaxyState& state, QWidget* parent) : QWidget(parent), state_(state) {
+TForm1::TForm1(sternwirbel::GalaxyState& state, QWidget* parent) : QWidget(parent) {
   CreateComponents();
   host_ = std::make_unique<FormHost>(*PaintBox1);
-  FormCreate();
+  handlers_ = std::make_unique<FormHandlers>(state, *host_, controls_);
+  handlers_->Run(&FormHandlers::FormCreate);
   ConnectHandlers();
 }
 
@@ -54,33 +41,28 @@ void TForm1::SetErrorReporter(ErrorReporter reporter) {
   CurrentErrorReporter() = std::move(reporter);
 }
 
-void TForm1::Guarded(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    CurrentErrorReporter()(this, QString::fromUtf8(error.what()));
-  }
+void TForm1::ReportError(QWidget* window, const QString& message) {
+  CurrentErrorReporter()(window, message);
 }
 
 template <class Sender, class Signal>
-void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-  connect(sender, signal, this,
-          [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+void TForm1::Bind(Sender* sender, Signal signal, FormHandlers::Handler handler) {
+  connect(sender, signal, this, [this, handler] { handlers_->Run(handler); });
 }
 
 void TForm1::ConnectHandlers() {
-  Bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-  Bind(TrackBar2, &QSlider::valueChanged, &TForm1::TrackBar2Change);
-  Bind(ScrollBar2, &QScrollBar::valueChanged, &TForm1::ScrollBar2Change);
-  Bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-  Bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
-  Bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-  Bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
-  Bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
-  Bind(ScrollBar1, &QScrollBar::valueChanged, &TForm1::ScrollBar1Change);
-  Bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
-  Bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
-  Bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  Bind(Button1, &QPushButton::clicked, &FormHandlers::Button1Click);
+  Bind(TrackBar2, &QSlider::valueChanged, &FormHandlers::TrackBar2Change);
+  Bind(ScrollBar2, &QScrollBar::valueChanged, &FormHandlers::ScrollBar2Change);
+  Bind(Button5, &QPushButton::clicked, &FormHandlers::Button5Click);
+  Bind(Button9, &QPushButton::clicked, &FormHandlers::Button9Click);
+  Bind(Button3, &QPushButton::clicked, &FormHandlers::Button3Click);
+  Bind(Button7, &QPushButton::clicked, &FormHandlers::Button7Click);
+  Bind(Button8, &QPushButton::clicked, &FormHandlers::Button8Click);
+  Bind(ScrollBar1, &QScrollBar::valueChanged, &FormHandlers::ScrollBar1Change);
+  Bind(Button4, &QPushButton::clicked, &FormHandlers::Button4Click);
+  Bind(Button6, &QPushButton::clicked, &FormHandlers::Button6Click);
+  Bind(Button2, &QPushButton::clicked, &FormHandlers::Button2Click);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -88,7 +70,7 @@ bool TForm1::event(QEvent* event) {
   // from another program) leave the focus where it was.
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    Guarded([this] { FormActivate(); });
+    handlers_->Run(&FormHandlers::FormActivate);
   }
   return QWidget::event(event);
 }
@@ -99,88 +81,26 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  Guarded([this] { FormClose(); });
+  handlers_->Run(&FormHandlers::FormClose);
   // Not closed here: loops may still be running beneath this handler. The application's
   // message loop returns once they have ended, and the program then closes the window.
   event->ignore();
   QCoreApplication::exit(0);
 }
 
-void TForm1::FormCreate() {
-  // Qt composes every repaint of the window off-screen already: double buffering is on.
-  InitializeGalaxyState(state_, ScrollBar2->value(), ScrollBar1->value());
-  Edit2->setText(QStringLiteral("7000"));
-}
-
-void TForm1::FormActivate() { Button9->setFocus(Qt::ActiveWindowFocusReason); }
-
-void TForm1::Button1Click() {
-  // The change handler runs at once, inside this handler, when the position really changes,
-  // so an error in it ends the generation too.
-  if (ScrollBar2->value() != 0) {
-    const QSignalBlocker programmaticChange(ScrollBar2);
-    ScrollBar2->setValue(0);
-    ScrollBar2Change();
-  }
-  BeginGeneration(state_);
-  Button4->show();
-  HideControl(Button6);
-  host_->RefreshPaintBox();
-  GenerateGalaxy(state_, *host_, TrackBar1->value());
-  Edit1->setText(QString::number(state_.StarCount));
-}
-
-void TForm1::TrackBar2Change() {
-  const auto row = DensityRowFor(TrackBar2->value());
-  if (!row) return;
-  state_.DensityFactor = row->DensityFactor;
-  Edit2->setText(QString::fromLatin1(row->ExpectedCount.data(),
-                                     static_cast<qsizetype>(row->ExpectedCount.size())));
-}
-
-void TForm1::ScrollBar2Change() {
-  Edit3->setText(QString::number(ScrollBar2->value()));
-  ApplyInclination(state_, *host_, ScrollBar2->value());
-}
-
-void TForm1::Button5Click() {
-  Panel7->show();
-  Button9->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::Button9Click() {
-  HideControl(Panel7);
-  Button1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::Button3Click() {
-  StartDifferentialRotation(state_, *host_, RotationLaw::WithDarkMatter);
-}
-
-void TForm1::Button7Click() {
-  StartDifferentialRotation(state_, *host_, RotationLaw::WithoutDarkMatter);
-}
-
-void TForm1::Button8Click() { StartRigidRotation(state_, *host_); }
-
-void TForm1::ScrollBar1Change() { state_.Speed = ScrollBar1->value(); }
-
-void TForm1::Button4Click() {
-  state_.Paused = true;
-  Button6->show();
-  HideControl(Button4);
-  Button6->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::Button6Click() {
-  state_.Paused = false;
-  Button4->show();
-  HideControl(Button6);
-}
-
-void TForm1::Button2Click() {
-  RequestEnd(state_);
-  close();
-}
-
-void TForm1::FormClose() { RequestEnd(state_); }
+// Qt composes every repaint of the window off-screen already: double buffering is on.
+void TForm1::FormCreate() { handlers_->Run(&FormHandlers::FormCreate); }
+void TForm1::FormActivate() { handlers_->Run(&FormHandlers::FormActivate); }
+void TForm1::Button1Click() { handlers_->Run(&FormHandlers::Button1Click); }
+void TForm1::TrackBar2Change() { handlers_->Run(&FormHandlers::TrackBar2Change); }
+void TForm1::ScrollBar2Change() { handlers_->Run(&FormHandlers::ScrollBar2Change); }
+void TForm1::Button5Click() { handlers_->Run(&FormHandlers::Button5Click); }
+void TForm1::Button9Click() { handlers_->Run(&FormHandlers::Button9Click); }
+void TForm1::Button3Click() { handlers_->Run(&FormHandlers::Button3Click); }
+void TForm1::Button7Click() { handlers_->Run(&FormHandlers::Button7Click); }
+void TForm1::Button8Click() { handlers_->Run(&FormHandlers::Button8Click); }
+void TForm1::ScrollBar1Change() { handlers_->Run(&FormHandlers::ScrollBar1Change); }
+void TForm1::Button4Click() { handlers_->Run(&FormHandlers::Button4Click); }
+void TForm1::Button6Click() { handlers_->Run(&FormHandlers::Button6Click); }
+void TForm1::Button2Click() { handlers_->Run(&FormHandlers::Button2Click); }
+void TForm1::FormClose() { handlers_->Run(&FormHandlers::FormClose); }

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "handlers/formhandlers.h"
 #include "model/galaxystate.h"
+#include "ui/widgetcontrols.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +19,7 @@ class PanelWidget;
 class ShapeWidget;
 class FormHost;
 
-// The main window: the layout of all controls, and the handlers that connect them to the
+// The main window: the layout of all controls, bound to the handlers that connect them to the
 // galaxy model. It owns its controls; the model state is owned by the caller and outlives
 // the window.
 class TForm1 : public QWidget {
@@ -29,6 +31,7 @@ class TForm1 : public QWidget {
   // box captioned with the application's name; tests replace it.
   using ErrorReporter = std::function<void(QWidget* window, const QString& message)>;
   static void SetErrorReporter(ErrorReporter reporter);
+  static void ReportError(QWidget* window, const QString& message);
 
   // Components, in the layout's declaration order.
   PanelWidget* Panel1;
@@ -69,6 +72,7 @@ class TForm1 : public QWidget {
   QPushButton* Button9;
   QLabel* Label8;
 
+  // The handlers, each run as its event would run it (see FormHandlers).
   void FormCreate();
   void FormActivate();
   void Button1Click();
@@ -98,17 +102,12 @@ class TForm1 : public QWidget {
  private:
   void CreateComponents();
   void ConnectHandlers();
-  // Runs handler, Guarded, whenever sender emits signal.
+  // Runs handler whenever sender emits signal.
   template <class Sender, class Signal>
-  void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
-  // Runs a handler; a run-time error ends it and is reported, and the program goes on.
-  void Guarded(const std::function<void()>& handler);
+  void Bind(Sender* sender, Signal signal, sternwirbel::FormHandlers::Handler handler);
 
-  sternwirbel::GalaxyState& state_;
   std::unique_ptr<FormHost> host_;
+  WidgetControls controls_{*this};
+  std::unique_ptr<sternwirbel::FormHandlers> handlers_;
   bool activated_ = false;
 };
-
-// Hides a control; if it has the keyboard focus, the focus goes to its window, not to the
-// next control.
-void HideControl(QWidget* control);

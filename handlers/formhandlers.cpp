@@ -1,0 +1,103 @@
+#include "handlers/formhandlers.h"
+
+#include <exception>
+#include <string>
+
+#include "model/animation.h"
+#include "model/generation.h"
+#include "model/inclinationview.h"
+
+namespace sternwirbel {
+
+namespace {
+// Edit2's text before the first change of the density row: the count of the layout's row 4.
+constexpr const char* kStartExpectedCount = "7000";
+}  // namespace
+
+void FormHandlers::Run(Handler handler) {
+  try {
+    (this->*handler)();
+  } catch (const std::exception& error) {
+    controls_.ShowError(error.what());
+  }
+}
+
+void FormHandlers::FormCreate() {
+  InitializeGalaxyState(state_, controls_.Position(Control::ScrollBar2),
+                        controls_.Position(Control::ScrollBar1));
+  controls_.SetText(Control::Edit2, kStartExpectedCount);
+}
+
+void FormHandlers::FormActivate() { controls_.SetFocus(Control::Button9); }
+
+void FormHandlers::Button1Click() {
+  // The change event would run at once, inside this handler, when the position really
+  // changes, so an error in it ends the generation too.
+  if (controls_.Position(Control::ScrollBar2) != 0) {
+    controls_.SetPosition(Control::ScrollBar2, 0);
+    ScrollBar2Change();
+  }
+  BeginGeneration(state_);
+  controls_.SetVisible(Control::Button4, true);
+  controls_.SetVisible(Control::Button6, false);
+  host_.RefreshPaintBox();
+  GenerateGalaxy(state_, host_, controls_.Position(Control::TrackBar1));
+  controls_.SetText(Control::Edit1, std::to_string(state_.StarCount));
+}
+
+void FormHandlers::TrackBar2Change() {
+  const auto row = DensityRowFor(controls_.Position(Control::TrackBar2));
+  if (!row) return;
+  state_.DensityFactor = row->DensityFactor;
+  controls_.SetText(Control::Edit2, std::string(row->ExpectedCount));
+}
+
+void FormHandlers::ScrollBar2Change() {
+  const int degrees = controls_.Position(Control::ScrollBar2);
+  controls_.SetText(Control::Edit3, std::to_string(degrees));
+  ApplyInclination(state_, host_, degrees);
+}
+
+void FormHandlers::Button5Click() {
+  controls_.SetVisible(Control::Panel7, true);
+  controls_.SetFocus(Control::Button9);
+}
+
+void FormHandlers::Button9Click() {
+  controls_.SetVisible(Control::Panel7, false);
+  controls_.SetFocus(Control::Button1);
+}
+
+void FormHandlers::Button3Click() {
+  StartDifferentialRotation(state_, host_, RotationLaw::WithDarkMatter);
+}
+
+void FormHandlers::Button7Click() {
+  StartDifferentialRotation(state_, host_, RotationLaw::WithoutDarkMatter);
+}
+
+void FormHandlers::Button8Click() { StartRigidRotation(state_, host_); }
+
+void FormHandlers::ScrollBar1Change() { state_.Speed = controls_.Position(Control::ScrollBar1); }
+
+void FormHandlers::Button4Click() {
+  state_.Paused = true;
+  controls_.SetVisible(Control::Button6, true);
+  controls_.SetVisible(Control::Button4, false);
+  controls_.SetFocus(Control::Button6);
+}
+
+void FormHandlers::Button6Click() {
+  state_.Paused = false;
+  controls_.SetVisible(Control::Button4, true);
+  controls_.SetVisible(Control::Button6, false);
+}
+
+void FormHandlers::Button2Click() {
+  RequestEnd(state_);
+  controls_.CloseMainWindow();
+}
+
+void FormHandlers::FormClose() { RequestEnd(state_); }
+
+}  // namespace sternwirbel
