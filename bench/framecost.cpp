@@ -1,7 +1,9 @@
 // The cost of one differential frame of 11000 stars (the black background, then every star
 // into FrameBitmap), by the loop of BM_DifferentialFrame. Built natively and for the browser
 // from the same sources, so that one run of tools/bench-web.sh compares the two builds.
-// Prints "differential frame: <microseconds> us, <stars> stars".
+// Prints "differential frame: fastest <us> us, median <us> us, <stars> stars" over batches of
+// 200 ms. The fastest batch is the figure to compare: on a machine shared with other work it is
+// the one least disturbed, in either build.
 
 #include <algorithm>
 #include <chrono>
@@ -49,8 +51,8 @@ int main() {
   for (int i = 0; i < kWarmUpBatches; ++i) MeasureBatch(*galaxy);
   std::vector<double> perFrame;
   for (int i = 0; i < kMeasuredBatches; ++i) perFrame.push_back(MeasureBatch(*galaxy));
-  std::nth_element(perFrame.begin(), perFrame.begin() + kMeasuredBatches / 2, perFrame.end());
-  std::printf("differential frame: %.1f us, %d stars\n", perFrame[kMeasuredBatches / 2],
-              galaxy->StarCount);
+  std::sort(perFrame.begin(), perFrame.end());
+  std::printf("differential frame: fastest %.1f us, median %.1f us, %d stars\n", perFrame.front(),
+              perFrame[kMeasuredBatches / 2], galaxy->StarCount);
   return 0;
 }

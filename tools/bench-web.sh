@@ -12,14 +12,14 @@ bash "$root/tools/web.sh" build >/dev/null
 cmake --build "$root/build" -j"$(nproc)" --target sternwirbel_framecost framecost_js >/dev/null
 
 # Native and browser builds in turn, so that both meet the same load on the machine.
-us() { sed -n 's/.*differential frame: \([0-9.]*\) us.*/\1/p' <<<"$1"; }
+us() { sed -n 's/.*differential frame: fastest \([0-9.]*\) us.*/\1/p' <<<"$1"; }
 ratios=()
 for round in 1 2 3; do
   native="$("$root/build/bench/sternwirbel_framecost")"
   browser="$(node "$root/bench/webbench.mjs" framecost "$root/build/bench/framecost.js")"
   ratio="$(echo "scale=2; $(us "$browser") / $(us "$native")" | bc)"
   ratios+=("$ratio")
-  echo "round $round: native $(us "$native") us, browser $(us "$browser") us, browser / native $ratio"
+  echo "round $round: native $native; browser $browser; fastest, browser / native: $ratio"
 done
-echo "frame cost, browser / native, median of 3 rounds: $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n 2p)"
+echo "frame cost, browser / native (fastest batches), median of 3 rounds: $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n 2p)"
 node "$root/bench/webbench.mjs" page "$root/build-web/site"
