@@ -6,11 +6,11 @@ import { after, before, describe, it } from 'node:test';
 
 import {
   click, drawingArea, flushes, focusedId, isShown, launchBrowser, openProgram, press, sleep,
-  waitForFlushes, waitUntilShown, waitUntilStill,
+  waitForFlushes, waitForPicture, waitUntilShown,
 } from './lib/browser.mjs';
 import { at, kWhite } from './lib/layout.mjs';
 import { axesDrawn, count, differencesOffAxes, samePixels } from './lib/picture.mjs';
-import { generate } from './lib/session.mjs';
+import { generate, pauseRun, startPaused } from './lib/session.mjs';
 
 const kSeed = 7;
 // Frames between two looks at a moving picture: at the start speed the inner ellipses turn by
@@ -65,8 +65,7 @@ describe('animations', () => {
   for (const resume of resumes) {
     it(`"Pause" holds the picture; ${resume.name} resumes it`, async () => {
       const { page } = await running(browser, at.mitDunklerMaterie);
-      await click(page, at.pauseWeiter);
-      await waitUntilStill(page);
+      await pauseRun(page);
       assert.ok(await isShown(page, 'Button6'), '"Weiter" is seen');
       assert.ok(!(await isShown(page, 'Button4')), '"Pause" is hidden');
       assert.equal(await focusedId(page), 'Button6');
@@ -91,12 +90,10 @@ describe('animations', () => {
 
   it('a start during a run replaces it: "starre Scheibe" in a paused differential run', async () => {
     const { page, generated } = await running(browser, at.mitDunklerMaterie);
-    await click(page, at.pauseWeiter);
-    await waitUntilStill(page);
+    await pauseRun(page);
     const paused = await drawingArea(page);
     // Still paused, the new run shows its first frame, the disc as generated, and waits.
-    await click(page, at.starreScheibe);
-    await waitUntilStill(page);
+    await startPaused(page, at.starreScheibe);
     const first = await drawingArea(page);
     assert.ok(!samePixels(first, paused), 'the new run drew');
     assert.equal(differencesOffAxes(first, generated), 0, 'the disc turned by 0: the galaxy as generated');
@@ -113,8 +110,7 @@ describe('animations', () => {
     await waitForFlushes(page, kFramesBetweenLooks);
     await assertMoves(page);
     // Pausing now holds the picture: only the newest run draws, the older one is suspended.
-    await click(page, at.pauseWeiter);
-    await waitUntilStill(page);
+    await pauseRun(page);
     const held = await drawingArea(page);
     await sleep(500);
     assert.ok(samePixels(await drawingArea(page), held));
@@ -127,11 +123,11 @@ describe('animations', () => {
     await click(page, at.speedBar);
     assert.equal(await focusedId(page), 'ScrollBar1');
     await press(page, 'Home');
-    await waitForFlushes(page, 2);
-    const still = await drawingArea(page);
+    // Speed 0: every frame puts every star where generation put it.
+    const still = await waitForPicture(page, (picture) => differencesOffAxes(picture, generated) === 0,
+      'the galaxy as generated');
     await waitForFlushes(page, kFramesBetweenLooks);
     assert.ok(samePixels(await drawingArea(page), still), 'frames go on, the picture stands');
-    assert.equal(differencesOffAxes(still, generated), 0, 'every star where generation put it');
     await press(page, 'End');
     await waitForFlushes(page, 1);
     await assertMoves(page);

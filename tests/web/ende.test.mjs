@@ -6,10 +6,10 @@ import { after, before, describe, it } from 'node:test';
 
 import {
   click, flushes, isShown, kStepTimeoutMs, launchBrowser, openProgram, programStatus, sleep,
-  waitForFlushes, waitUntilShown, waitUntilStill,
+  waitForFlushes, waitUntilShown,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
-import { generate } from './lib/session.mjs';
+import { generate, pauseRun } from './lib/session.mjs';
 
 const kSeed = 11;
 
@@ -36,8 +36,7 @@ describe('"Ende"', () => {
       steps: async (page) => {
         await click(page, at.starreScheibe);
         await waitForFlushes(page, 3);
-        await click(page, at.pauseWeiter);
-        await waitUntilStill(page);
+        await pauseRun(page);
       },
     },
     {

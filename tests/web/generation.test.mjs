@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  click, drawingArea, focusedId, launchBrowser, openProgram, press, textOf, waitUntilStill,
+  click, drawingArea, focusedId, launchBrowser, openProgram, press, textOf, waitForText,
+  waitUntilStill,
 } from './lib/browser.mjs';
 import { nativeHashes } from './lib/hashes.mjs';
 import { at, kBlack, kExpectedCounts, kGrey, kWhite } from './lib/layout.mjs';
@@ -75,9 +76,10 @@ describe('generation', () => {
     await click(page, at.inclinationBar);
     assert.equal(await focusedId(page), 'ScrollBar2');
     await press(page, 'End');
+    // The change handler shows the degrees and redraws in one step.
+    await waitForText(page, 'Edit3', '80');
     await waitUntilStill(page);
     const area = await drawingArea(page);
-    assert.equal(await textOf(page, 'Edit3'), '80');
     // cos 80 degrees x 0.83 pixels per unit x 383 units: 55.2 rows either side of row 300.
     assert.ok(blackOutsideBand(area, 57), 'black outside the band');
     assert.ok(count(area, kWhite) > 2000, 'the stars are still there');

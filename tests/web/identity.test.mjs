@@ -9,13 +9,11 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import {
-  click, drawingArea, launchBrowser, openProgram, press, waitUntilStill,
-} from './lib/browser.mjs';
+import { click, drawingArea, launchBrowser, openProgram, press } from './lib/browser.mjs';
 import { browserBuildHashes, nativeHashes } from './lib/hashes.mjs';
 import { at } from './lib/layout.mjs';
 import { pictureHash } from './lib/picture.mjs';
-import { generate } from './lib/session.mjs';
+import { generate, startPaused } from './lib/session.mjs';
 
 describe('pixel identity with the desktop build', () => {
   let browser;
@@ -47,8 +45,7 @@ describe('pixel identity with the desktop build', () => {
         [at.ohneDunklerMaterie, 'nodark 1'],
         [at.starreScheibe, 'rigid 1'],
       ]) {
-        await click(page, button);
-        await waitUntilStill(page);
+        await startPaused(page, button);
         assert.equal(pictureHash(await drawingArea(page)), desktop.get(name), name);
       }
       assert.deepEqual(page.pageErrors, []);

@@ -113,12 +113,23 @@ export async function flushes(page) {
   return (await programStatus(page)).flushes;
 }
 
+async function waitForFlushCount(page, target) {
+  await page.waitForFunction((count) => globalThis.sternwirbelStatus.flushes >= count, {
+    timeout: kStepTimeoutMs,
+  }, target);
+}
+
 // Waits until the page has put at least `more` further frames on the canvas.
 export async function waitForFlushes(page, more) {
-  const start = await flushes(page);
-  await page.waitForFunction((target) => globalThis.sternwirbelStatus.flushes >= target, {
-    timeout: kStepTimeoutMs,
-  }, start + more);
+  await waitForFlushCount(page, (await flushes(page)) + more);
+}
+
+// Runs action, then waits until the canvas has been shown at least once since it began: for
+// actions that draw a while and stop, which may be done before they return.
+export async function drawnBy(page, action) {
+  const before = await flushes(page);
+  await action();
+  await waitForFlushCount(page, before + 1);
 }
 
 // Waits until no frame has been put on the canvas for quietMs.
@@ -133,6 +144,17 @@ export async function waitUntilStill(page, quietMs = 300) {
   throw new Error('the page kept drawing');
 }
 
+// Waits until the drawing area shows a picture for which accept(picture) is true, and
+// returns it; fails after the step timeout.
+export async function waitForPicture(page, accept, what) {
+  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
+    const picture = await drawingArea(page);
+    if (accept(picture)) return picture;
+    await sleep(50);
+  }
+  throw new Error(`the drawing area never showed ${what}`);
+}
+
 export async function click(page, point) {
   await page.mouse.click(point.x, point.y);
 }
@@ -145,12 +167,21 @@ export async function focusedId(page) {
   return page.evaluate(() => document.activeElement?.id ?? '');
 }
 
+function textInPage(name) {
+  const element = document.getElementById(name);
+  if (!element) return null;
+  return 'value' in element && element.tagName !== 'BUTTON' ? element.value : element.textContent.trim();
+}
+
 export async function textOf(page, id) {
-  return page.evaluate((name) => {
-    const element = document.getElementById(name);
-    if (!element) return null;
-    return 'value' in element && element.tagName !== 'BUTTON' ? element.value : element.textContent.trim();
-  }, id);
+  return page.evaluate(textInPage, id);
+}
+
+// Waits until the control with this id shows text.
+export async function waitForText(page, id, text) {
+  await page.waitForFunction(
+    new Function('name', 'text', `return (${textInPage.toString()})(name) === text;`),
+    { timeout: kStepTimeoutMs }, id, text);
 }
 
 function shownInPage(name) {

@@ -1,6 +1,8 @@
 // Steps of a user session that several groups of tests share.
 
-import { click, drawingArea, press, waitUntilShown, waitUntilStill } from './browser.mjs';
+import {
+  click, drawingArea, drawnBy, press, waitUntilShown, waitUntilStill,
+} from './browser.mjs';
 import { at } from './layout.mjs';
 
 // From the info page to a generated galaxy: "zur Simulation", then the keys typed on the
@@ -20,7 +22,20 @@ export async function generate(page, { sharpnessKeys = [], densityKeys = [] } = 
     await press(page, 'Tab');
     await press(page, ...densityKeys);
   }
-  await click(page, at.galaxieErzeugen);
+  await drawnBy(page, () => click(page, at.galaxieErzeugen));
   await waitUntilStill(page);
   return drawingArea(page);
+}
+
+// "Pause" clicked during a run: once "Weiter" is seen, the run shows one more frame and waits.
+export async function pauseRun(page) {
+  await click(page, at.pauseWeiter);
+  await waitUntilShown(page, 'Button6');
+  await waitUntilStill(page);
+}
+
+// A button clicked while "Pause" is in force: its run shows its first frame and waits.
+export async function startPaused(page, button) {
+  await drawnBy(page, () => click(page, button));
+  await waitUntilStill(page);
 }
