@@ -72,14 +72,19 @@ class LoopInProgress {
 
 void RunAnimation(GalaxyState& state, WindowHost& host, AnimationKind kind) {
   const LoopInProgress loop(state);
-  Run run{kind};
+  // A start beyond the bound, caught in the pump of the start that begins this run, came
+  // later than it: below the bound it would have nested and be the one the user sees.
+  Run run{state.PendingStart != AnimationKind::None ? state.PendingStart : kind};
   run.Begin(state, host);
   FramePacer pacer(host);
   for (;;) {
     pacer.FrameStarted();
     if (!loop.IsNewest()) ++state.FramesByOlderLoops;
     run.ComposeNextFrame(state, host);
-    while (state.Paused) host.WaitForMessages(WindowHost::Clock::time_point::max());
+    // A start beyond the bound ends the wait as a nested run's first frame would: it is shown
+    // at once, and then the new run waits.
+    while (state.Paused && state.PendingStart == AnimationKind::None)
+      host.WaitForMessages(WindowHost::Clock::time_point::max());
     host.ProcessMessages();
     pacer.WaitUntilDue(state);
     if (state.PendingStart != AnimationKind::None) {
@@ -102,9 +107,12 @@ void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw
   state.StopRequested = true;
   // Beyond the bound there is no pump: it is what would nest one more level.
   if (!start.BeyondBound()) host.ProcessMessages();
-  const bool withDarkMatter = law == RotationLaw::WithDarkMatter;
-  state.DarkWeight = withDarkMatter ? 1 : 0;
-  state.NoDarkWeight = withDarkMatter ? 0 : 1;
+  // A start beyond the bound caught in that pump keeps its own weights: it is the later one.
+  if (start.BeyondBound() || state.PendingStart == AnimationKind::None) {
+    const bool withDarkMatter = law == RotationLaw::WithDarkMatter;
+    state.DarkWeight = withDarkMatter ? 1 : 0;
+    state.NoDarkWeight = withDarkMatter ? 0 : 1;
+  }
   if (start.BeyondBound()) {
     state.PendingStart = AnimationKind::Differential;
     return;

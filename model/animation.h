@@ -20,7 +20,9 @@ namespace sternwirbel {
 
 // Nested loops allowed on the stack. A start beyond it does not nest: the newest running loop
 // takes it over at its next stop check, restarting as the new run would, so to the user a new
-// start still replaces the running animation.
+// start still replaces the running animation. As a nested run would, it ends a pause wait to
+// show its first frame, and a run about to begin in the start handler whose single pump caught
+// it begins as the later start instead.
 inline constexpr int kMaxNestedAnimations = 64;
 
 // Frames per unit of the speed in the differential law: f = Speed x n / 120.

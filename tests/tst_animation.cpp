@@ -78,6 +78,15 @@ struct OneStarRun : GalaxyFixture {
 class TestAnimation : public QObject {
   Q_OBJECT
 
+  // Runs stacked one inside the other before the user acts: well below the nesting bound, and
+  // with the bound reached, where the next start is taken over instead of nested. The user
+  // sees the same either way.
+  static void AddStackedRunsRows() {
+    QTest::addColumn<int>("stacked");
+    QTest::newRow("below the bound") << 9;
+    QTest::newRow("at the bound") << kMaxNestedAnimations - 1;
+  }
+
  private slots:
   void differentialFramesAdvanceFromTheFirst() {
     OneStarRun run;
@@ -422,6 +431,64 @@ class TestAnimation : public QObject {
     QCOMPARE(shown[kStarts - 1], RigidPixel(0));
     QCOMPARE(shown[kStarts], RigidPixel(40 * 0.0002));
     QCOMPARE(shown[kStarts + 1], RigidPixel(2 * 40 * 0.0002));
+  }
+
+  // Two clicks arrive together on top of the stacked runs: the second is handled in the first's
+  // single pump, and the second is what the user sees next.
+  void lastOfTwoQueuedStartsWins_data() { AddStackedRunsRows(); }
+  void lastOfTwoQueuedStartsWins() {
+    QFETCH(int, stacked);
+    OneStarRun run;
+    int pairAtFlush = 0;
+    run.host.onFlush = [&](int flush) {
+      run.shown << LitPixel(run.host.screen).value_or(QPoint(-1, -1));
+      if (pairAtFlush) {
+        run.host.Post([&] { RequestEnd(*run.state); });
+      } else if (run.state->AnimationStarts < stacked) {
+        run.host.Post([&] { StartRigidRotation(*run.state, run.host); });
+      } else {
+        pairAtFlush = flush;
+        run.host.Post(
+            [&] { StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter); });
+        run.host.Post([&] {
+          StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
+        });
+      }
+    };
+    StartRigidRotation(*run.state, run.host);
+    QCOMPARE(run.shown.value(pairAtFlush), DifferentialPixel(40, 1, 0.024));
+    QCOMPARE(run.state->AnimationStarts, 0);
+  }
+
+  // A start while the stacked runs are paused shows its first frame at once, then waits.
+  void startWhilePausedShowsItsFirstFrame_data() { AddStackedRunsRows(); }
+  void startWhilePausedShowsItsFirstFrame() {
+    QFETCH(int, stacked);
+    OneStarRun run;
+    run.host.onFlush = [&](int) {
+      run.shown << LitPixel(run.host.screen).value_or(QPoint(-1, -1));
+      if (run.state->AnimationStarts <= stacked)
+        run.host.Post(
+            [&] { StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter); });
+      else if (!run.state->Paused && run.shown.size() == stacked + 1)
+        run.host.Post([&] { run.state->Paused = true; });
+    };
+    int idleWaits = 0;
+    qsizetype shownBeforeStart = 0;
+    run.host.onIdle = [&] {
+      if (++idleWaits == 1) {
+        shownBeforeStart = run.shown.size();
+        run.host.Post([&] { StartRigidRotation(*run.state, run.host); });
+      } else {
+        run.host.Post([&] { RequestEnd(*run.state); });
+      }
+    };
+    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    QCOMPARE(idleWaits, 2);
+    // Exactly one frame after the start, still paused: the disc at phi 0.
+    QCOMPARE(run.shown.size(), shownBeforeStart + 1);
+    QCOMPARE(run.shown.last(), RigidPixel(0));
+    QCOMPARE(run.state->AnimationStarts, 0);
   }
 
   void elapsedValueNeverOverflows() {

@@ -228,6 +228,84 @@ class TestWindow : public QObject {
     QCOMPARE(state_->StarCount, 0);
   }
 
+  // A raised bevel on the panel's outermost pixels: light at the top and left, dark at the
+  // bottom and right.
+  void panelBevel_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Panel2", "Panel4", "Panel6"}) QTest::newRow(name) << name;
+  }
+  void panelBevel() {
+    QFETCH(QString, name);
+    auto* panel = form_->findChild<PanelWidget*>(name);
+    QVERIFY(panel);
+    const QImage face = panel->grab().toImage();
+    const int w = face.width();
+    const int h = face.height();
+    const QRgb light = panel->palette().color(QPalette::Light).rgb();
+    const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
+    QVERIFY(light != dark);
+    QCOMPARE(face.pixel(w / 2, 0), light);
+    QCOMPARE(face.pixel(0, h / 2), light);
+    QCOMPARE(face.pixel(w / 2, h - 1), dark);
+    QCOMPARE(face.pixel(w - 1, h / 2), dark);
+    QVERIFY(face.pixel(w - 2, h / 2) != dark);
+  }
+
+  // The keys of a focused bar at both ends and in the middle: Left and Up lower it, Right and
+  // Down raise it by the line step, Page Up and Page Down by the page step, Home and End go to
+  // the ends. A key that leaves the bar where it is runs no change handler.
+  void barKeys_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("expected");
+    const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Up,       Qt::Key_Right, Qt::Key_Down,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+    struct Row {
+      const char* bar;
+      int start;
+      int expected[std::size(keys)];  // after each key above
+    };
+    const Row rows[] = {
+        {"ScrollBar1", 0, {0, 0, 1, 1, 0, 1, 0, 200}},
+        {"ScrollBar1", 40, {39, 39, 41, 41, 39, 41, 0, 200}},
+        {"ScrollBar1", 200, {199, 199, 200, 200, 199, 200, 0, 200}},
+        {"ScrollBar2", 0, {0, 0, 1, 1, 0, 1, 0, 80}},
+        {"ScrollBar2", 40, {39, 39, 41, 41, 39, 41, 0, 80}},
+        {"ScrollBar2", 80, {79, 79, 80, 80, 79, 80, 0, 80}},
+        {"TrackBar1", 20, {20, 20, 24, 24, 20, 22, 20, 30}},
+        {"TrackBar1", 26, {22, 22, 30, 30, 24, 28, 20, 30}},
+        {"TrackBar1", 30, {26, 26, 30, 30, 28, 30, 20, 30}},
+        {"TrackBar2", 1, {1, 1, 2, 2, 1, 3, 1, 8}},
+        {"TrackBar2", 4, {3, 3, 5, 5, 2, 6, 1, 8}},
+        {"TrackBar2", 8, {7, 7, 8, 8, 6, 8, 1, 8}},
+    };
+    for (const Row& row : rows) {
+      for (std::size_t k = 0; k < std::size(keys); ++k) {
+        QTest::addRow("%s at %d, %s", row.bar, row.start,
+                      QKeySequence(keys[k]).toString().toLatin1().constData())
+            << QString::fromLatin1(row.bar) << row.start << keys[k] << row.expected[k];
+      }
+    }
+  }
+  void barKeys() {
+    QFETCH(QString, bar);
+    QFETCH(int, start);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, expected);
+    auto* slider = form_->findChild<QAbstractSlider*>(bar);
+    QVERIFY(slider);
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    slider->setValue(start);
+    slider->setFocus();
+    QSignalSpy changes(slider, &QAbstractSlider::valueChanged);
+    QTest::keyClick(slider, key);
+    QCOMPARE(slider->value(), expected);
+    QCOMPARE(changes.size(), expected == start ? 0 : 1);
+    if (slider == form_->ScrollBar1) QCOMPARE(state_->Speed, expected);
+    if (slider == form_->ScrollBar2) QCOMPARE(form_->Edit3->text(), QString::number(expected));
+  }
+
   void generationDrawsAxesAndGalaxy() {
     QTest::mouseClick(form_->Button9, Qt::LeftButton);
     form_->ScrollBar2->setValue(30);

@@ -1,17 +1,10 @@
 #!/bin/bash
-# Installs what is missing on a Debian 12 machine (run as root) and builds the program and its
-# tests into build/. Sourced by run.sh and test.sh.
+# Installs what is missing on a Debian 12 machine and builds the program and its tests into
+# build/. Packages go in through sudo when not run as root, and only when something is missing;
+# the build runs as the calling user, so the build tree is theirs. Sourced by run.sh and
+# test.sh, which may name further packages as arguments.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-packages=(cmake g++ make qt6-base-dev libx11-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
-missing=()
-for package in "${packages[@]}" "$@"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/tools/packages.sh" "$@"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$(nproc)"

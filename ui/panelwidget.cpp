@@ -17,7 +17,7 @@ void PanelWidget::paintEvent(QPaintEvent*) {
   QStyleOption option;
   option.initFrom(this);
   style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-  const QRect bevel = rect().adjusted(0, 0, -1, -1);
+  const QRect bevel = rect();
   painter.setPen(palette().color(QPalette::Light));
   painter.drawLine(bevel.topLeft(), bevel.topRight());
   painter.drawLine(bevel.topLeft(), bevel.bottomLeft());

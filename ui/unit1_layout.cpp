@@ -11,6 +11,7 @@
 
 #include "model/inclinationview.h"
 #include "resources/pictures.h"
+#include "ui/barkeyfilter.h"
 #include "ui/colors.h"
 #include "ui/imagewidget.h"
 #include "ui/paintboxwidget.h"
@@ -87,6 +88,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect geometry, int
   bar->setSingleStep(1);
   bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
+  BarKeyFilter::Install(bar);
   return bar;
 }
 
@@ -101,6 +103,7 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int min
   bar->setTickPosition(QSlider::TicksBelow);
   bar->setTickInterval(1);
   bar->setFocusPolicy(Qt::StrongFocus);
+  BarKeyFilter::Install(bar);
   return bar;
 }
 

@@ -1,0 +1,33 @@
+#!/bin/bash
+# The program in the browser. `web.sh build` installs what is missing (run as root on Debian
+# 12) and builds the static site build-web/site/; `web.sh` builds it and then serves it on
+# http://127.0.0.1:8600/ for a look (Ctrl+C ends). The site also runs opened straight from the
+# file system: build-web/site/index.html.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+site="$root/build-web/site"
+port=8600
+
+"$root/tools/packages.sh" emscripten python3-fonttools python3-brotli
+# Debian's emcc runs its optimiser with node and needs Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+
+# The info picture and the icon, drawn by the desktop's own code.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" --target web_pictures -j2 >/dev/null
+
+emcmake cmake -S "$root/web" -B "$root/build-web/cmake" >/dev/null
+cmake --build "$root/build-web/cmake" -j2
+
+rm -rf "$site"
+mkdir -p "$site"
+cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/bars.js" "$root/web/page/page.js" \
+  "$root/build-web/cmake/sternwirbel.js" "$root/build/resources/web/info.png" \
+  "$root/build/resources/web/icon.png" "$site/"
+/usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"
+echo "site: $site ($(du -cb "$site"/* | tail -1 | cut -f1) bytes)"
+
+if [[ "${1:-}" == build ]]; then exit 0; fi
+echo "serving http://127.0.0.1:$port/"
+cd "$site"
+exec python3 -m http.server --bind 127.0.0.1 "$port"

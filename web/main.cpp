@@ -1,0 +1,51 @@
+// Start-up in the browser: the model, the page's host and controls and the handlers; the
+// window's creation and activation; then the message loop until the window has closed, when
+// the page shows that the program has ended.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "handlers/formhandlers.h"
+#include "model/galaxystate.h"
+#include "web/browserhost.h"
+#include "web/pagebindings.h"
+#include "web/pagecontrols.h"
+
+using sternwirbel::FormHandlers;
+
+// A browser test sets globalThis.sternwirbelTestSeed before the page's scripts run to repeat a
+// galaxy; nothing a user can reach sets it. Returns -1 when it is absent or not a whole number
+// in 0..2^53 - 1.
+EM_JS(double, PageTestSeed, (), {
+  const seed = globalThis.sternwirbelTestSeed;
+  return Number.isSafeInteger(seed) && seed >= 0 ? seed : -1;
+});
+EM_JS(void, PageReady, (), { SternwirbelPage.ready(); });
+EM_JS(void, PageEnded, (), { SternwirbelPage.ended(); });
+
+int main() {
+  auto state = std::make_unique<sternwirbel::GalaxyState>();
+  BrowserHost host;
+  PageControls controls(host);
+  FormHandlers handlers(*state, host, controls);
+  bool terminated = false;
+  controls.SetCloseRequest([&] {
+    handlers.Run(&FormHandlers::FormClose);
+    terminated = true;
+  });
+  BindPageEvents(host, handlers);
+
+  handlers.Run(&FormHandlers::FormCreate);
+  if (const double seed = PageTestSeed(); seed >= 0)
+    state->Random.Seed(static_cast<std::uint64_t>(seed));
+  handlers.Run(&FormHandlers::FormActivate);
+  PageReady();
+
+  // The application's message loop: it tests the close after each turn, so it returns once
+  // control is back here from every running loop.
+  while (!terminated) host.WaitForMessages(BrowserHost::Clock::time_point::max());
+  PageEnded();
+  return 0;
+}

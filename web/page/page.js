@@ -1,0 +1,217 @@
+// The page's message queue and what the program calls. The program (C++, sternwirbel.js) owns
+// every rule: this script turns the user's input into queued messages and applies a message to
+// its control only when the program takes it from the queue, as a window system does; a
+// message that changes something reports the event code the program bound to it. It also
+// keeps the focus and the tab order, the drawing area, the error box and the ended notice.
+'use strict';
+
+(function () {
+  const status = { ready: false, flushes: 0, ended: false };
+  globalThis.sternwirbelStatus = status;
+
+  // Frames measured at start for the display's frame interval; and the interval assumed
+  // until then, or where the browser shows no frames.
+  const kMeasuredFrames = 12;
+  const kFallbackFrameIntervalMs = 1000 / 60;
+  // A paced wait that sees no display frame (a hidden tab) ends this long after its deadline.
+  const kMissingFrameGraceMs = 100;
+
+  const queue = [];
+  const eventCodes = new Map();
+  let wakeUp = null;
+  let modalOpen = false;
+
+  function element(id) {
+    return document.getElementById(id);
+  }
+  function isShown(node) {
+    for (; node && node !== document.body; node = node.parentElement) {
+      if (node.classList.contains('hidden')) return false;
+    }
+    return true;
+  }
+  function post(message) {
+    if (modalOpen || status.ended) return;
+    queue.push(message);
+    if (wakeUp) wakeUp();
+  }
+
+  const bars = new Map();
+  const barKeys = new Map();
+  const { ScrollBar, TrackBar } = globalThis.SternwirbelBars;
+  for (const node of document.querySelectorAll('.scrollbar')) bars.set(node.id, new ScrollBar(node, post, barKeys));
+  for (const node of document.querySelectorAll('.trackbar')) bars.set(node.id, new TrackBar(node, post, barKeys));
+
+  // ---- Buttons: a click, Enter or the space bar queue a click; it reaches the program only
+  // if the button is still shown when the program takes it.
+  for (const node of document.querySelectorAll('#Form1 .button')) {
+    node.addEventListener('click', () => post({ kind: 'click', id: node.id }));
+  }
+
+  // ---- Focus: a press on a panel, label, picture or the drawing area leaves it where it is,
+  // as these take no focus on the desktop.
+  element('Form1').addEventListener('mousedown', (event) => {
+    if (!event.target.closest('[tabindex], button, input')) event.preventDefault();
+  });
+
+  // The layout's tab order, wrapping around and passing over hidden controls.
+  function tabOrder() {
+    return Array.from(document.querySelectorAll('#Form1 [tabindex]'))
+      .filter((node) => node.tabIndex > 0 && isShown(node))
+      .sort((a, b) => a.tabIndex - b.tabIndex);
+  }
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab') return;
+    event.preventDefault();
+    if (modalOpen) {
+      element('errorOk').focus();
+      return;
+    }
+    const order = tabOrder();
+    if (!order.length) return;
+    const at = order.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    const next = at < 0 ? (step > 0 ? 0 : order.length - 1) : (at + step + order.length) % order.length;
+    order[next].focus();
+  });
+
+  // ---- The drawing area.
+  const context = element('PaintBox1').getContext('2d');
+  let frame = null;
+
+  // ---- The display's frame interval, from requestAnimationFrame.
+  const intervals = [];
+  let lastFrameTime = null;
+  function noteFrame(time) {
+    if (lastFrameTime !== null) {
+      intervals.push(time - lastFrameTime);
+      if (intervals.length > kMeasuredFrames) intervals.shift();
+    }
+    lastFrameTime = time;
+  }
+  function measureFrames(count) {
+    if (count <= 0) { lastFrameTime = null; return; }
+    requestAnimationFrame((time) => { noteFrame(time); measureFrames(count - 1); });
+  }
+  measureFrames(kMeasuredFrames + 1);
+
+  // ---- What the program calls (sternwirbel.js), and nothing else.
+  globalThis.SternwirbelPage = {
+    bindEvent(id, code) {
+      eventCodes.set(id, code);
+    },
+    bindBarKey(name, code) {
+      barKeys.set(name, code);
+    },
+    // The next message's event code, 0 for one that runs no handler, -1 when none waits.
+    takeMessage() {
+      const message = queue.shift();
+      if (!message) return -1;
+      const code = eventCodes.get(message.id) || 0;
+      if (message.kind === 'click') return isShown(element(message.id)) ? code : 0;
+      const bar = bars.get(message.id);
+      const position = bar.target(message);
+      if (position === bar.position) return 0;
+      bar.setPosition(position);
+      return code;
+    },
+    // Resolves when a message arrives or, for timeoutMs >= 0, at the display's first frame
+    // at or after the deadline.
+    waitForMessages(timeoutMs) {
+      if (queue.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        let frameRequest = 0;
+        let timer = 0;
+        const finish = () => {
+          wakeUp = null;
+          cancelAnimationFrame(frameRequest);
+          clearTimeout(timer);
+          resolve();
+        };
+        wakeUp = finish;
+        if (timeoutMs < 0) return;
+        const deadline = performance.now() + timeoutMs;
+        const onFrame = (time) => {
+          noteFrame(time);
+          if (performance.now() >= deadline) finish();
+          else frameRequest = requestAnimationFrame(onFrame);
+        };
+        lastFrameTime = null;
+        frameRequest = requestAnimationFrame(onFrame);
+        timer = setTimeout(finish, timeoutMs + kMissingFrameGraceMs);
+      });
+    },
+    // Gives the browser a turn to take input and paint, without waiting for anything.
+    yieldToBrowser() {
+      return new Promise((resolve) => setTimeout(resolve, 0));
+    },
+    frameInterval() {
+      if (!intervals.length) return kFallbackFrameIntervalMs;
+      const sorted = intervals.slice().sort((a, b) => a - b);
+      return sorted[Math.floor(sorted.length / 2)];
+    },
+    putCanvas(heap, address, width, height, isFlush) {
+      if (!frame || frame.data.buffer !== heap.buffer) {
+        frame = new ImageData(new Uint8ClampedArray(heap.buffer, address, width * height * 4), width, height);
+      }
+      context.putImageData(frame, 0, 0);
+      if (isFlush) ++status.flushes;
+    },
+    position(id) {
+      return bars.get(id).position;
+    },
+    setPosition(id, position) {
+      bars.get(id).setPosition(position);
+    },
+    setVisible(id, visible) {
+      const node = element(id);
+      const focused = document.activeElement;
+      // Hiding the focused control leaves the focus with the window itself.
+      if (!visible && focused && node.contains(focused)) focused.blur();
+      node.classList.toggle('hidden', !visible);
+    },
+    setFocus(id) {
+      element(id).focus();
+    },
+    setText(id, text) {
+      element(id).value = text;
+    },
+    showError(message) {
+      const box = element('errorBox');
+      const ok = element('errorOk');
+      const focused = document.activeElement;
+      element('errorMessage').textContent = message;
+      box.classList.remove('hidden');
+      modalOpen = true;
+      ok.focus();
+      return new Promise((resolve) => {
+        ok.addEventListener('click', () => {
+          box.classList.add('hidden');
+          modalOpen = false;
+          if (focused && focused !== document.body) focused.focus();
+          resolve();
+        }, { once: true });
+      });
+    },
+    // The info page counts as shown once its picture and the fonts are there.
+    ready() {
+      Promise.all([element('Image2').decode().catch(() => {}), document.fonts.ready]).then(() => {
+        status.ready = true;
+      });
+    },
+    ended() {
+      status.ended = true;
+      element('Form1').remove();
+      element('ended').classList.remove('hidden');
+      element('restart').focus();
+    },
+  };
+
+  element('restart').addEventListener('click', () => location.reload());
+
+  // The program's module: no console output of its own; an abort shows as a run-time error.
+  globalThis.Module = {
+    print() {},
+    printErr(text) { console.error(text); },
+  };
+})();

@@ -1,0 +1,66 @@
+#include "web/pagebindings.h"
+
+#include <emscripten.h>
+
+#include <iterator>
+
+#include "handlers/barkeys.h"
+#include "web/browserhost.h"
+
+using sternwirbel::BarKey;
+using sternwirbel::FormHandlers;
+
+namespace {
+
+struct Binding {
+  const char* elementId;
+  FormHandlers::Handler handler;
+};
+
+// Every event of the page that has a handler; no other event is handled. TrackBar1's
+// position is read by the next generation and has no handler.
+constexpr Binding kBindings[] = {
+    {"Button1", &FormHandlers::Button1Click},        {"TrackBar2", &FormHandlers::TrackBar2Change},
+    {"ScrollBar2", &FormHandlers::ScrollBar2Change}, {"Button5", &FormHandlers::Button5Click},
+    {"Button9", &FormHandlers::Button9Click},        {"Button3", &FormHandlers::Button3Click},
+    {"Button7", &FormHandlers::Button7Click},        {"Button8", &FormHandlers::Button8Click},
+    {"ScrollBar1", &FormHandlers::ScrollBar1Change}, {"Button4", &FormHandlers::Button4Click},
+    {"Button6", &FormHandlers::Button6Click},        {"Button2", &FormHandlers::Button2Click},
+};
+
+// The keys a focused bar answers, by their names in the browser's key events.
+struct BarKeyName {
+  const char* name;
+  BarKey key;
+};
+constexpr BarKeyName kBarKeys[] = {
+    {"ArrowLeft", BarKey::Left}, {"ArrowUp", BarKey::Up},    {"ArrowRight", BarKey::Right},
+    {"ArrowDown", BarKey::Down}, {"PageUp", BarKey::PageUp}, {"PageDown", BarKey::PageDown},
+    {"Home", BarKey::Home},      {"End", BarKey::End},
+};
+
+}  // namespace
+
+// Called by the page as it takes a key message off its queue: the position the key moves a
+// bar to, by the same rule as the desktop's bars. key is a code given by BindPageEvents.
+extern "C" EMSCRIPTEN_KEEPALIVE int PagePositionAfterKey(int key, int minimum, int maximum,
+                                                         int lineStep, int pageStep, int position) {
+  return sternwirbel::PositionAfterKey(static_cast<BarKey>(key),
+                                       {minimum, maximum, lineStep, pageStep}, position);
+}
+
+EM_JS(void, PageBindBarKey, (const char* name, int key),
+      { SternwirbelPage.bindBarKey(UTF8ToString(name), key); });
+EM_JS(void, PageBindEvent, (const char* id, int eventCode),
+      { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
+
+void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
+  // An event's code is its binding's index + 1; 0 is an event without a handler.
+  for (std::size_t k = 0; k < std::size(kBindings); ++k)
+    PageBindEvent(kBindings[k].elementId, static_cast<int>(k + 1));
+  for (const BarKeyName& key : kBarKeys) PageBindBarKey(key.name, static_cast<int>(key.key));
+  host.SetDispatcher([&handlers](int eventCode) {
+    const auto index = static_cast<std::size_t>(eventCode - 1);
+    if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
+  });
+}
