@@ -8,7 +8,7 @@
 // Prints one line per figure.
 
 import {
-  click, launchBrowser, openProgram, press, siteFileUrl, sleep, waitForFlushes,
+  click, launchBrowser, openProgram, runWasmMain, siteFileUrl, sleep, waitForFlushes,
 } from '../tests/web/lib/browser.mjs';
 import { at } from '../tests/web/lib/layout.mjs';
 import { generate } from '../tests/web/lib/session.mjs';
@@ -48,24 +48,7 @@ async function frameRate(browser) {
 }
 
 async function frameCost(browser) {
-  const page = await browser.newPage();
-  await page.goto('about:blank');
-  await page.evaluate(() => {
-    globalThis.printed = [];
-    globalThis.Module = {
-      noInitialRun: true,
-      print: (line) => globalThis.printed.push(line),
-      onRuntimeInitialized: () => { globalThis.runtimeReady = true; },
-    };
-  });
-  await page.addScriptTag({ path: target });
-  await page.waitForFunction(() => globalThis.runtimeReady === true);
-  const lines = await page.evaluate(() => {
-    globalThis.Module.callMain([]);
-    return globalThis.printed;
-  });
-  await page.close();
-  return lines.join('\n');
+  return (await runWasmMain(browser, target, [])).join('\n');
 }
 
 // Milliseconds from the start of navigation to the first moment the page reports ready.

@@ -2,11 +2,11 @@
 // resumes it; a start during a run replaces it; the speed bar; the info page during a run.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
 import {
-  click, drawingArea, flushes, focusedId, isShown, launchBrowser, openProgram, press, sleep,
-  waitForFlushes, waitForPicture, waitUntilShown,
+  click, drawingArea, flushes, focusedId, isShown, openProgram, press, sleep,
+  waitForFlushes, waitForPicture, waitUntilShown, closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { at, kWhite } from './lib/layout.mjs';
 import { axesDrawn, count, differencesOffAxes, samePixels } from './lib/picture.mjs';
@@ -34,13 +34,7 @@ async function assertMoves(page) {
 }
 
 describe('animations', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const chromium = useBrowser();
 
   const animations = [
     { name: 'mit Dunkler Materie', button: at.mitDunklerMaterie },
@@ -49,12 +43,11 @@ describe('animations', () => {
   ];
   for (const animation of animations) {
     it(`"${animation.name}" moves the stars, without the axes`, async () => {
-      const { page } = await running(browser, animation.button);
+      const { page } = await running(chromium.browser, animation.button);
       const frame = await assertMoves(page);
       assert.ok(!axesDrawn(frame), 'frames have no axes');
       assert.ok(count(frame, kWhite) > 3000, 'the stars are drawn');
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 
@@ -64,7 +57,7 @@ describe('animations', () => {
   ];
   for (const resume of resumes) {
     it(`"Pause" holds the picture; ${resume.name} resumes it`, async () => {
-      const { page } = await running(browser, at.mitDunklerMaterie);
+      const { page } = await running(chromium.browser, at.mitDunklerMaterie);
       await pauseRun(page);
       assert.ok(await isShown(page, 'Button6'), '"Weiter" is seen');
       assert.ok(!(await isShown(page, 'Button4')), '"Pause" is hidden');
@@ -83,13 +76,12 @@ describe('animations', () => {
       // Hiding the focused "Weiter" leaves the focus with the window itself.
       assert.ok(['', 'Form1'].includes(await focusedId(page)), 'no control has the focus');
       await assertMoves(page);
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 
   it('a start during a run replaces it: "starre Scheibe" in a paused differential run', async () => {
-    const { page, generated } = await running(browser, at.mitDunklerMaterie);
+    const { page, generated } = await running(chromium.browser, at.mitDunklerMaterie);
     await pauseRun(page);
     const paused = await drawingArea(page);
     // Still paused, the new run shows its first frame, the disc as generated, and waits.
@@ -100,12 +92,11 @@ describe('animations', () => {
     assert.ok(!axesDrawn(first));
     await click(page, at.pauseWeiter);
     await assertMoves(page);
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 
   it('a start during a running animation takes over the drawing', async () => {
-    const { page } = await running(browser, at.ohneDunklerMaterie);
+    const { page } = await running(chromium.browser, at.ohneDunklerMaterie);
     await click(page, at.mitDunklerMaterie);
     await waitForFlushes(page, kFramesBetweenLooks);
     await assertMoves(page);
@@ -114,12 +105,11 @@ describe('animations', () => {
     const held = await drawingArea(page);
     await sleep(500);
     assert.ok(samePixels(await drawingArea(page), held));
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 
   it('the speed bar: 0 by Home stands the differential run still as generated, End moves it again', async () => {
-    const { page, generated } = await running(browser, at.mitDunklerMaterie);
+    const { page, generated } = await running(chromium.browser, at.mitDunklerMaterie);
     await click(page, at.speedBar);
     assert.equal(await focusedId(page), 'ScrollBar1');
     await press(page, 'Home');
@@ -131,12 +121,11 @@ describe('animations', () => {
     await press(page, 'End');
     await waitForFlushes(page, 1);
     await assertMoves(page);
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 
   it('the info page during a run covers the drawing area; the run goes on beneath it', async () => {
-    const { page } = await running(browser, at.starreScheibe);
+    const { page } = await running(chromium.browser, at.starreScheibe);
     await click(page, at.info);
     await waitUntilShown(page, 'Panel7');
     assert.equal(await focusedId(page), 'Button9');
@@ -147,7 +136,6 @@ describe('animations', () => {
     await waitUntilShown(page, 'Panel7', false);
     assert.equal(await focusedId(page), 'Button1');
     await assertMoves(page);
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 });

@@ -2,11 +2,11 @@
 // ended, and the program can be started again from there.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
 import {
-  click, flushes, isShown, kStepTimeoutMs, launchBrowser, openProgram, programStatus, sleep,
-  waitForFlushes, waitUntilShown,
+  click, flushes, isShown, kStepTimeoutMs, openProgram, programStatus, sleep,
+  waitForFlushes, waitUntilShown, closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
 import { generate, pauseRun } from './lib/session.mjs';
@@ -14,13 +14,7 @@ import { generate, pauseRun } from './lib/session.mjs';
 const kSeed = 11;
 
 describe('"Ende"', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const chromium = useBrowser();
 
   const situations = [
     { name: 'with no run', steps: async () => {} },
@@ -51,7 +45,7 @@ describe('"Ende"', () => {
   ];
   for (const situation of situations) {
     it(`ends the program ${situation.name}`, async () => {
-      const page = await openProgram(browser, { seed: kSeed });
+      const page = await openProgram(chromium.browser, { seed: kSeed });
       await generate(page);
       await situation.steps(page);
       await click(page, at.ende);
@@ -64,13 +58,12 @@ describe('"Ende"', () => {
       assert.equal(await flushes(page), atEnd, 'nothing is drawn after the end');
       assert.ok(await isShown(page, 'restart'), 'a way to start again');
       assert.ok(!(await isShown(page, 'PaintBox1')), 'the program is gone from the page');
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 
   it('starts again from the notice, with the info page on top', async () => {
-    const page = await openProgram(browser, { seed: kSeed });
+    const page = await openProgram(chromium.browser, { seed: kSeed });
     await generate(page);
     await click(page, at.ende);
     await waitUntilShown(page, 'restart');
@@ -79,7 +72,6 @@ describe('"Ende"', () => {
       && globalThis.sternwirbelStatus?.ended !== true, { timeout: kStepTimeoutMs });
     await waitUntilShown(page, 'Panel7');
     assert.equal((await programStatus(page)).ended === true, false);
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 });

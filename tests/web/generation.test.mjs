@@ -3,11 +3,11 @@
 // very picture the desktop build generates; the inclination band at 80 degrees.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
 import {
-  click, drawingArea, focusedId, launchBrowser, openProgram, press, textOf, waitForText,
-  waitUntilStill,
+  click, drawingArea, focusedId, openProgram, press, textOf, waitForText,
+  waitUntilStill, closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { nativeHashes } from './lib/hashes.mjs';
 import { at, kBlack, kExpectedCounts, kGrey, kWhite } from './lib/layout.mjs';
@@ -17,16 +17,10 @@ import { generate } from './lib/session.mjs';
 const kSeed = 20261215;
 
 describe('generation', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const chromium = useBrowser();
 
   it('draws the axes and about 7000 stars at the start values', async () => {
-    const page = await openProgram(browser, { seed: kSeed });
+    const page = await openProgram(chromium.browser, { seed: kSeed });
     const area = await generate(page);
     assert.ok(axesDrawn(area), 'grey axes through the centre');
     assert.equal(colorAt(area, 0, 300), kBlack);
@@ -37,8 +31,7 @@ describe('generation', () => {
     assert.ok(white > 4000 && white < 6000, `${white} white pixels`);
     assert.ok(grey > 2000 && grey < 7000, `${grey} grey pixels`);
     assert.equal(await textOf(page, 'Edit2'), '7000');
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 
   // Keys from the start positions: TrackBar1 26 (20..30, arrows 4, page keys 2), TrackBar2 4
@@ -55,7 +48,7 @@ describe('generation', () => {
   for (const row of rows) {
     it(`sharpness ${row.sharpness} and density ${row.density} by keyboard (${[...row.sharpnessKeys, '/', ...row.densityKeys].join(' ')})`, async () => {
       const seed = kSeed + row.density;
-      const page = await openProgram(browser, { seed });
+      const page = await openProgram(chromium.browser, { seed });
       const area = await generate(page, row);
       const expected = kExpectedCounts[row.density - 1];
       assert.equal(await textOf(page, 'Edit2'), expected);
@@ -65,13 +58,12 @@ describe('generation', () => {
       assert.ok(axesDrawn(area));
       const desktop = nativeHashes({ seed, density: row.density, sharpness: row.sharpness });
       assert.equal(pictureHash(area), desktop.get('generated'), 'the desktop build generates the same picture');
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 
   it('flattens the disc into the band of 80 degrees by the inclination bar\'s End key', async () => {
-    const page = await openProgram(browser, { seed: kSeed });
+    const page = await openProgram(chromium.browser, { seed: kSeed });
     await generate(page);
     await click(page, at.inclinationBar);
     assert.equal(await focusedId(page), 'ScrollBar2');
@@ -86,7 +78,6 @@ describe('generation', () => {
     assert.ok(!axesDrawn(area), 'the redraw leaves the axes out');
     const desktop = nativeHashes({ seed: kSeed, inclination: 80 });
     assert.equal(pictureHash(area), desktop.get('inclined 80'));
-    assert.deepEqual(page.pageErrors, []);
-    await page.close();
+    await closeProgram(page);
   });
 });

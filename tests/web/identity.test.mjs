@@ -7,22 +7,16 @@
 //    animation, composed by the program's own loop, against the desktop build's.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { click, drawingArea, launchBrowser, openProgram, press } from './lib/browser.mjs';
+import { click, drawingArea, openProgram, press, closeProgram, useBrowser } from './lib/browser.mjs';
 import { browserBuildHashes, nativeHashes } from './lib/hashes.mjs';
 import { at } from './lib/layout.mjs';
 import { pictureHash } from './lib/picture.mjs';
 import { generate, startPaused } from './lib/session.mjs';
 
 describe('pixel identity with the desktop build', () => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-  });
+  const chromium = useBrowser();
 
   const speeds = [
     { speed: 40, keys: [] },
@@ -33,7 +27,7 @@ describe('pixel identity with the desktop build', () => {
     it(`the page: generated picture and frame 1 of each law at speed ${speed}`, async () => {
       const seed = 1000 + speed;
       const desktop = nativeHashes({ seed, speed, frames: [1] });
-      const page = await openProgram(browser, { seed });
+      const page = await openProgram(chromium.browser, { seed });
       assert.equal(pictureHash(await generate(page)), desktop.get('generated'));
       if (keys.length) {
         await click(page, at.speedBar);
@@ -48,8 +42,7 @@ describe('pixel identity with the desktop build', () => {
         await startPaused(page, button);
         assert.equal(pictureHash(await drawingArea(page)), desktop.get(name), name);
       }
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 
@@ -64,7 +57,7 @@ describe('pixel identity with the desktop build', () => {
       const full = { ...request, frames: kFrames };
       const desktop = nativeHashes(full);
       assert.equal(desktop.size, 2 + 3 * kFrames.length, 'every picture has its hash');
-      const web = await browserBuildHashes(browser, full);
+      const web = await browserBuildHashes(chromium.browser, full);
       assert.deepEqual(Object.fromEntries(web), Object.fromEntries(desktop));
     });
   }

@@ -5,23 +5,19 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  click, drawingArea, focusedId, isShown, launchBrowser, openProgram, press, siteFileUrl,
-  siteFolder, startServer, waitUntilShown,
+  click, drawingArea, focusedId, isShown, openProgram, press, siteFileUrl,
+  siteFolder, startServer, waitUntilShown, closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { at, kBlack, kWhite } from './lib/layout.mjs';
 import { count } from './lib/picture.mjs';
 
 describe('start-up', () => {
-  let browser;
+  const chromium = useBrowser();
   let server;
   before(async () => {
-    browser = await launchBrowser();
     server = await startServer(siteFolder());
   });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  after(() => server?.stop());
 
   const origins = [
     { name: 'from the file system', url: () => siteFileUrl() },
@@ -29,15 +25,14 @@ describe('start-up', () => {
   ];
   for (const origin of origins) {
     it(`shows the info page with the focus on "zur Simulation", ${origin.name}`, async () => {
-      const page = await openProgram(browser, { url: origin.url() });
+      const page = await openProgram(chromium.browser, { url: origin.url() });
       assert.equal(await page.title(), 'Rotationsdynamik von Sternwirbeln');
       assert.ok(await isShown(page, 'Panel7'), 'the info page is shown');
       assert.equal(await focusedId(page), 'Button9');
       // The info picture's white ground covers the drawing area's place.
       const whites = count(await drawingArea(page), kWhite);
       assert.ok(whites > (600 * 600) / 2, `${whites} white pixels`);
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 
@@ -47,13 +42,12 @@ describe('start-up', () => {
   ];
   for (const way of ways) {
     it(`"zur Simulation" by ${way.name} shows the black drawing area and focuses "Galaxie erzeugen"`, async () => {
-      const page = await openProgram(browser);
+      const page = await openProgram(chromium.browser);
       await way.act(page);
       await waitUntilShown(page, 'Panel7', false);
       assert.equal(count(await drawingArea(page), kBlack), 600 * 600);
       assert.equal(await focusedId(page), 'Button1');
-      assert.deepEqual(page.pageErrors, []);
-      await page.close();
+      await closeProgram(page);
     });
   }
 });

@@ -1,8 +1,10 @@
 // Headless Chromium (Debian's package) driven through the DevTools protocol, and the page of
 // the program opened in it from the file system or from a loopback web server.
 
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
@@ -47,6 +49,53 @@ export async function launchBrowser() {
     args: kChromiumFlags,
     defaultViewport: { ...kClientSize, deviceScaleFactor: 1 },
   });
+}
+
+// One browser for the tests of the enclosing describe(): started before them, closed after.
+// The browser is the returned object's `browser` once they run.
+export function useBrowser() {
+  const session = { browser: null };
+  before(async () => {
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+  });
+  return session;
+}
+
+// Closes a tab of the program after checking that no script error happened in it.
+export async function closeProgram(page) {
+  assert.deepEqual(page.pageErrors, [], 'no script error in the page');
+  await page.close();
+}
+
+// Runs the main of an Emscripten program built by cmake/WasmProgram.cmake in a fresh tab and
+// returns the lines it printed.
+export async function runWasmMain(browser, script, args) {
+  const page = await browser.newPage();
+  try {
+    await page.goto('about:blank');
+    await page.evaluate(() => {
+      globalThis.printed = [];
+      globalThis.Module = {
+        noInitialRun: true,
+        print: (line) => globalThis.printed.push(line),
+        printErr: (line) => globalThis.printed.push(`error: ${line}`),
+        onRuntimeInitialized: () => {
+          globalThis.runtimeReady = true;
+        },
+      };
+    });
+    await page.addScriptTag({ path: script });
+    await page.waitForFunction(() => globalThis.runtimeReady === true, { timeout: kStepTimeoutMs });
+    return await page.evaluate((mainArgs) => {
+      globalThis.Module.callMain(mainArgs);
+      return globalThis.printed;
+    }, args);
+  } finally {
+    await page.close();
+  }
 }
 
 // A static web server on 127.0.0.1 at a free port, serving folder; stop() ends it.

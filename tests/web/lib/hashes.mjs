@@ -4,7 +4,7 @@
 
 import { execFileSync } from 'node:child_process';
 
-import { kStepTimeoutMs } from './browser.mjs';
+import { runWasmMain } from './browser.mjs';
 
 // A request as printhashes takes it: seed, TrackBar2 and TrackBar1 positions, speed,
 // inclination of the still view, frame numbers.
@@ -32,28 +32,5 @@ export function nativeHashes(request) {
 export async function browserBuildHashes(browser, request) {
   const script = process.env.STERNWIRBEL_PRINTHASHES_JS;
   if (!script) throw new Error('STERNWIRBEL_PRINTHASHES_JS names the browser build of printhashes');
-  const page = await browser.newPage();
-  try {
-    await page.goto('about:blank');
-    await page.evaluate(() => {
-      globalThis.printed = [];
-      globalThis.Module = {
-        noInitialRun: true,
-        print: (line) => globalThis.printed.push(line),
-        printErr: (line) => globalThis.printed.push(`error: ${line}`),
-        onRuntimeInitialized: () => {
-          globalThis.runtimeReady = true;
-        },
-      };
-    });
-    await page.addScriptTag({ path: script });
-    await page.waitForFunction(() => globalThis.runtimeReady === true, { timeout: kStepTimeoutMs });
-    const lines = await page.evaluate((args) => {
-      globalThis.Module.callMain(args);
-      return globalThis.printed;
-    }, hashArguments(request));
-    return parse(lines);
-  } finally {
-    await page.close();
-  }
+  return parse(await runWasmMain(browser, script, hashArguments(request)));
 }
