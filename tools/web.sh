@@ -1,8 +1,8 @@
 #!/bin/bash
-# The program in the browser. `web.sh build` installs what is missing (run as root on Debian
-# 12) and builds the static site build-web/site/; `web.sh` builds it and then serves it on
-# http://127.0.0.1:8600/ for a look (Ctrl+C ends). The site also runs opened straight from the
-# file system: build-web/site/index.html.
+# The program in the browser. `web.sh build` installs what is missing (Debian 12; through sudo
+# when not run as root) and builds the static site build-web/site/; `web.sh` builds it and then
+# serves it on http://127.0.0.1:8600/ for a look (Ctrl+C ends). The site also runs opened
+# straight from the file system: build-web/site/index.html.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 site="$root/build-web/site"
