@@ -17,3 +17,6 @@ echo "== whole frame under Xvfb (xcb)"
 )
 echo "== the running program under Xvfb"
 "$root/tools/measure-cpu.sh"
+
+echo "== in the browser (headless Chromium)"
+"$root/tools/bench-web.sh"

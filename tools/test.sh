@@ -1,11 +1,24 @@
 #!/bin/bash
-# Set-up, build, then every test: the suite (unit, window, storm, Xvfb end-to-end, package and
-# memcheck tests), then the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Ends with ctest's summary; fails when a test fails.
+# Set-up, build, then every test: the suite (unit, window, storm, Xvfb end-to-end, package,
+# memcheck and browser tests), then the same suite but the browser tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with ctest's summary; fails when a
+# test fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+extra=()
+command -v node >/dev/null && command -v npm >/dev/null || extra+=(nodejs npm)
 "$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc valgrind \
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file chromium emscripten "${extra[@]}"
+
+echo "== the page for the browser tests"
+if [ -f "$root/tools/web.sh" ]; then
+  bash "$root/tools/web.sh" build
+  (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+  cmake -S "$root" -B "$root/build" -DSTERNWIRBEL_WEB_SITE="$root/build-web/site" >/dev/null
+  cmake --build "$root/build" -j"$(nproc)"
+else
+  echo "no tools/web.sh: the browser tests are not configured" >&2
+fi
 
 echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S "$root" -B "$root/build-sanitize" -DSTERNWIRBEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

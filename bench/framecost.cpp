@@ -1,0 +1,58 @@
+// The cost of one differential frame of 11000 stars (the black background, then every star
+// into FrameBitmap), by the loop of BM_DifferentialFrame. Built natively and for the browser
+// from the same sources, so that one run of tools/bench-web.sh compares the two builds.
+// Prints "differential frame: fastest <us> us, median <us> us, <stars> stars" over batches of
+// 200 ms. The fastest batch is the figure to compare: on a machine shared with other work it is
+// the one least disturbed, in either build.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "benchgalaxy.h"
+#include "model/animation.h"
+#include "model/vectorstate.h"
+
+using namespace sternwirbel;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kExpectedStars = 11000;
+constexpr double kElapsedValue = 40 * 1234 / 120.0;  // frame 1234 at the start speed
+// Batches long enough that the browser's coarse clock (5-100 us steps) does not matter.
+constexpr auto kBatchLength = std::chrono::milliseconds(200);
+// Long enough for the browser to replace its baseline code by optimised code.
+constexpr int kWarmUpBatches = 10;
+constexpr int kMeasuredBatches = 15;
+
+// Frames composed in one batch, and the microseconds per frame.
+double MeasureBatch(GalaxyState& galaxy) {
+  const Clock::time_point start = Clock::now();
+  long frames = 0;
+  Clock::time_point now;
+  do {
+    ClearUpperVectorState();
+    galaxy.FrameBitmap.Draw(0, 0, galaxy.Background);
+    galaxy.Frames.PlotDifferential(galaxy, kElapsedValue, galaxy.FrameBitmap);
+    ++frames;
+    now = Clock::now();
+  } while (now - start < kBatchLength);
+  return std::chrono::duration<double, std::micro>(now - start).count() /
+         static_cast<double>(frames);
+}
+
+}  // namespace
+
+int main() {
+  auto galaxy = MakeBenchGalaxy(kExpectedStars);
+  for (int i = 0; i < kWarmUpBatches; ++i) MeasureBatch(*galaxy);
+  std::vector<double> perFrame;
+  for (int i = 0; i < kMeasuredBatches; ++i) perFrame.push_back(MeasureBatch(*galaxy));
+  std::sort(perFrame.begin(), perFrame.end());
+  std::printf("differential frame: fastest %.1f us, median %.1f us, %d stars\n", perFrame.front(),
+              perFrame[kMeasuredBatches / 2], galaxy->StarCount);
+  return 0;
+}

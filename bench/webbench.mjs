@@ -1,0 +1,82 @@
+// The browser figures of tools/bench-web.sh, in headless Chromium:
+//  - frames shown (the page's flush count) against requestAnimationFrame ticks counted in the
+//    page, over 10 s of an 11000-star run of "mit Dunkler Materie";
+//  - one differential frame's cost in the browser build of bench/framecost.cpp;
+//  - time from the start of loading to the info page (ready), from the file system.
+// Usage: node bench/webbench.mjs page SITE        frame rate and load time
+//        node bench/webbench.mjs framecost JS     the frame cost of the browser build
+// Prints one line per figure.
+
+import {
+  click, launchBrowser, openProgram, runWasmMain, siteFileUrl, sleep, waitForFlushes,
+} from '../tests/web/lib/browser.mjs';
+import { at } from '../tests/web/lib/layout.mjs';
+import { generate } from '../tests/web/lib/session.mjs';
+
+const [mode, target] = process.argv.slice(2);
+
+const kRunMs = 10000;
+const kSettleMs = 1000;
+const kLoads = 7;
+
+async function frameRate(browser) {
+  const page = await openProgram(browser, { seed: 2026 });
+  await generate(page, { densityKeys: ['End'] });
+  await click(page, at.mitDunklerMaterie);
+  await waitForFlushes(page, 1);
+  await sleep(kSettleMs);
+  const result = await page.evaluate((runMs) => new Promise((resolve) => {
+    const status = globalThis.sternwirbelStatus;
+    let ticks = 0;
+    let firstFlushes;
+    let start;
+    const tick = (now) => {
+      if (start === undefined) {
+        start = now;
+        firstFlushes = status.flushes;
+      } else {
+        ++ticks;
+      }
+      if (now - start < runMs) requestAnimationFrame(tick);
+      else resolve({ ticks, frames: status.flushes - firstFlushes, ms: now - start });
+    };
+    requestAnimationFrame(tick);
+  }), kRunMs);
+  const stars = await page.evaluate(() => document.getElementById('Edit1')?.value ?? '');
+  await page.close();
+  return { ...result, stars };
+}
+
+async function frameCost(browser) {
+  return (await runWasmMain(browser, target, [])).join('\n');
+}
+
+// Milliseconds from the start of navigation to the first moment the page reports ready.
+async function loadTimes(browser) {
+  const times = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const page = await browser.newPage();
+    await page.goto(siteFileUrl(), { waitUntil: 'domcontentloaded' });
+    const ms = await page.waitForFunction(
+      () => globalThis.sternwirbelStatus?.ready === true && performance.now(),
+      { polling: 2, timeout: 10000 });
+    times.push(await ms.jsonValue());
+    await page.close();
+  }
+  return times.sort((a, b) => a - b);
+}
+
+const browser = await launchBrowser();
+try {
+  if (mode === 'framecost') {
+    console.log(await frameCost(browser));
+  } else {
+    process.env.STERNWIRBEL_SITE = target;
+    const rate = await frameRate(browser);
+    console.log(`frames shown over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.frames} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.frames / rate.ticks).toFixed(1)} %)`);
+    const times = await loadTimes(browser);
+    console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
+  }
+} finally {
+  await browser.close();
+}

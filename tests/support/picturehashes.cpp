@@ -1,0 +1,80 @@
+#include "support/picturehashes.h"
+
+#include <memory>
+
+#include "fakehost.h"
+#include "model/animation.h"
+#include "model/galaxystate.h"
+#include "model/generation.h"
+#include "model/inclinationview.h"
+
+using namespace sternwirbel;
+
+namespace {
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
+
+// Runs one animation through the program's own loop, as its button starts it, and hashes the
+// drawing area at each requested frame; ends the run after the last one.
+template <class Start>
+void HashRun(GalaxyState& state, const PictureRequest& request, const std::string& name,
+             std::vector<NamedHash>& out, Start start) {
+  if (request.frames.empty()) return;
+  FakeHost host;
+  std::size_t next = 0;
+  host.onFlush = [&](int flush) {
+    if (flush != request.frames[next]) return;
+    out.push_back({name + " " + std::to_string(flush), PictureHash(host.screen)});
+    if (++next == request.frames.size()) RequestEnd(state);
+  };
+  start(state, host);
+}
+
+}  // namespace
+
+std::uint64_t PictureHash(const Raster& picture) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  const auto add = [&hash](std::uint32_t byte) {
+    hash ^= byte;
+    hash *= kFnvPrime;
+  };
+  const Pixel* pixel = picture.Bits();
+  const Pixel* const end = pixel + picture.Width() * picture.Height();
+  for (; pixel != end; ++pixel) {
+    add((*pixel >> 16) & 0xFFu);
+    add((*pixel >> 8) & 0xFFu);
+    add(*pixel & 0xFFu);
+    add(0xFFu);
+  }
+  return hash;
+}
+
+std::vector<NamedHash> PictureHashes(const PictureRequest& request) {
+  std::vector<NamedHash> out;
+  auto state = std::make_unique<GalaxyState>();
+  InitializeGalaxyState(*state, 0, request.speed);
+  state->Random.Seed(request.seed);
+  state->DensityFactor = DensityRowFor(request.densityPosition)->DensityFactor;
+
+  FakeHost window;
+  BeginGeneration(*state);
+  window.RefreshPaintBox();
+  GenerateGalaxy(*state, window, request.sharpnessPosition);
+  out.push_back({"generated", PictureHash(window.screen)});
+
+  ApplyInclination(*state, window, request.inclinationDegrees);
+  out.push_back(
+      {"inclined " + std::to_string(request.inclinationDegrees), PictureHash(window.screen)});
+  ApplyInclination(*state, window, 0);
+
+  HashRun(*state, request, "dark", out, [](GalaxyState& s, WindowHost& host) {
+    StartDifferentialRotation(s, host, RotationLaw::WithDarkMatter);
+  });
+  HashRun(*state, request, "nodark", out, [](GalaxyState& s, WindowHost& host) {
+    StartDifferentialRotation(s, host, RotationLaw::WithoutDarkMatter);
+  });
+  HashRun(*state, request, "rigid", out,
+          [](GalaxyState& s, WindowHost& host) { StartRigidRotation(s, host); });
+  return out;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/raster.h"
+
+// Fingerprints of the program's pictures, made the way the window makes them, so that two
+// builds of the model (the desktop's and the browser's) can be compared pixel for pixel
+// without moving pictures between them.
+
+// FNV-1a, 64 bits, over the pixels row by row, each as the bytes R, G, B, A (A = 255): the
+// order of a canvas's ImageData, so a page computes the same value from what it shows.
+std::uint64_t PictureHash(const sternwirbel::Raster& picture);
+
+struct PictureRequest {
+  std::uint64_t seed = 1;
+  int densityPosition = 4;           // TrackBar2, 1..8
+  int sharpnessPosition = 26;        // TrackBar1, 20..30
+  int speed = 40;                    // ScrollBar1, 0..200
+  int inclinationDegrees = 80;       // ScrollBar2 after generation, 0..80, for the still view
+  std::vector<std::int64_t> frames;  // frame numbers, 1-based, ascending
+};
+
+struct NamedHash {
+  std::string name;  // "generated", "inclined <degrees>", "dark <n>", "nodark <n>", "rigid <n>"
+  std::uint64_t hash;
+};
+
+// Seeds the random source, generates a galaxy as "Galaxie erzeugen" does (the area repainted
+// black, the axes, every star), redraws the still galaxy at the inclination and back at 0,
+// then runs each animation from its start, as its button does, up to the last requested
+// frame. Each picture is the drawing area as shown at that moment.
+// REQUIRES: 1 <= densityPosition <= 8.
+std::vector<NamedHash> PictureHashes(const PictureRequest& request);

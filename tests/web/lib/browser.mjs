@@ -1,0 +1,256 @@
+// Headless Chromium (Debian's package) driven through the DevTools protocol, and the page of
+// the program opened in it from the file system or from a loopback web server.
+
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import path from 'node:path';
+import { after, before } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+import { kClientSize, kDrawingArea } from './layout.mjs';
+
+export const kChromium = process.env.STERNWIRBEL_CHROMIUM || '/usr/bin/chromium';
+
+// Flags that let Chromium run here as root, headless, on a machine with no network but the
+// loopback, and read colours back exactly as the page sets them.
+export const kChromiumFlags = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--disable-dev-shm-usage',
+  '--force-color-profile=srgb',
+  '--hide-scrollbars',
+  `--window-size=${kClientSize.width},${kClientSize.height}`,
+];
+
+// How long a step may wait for the page before the test fails.
+export const kStepTimeoutMs = 10000;
+
+export function siteFolder() {
+  const site = process.env.STERNWIRBEL_SITE;
+  if (!site) throw new Error('STERNWIRBEL_SITE names the built site (build-web/site)');
+  return path.resolve(site);
+}
+
+export function siteFileUrl() {
+  return pathToFileURL(path.join(siteFolder(), 'index.html')).href;
+}
+
+export async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: kChromium,
+    headless: true,
+    args: kChromiumFlags,
+    defaultViewport: { ...kClientSize, deviceScaleFactor: 1 },
+  });
+}
+
+// One browser for the tests of the enclosing describe(): started before them, closed after.
+// The browser is the returned object's `browser` once they run.
+export function useBrowser() {
+  const session = { browser: null };
+  before(async () => {
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+  });
+  return session;
+}
+
+// Closes a tab of the program after checking that no script error happened in it.
+export async function closeProgram(page) {
+  assert.deepEqual(page.pageErrors, [], 'no script error in the page');
+  await page.close();
+}
+
+// Runs the main of an Emscripten program built by cmake/WasmProgram.cmake in a fresh tab and
+// returns the lines it printed.
+export async function runWasmMain(browser, script, args) {
+  const page = await browser.newPage();
+  try {
+    await page.goto('about:blank');
+    await page.evaluate(() => {
+      globalThis.printed = [];
+      globalThis.Module = {
+        noInitialRun: true,
+        print: (line) => globalThis.printed.push(line),
+        printErr: (line) => globalThis.printed.push(`error: ${line}`),
+        onRuntimeInitialized: () => {
+          globalThis.runtimeReady = true;
+        },
+      };
+    });
+    await page.addScriptTag({ path: script });
+    await page.waitForFunction(() => globalThis.runtimeReady === true, { timeout: kStepTimeoutMs });
+    return await page.evaluate((mainArgs) => {
+      globalThis.Module.callMain(mainArgs);
+      return globalThis.printed;
+    }, args);
+  } finally {
+    await page.close();
+  }
+}
+
+// A static web server on 127.0.0.1 at a free port, serving folder; stop() ends it.
+export async function startServer(folder) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {
+    cwd: folder,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const port = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the web server did not start')), kStepTimeoutMs);
+    let seen = '';
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = /port (\d+)/.exec(seen);
+      if (match) {
+        clearTimeout(timer);
+        resolve(Number(match[1]));
+      }
+    });
+    server.on('exit', () => reject(new Error('the web server ended')));
+  });
+  server.stdout.resume();
+  server.stderr.resume();
+  return {
+    url: `http://127.0.0.1:${port}/index.html`,
+    stop: () => server.kill(),
+  };
+}
+
+// The program's status record (see the page's test hooks): ready, flushes, ended.
+export async function programStatus(page) {
+  return page.evaluate(() => {
+    const s = globalThis.sternwirbelStatus;
+    return s === undefined ? null : { ...s };
+  });
+}
+
+// Opens the program in a new tab, seeded when seed is a number, and waits for the info page.
+// Errors thrown in the page are collected in page.pageErrors.
+export async function openProgram(browser, { url = siteFileUrl(), seed } = {}) {
+  const page = await browser.newPage();
+  page.pageErrors = [];
+  page.on('pageerror', (error) => page.pageErrors.push(String(error)));
+  if (typeof seed === 'number') {
+    await page.evaluateOnNewDocument((value) => {
+      globalThis.sternwirbelTestSeed = value;
+    }, seed);
+  }
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true, {
+    timeout: kStepTimeoutMs,
+  });
+  return page;
+}
+
+// The drawing area as the screen shows it: a screenshot of its place, decoded.
+export async function drawingArea(page) {
+  const png = await page.screenshot({ type: 'png', clip: kDrawingArea, captureBeyondViewport: false });
+  const decoded = PNG.sync.read(Buffer.from(png));
+  return { width: decoded.width, height: decoded.height, data: decoded.data };
+}
+
+export async function flushes(page) {
+  return (await programStatus(page)).flushes;
+}
+
+async function waitForFlushCount(page, target) {
+  await page.waitForFunction((count) => globalThis.sternwirbelStatus.flushes >= count, {
+    timeout: kStepTimeoutMs,
+  }, target);
+}
+
+// Waits until the page has put at least `more` further frames on the canvas.
+export async function waitForFlushes(page, more) {
+  await waitForFlushCount(page, (await flushes(page)) + more);
+}
+
+// Runs action, then waits until the canvas has been shown at least once since it began: for
+// actions that draw a while and stop, which may be done before they return.
+export async function drawnBy(page, action) {
+  const before = await flushes(page);
+  await action();
+  await waitForFlushCount(page, before + 1);
+}
+
+// Waits until no frame has been put on the canvas for quietMs.
+export async function waitUntilStill(page, quietMs = 300) {
+  let last = await flushes(page);
+  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
+    await sleep(quietMs);
+    const now = await flushes(page);
+    if (now === last) return;
+    last = now;
+  }
+  throw new Error('the page kept drawing');
+}
+
+// Waits until the drawing area shows a picture for which accept(picture) is true, and
+// returns it; fails after the step timeout.
+export async function waitForPicture(page, accept, what) {
+  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
+    const picture = await drawingArea(page);
+    if (accept(picture)) return picture;
+    await sleep(50);
+  }
+  throw new Error(`the drawing area never showed ${what}`);
+}
+
+export async function click(page, point) {
+  await page.mouse.click(point.x, point.y);
+}
+
+export async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+export async function focusedId(page) {
+  return page.evaluate(() => document.activeElement?.id ?? '');
+}
+
+function textInPage(name) {
+  const element = document.getElementById(name);
+  if (!element) return null;
+  return 'value' in element && element.tagName !== 'BUTTON' ? element.value : element.textContent.trim();
+}
+
+export async function textOf(page, id) {
+  return page.evaluate(textInPage, id);
+}
+
+// Waits until the control with this id shows text.
+export async function waitForText(page, id, text) {
+  await page.waitForFunction(
+    new Function('name', 'text', `return (${textInPage.toString()})(name) === text;`),
+    { timeout: kStepTimeoutMs }, id, text);
+}
+
+function shownInPage(name) {
+  const element = document.getElementById(name);
+  if (!element) return false;
+  const style = getComputedStyle(element);
+  return style.display !== 'none' && style.visibility !== 'hidden' && element.getClientRects().length > 0;
+}
+
+export async function isShown(page, id) {
+  return page.evaluate(shownInPage, id);
+}
+
+// Waits until the element with this id is shown (or, with shown false, hidden or gone).
+export async function waitUntilShown(page, id, shown = true) {
+  await page.waitForFunction(
+    new Function('name', 'shown', `return (${shownInPage.toString()})(name) === shown;`),
+    { timeout: kStepTimeoutMs }, id, shown);
+}
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
