@@ -11,14 +11,10 @@ command -v node >/dev/null && command -v npm >/dev/null || extra+=(nodejs npm)
   desktop-file-utils appstream dpkg-dev file chromium emscripten "${extra[@]}"
 
 echo "== the page for the browser tests"
-if [ -f "$root/tools/web.sh" ]; then
-  bash "$root/tools/web.sh" build
-  (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-  cmake -S "$root" -B "$root/build" -DSTERNWIRBEL_WEB_SITE="$root/build-web/site" >/dev/null
-  cmake --build "$root/build" -j"$(nproc)"
-else
-  echo "no tools/web.sh: the browser tests are not configured" >&2
-fi
+bash "$root/tools/web.sh" build
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+cmake -S "$root" -B "$root/build" -DSTERNWIRBEL_WEB_SITE="$root/build-web/site" >/dev/null
+cmake --build "$root/build" -j"$(nproc)"
 
 echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S "$root" -B "$root/build-sanitize" -DSTERNWIRBEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
