@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "model/composeframe.h"
-#include "model/glyphplotter.h"
 #include "model/mapping.h"
 
 namespace sternwirbel {
@@ -14,11 +13,10 @@ double CosInclinationFor(int degrees) { return std::cos(degrees * std::numbers::
 void ApplyInclination(GalaxyState& state, WindowHost& host, int degrees) {
   state.CosInclination = CosInclinationFor(degrees);
   if (!state.StillView) return;
-  ComposeFrame(state, host, [&state](Raster& frame) {
-    GlyphPlotter plotter(frame, state.StarColor);
+  ComposeFrame(state, host, [&state](FrameGlyphs& glyphs) {
     for (int j = 1; j <= state.StarCount; ++j) {
       const TStar& star = state.Stars[j];
-      plotter.Plot(MapToScreen(state, star.X, star.Y), star.Kind);
+      glyphs.Add(MapToScreen(state, star.X, star.Y), star.Kind);
     }
   });
 }

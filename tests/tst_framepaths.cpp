@@ -10,6 +10,7 @@
 
 #include "galaxyfixture.h"
 #include "model/animation.h"
+#include "model/frameglyphs.h"
 #include "model/mapping.h"
 #include "rasterprobe.h"
 #include "support/formulaframes.h"
@@ -108,18 +109,23 @@ class TestFramePaths : public QObject {
     state.Frames.Prepare(state);
     Raster byFormula(600, 600);
     byFormula.SetPenColor(state.PenColor);
+    auto glyphs = std::make_unique<FrameGlyphs>();
     for (std::int64_t n : {1, 2, 100}) {
       const double f = ElapsedValue(40, n);
       byFormula.Fill(clBlack);
       formula::PlotDifferentialStars(state, f, byFormula);
       state.FrameBitmap.Fill(clBlack);
-      state.Frames.PlotDifferential(state, f, state.FrameBitmap);
+      glyphs->Begin(state.FrameBitmap, state.StarColor);
+      state.Frames.PlotDifferential(state, f, *glyphs);
+      glyphs->Draw();
       QVERIFY(SamePixels(byFormula, state.FrameBitmap));
     }
     byFormula.Fill(clBlack);
     formula::PlotRigidStars(state, 0.5, byFormula);
     state.FrameBitmap.Fill(clBlack);
-    state.Frames.PlotRigid(state, 0.5, state.FrameBitmap);
+    glyphs->Begin(state.FrameBitmap, state.StarColor);
+    state.Frames.PlotRigid(state, 0.5, *glyphs);
+    glyphs->Draw();
     QVERIFY(SamePixels(byFormula, state.FrameBitmap));
   }
 
