@@ -18,38 +18,6 @@ namespace sternwirbel {
 namespace {
 
 #if defined(__x86_64__)
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
-
-// Below this many pixels from the centre a value rounds into 32 bits and the screen point
-// 300 + it or 300 - it cannot overflow, so four stars need none of Round's and the checked
-// arithmetic's tests; a star at or beyond it (or not a number) goes the scalar way.
-constexpr double kSafeOffset = 1 << 30;
-
-__attribute__((target("avx2"))) inline bool WithinSafeRange(__m256d x, __m256d y) {
-  const __m256d sign = _mm256_set1_pd(-0.0);
-  const __m256d limit = _mm256_set1_pd(kSafeOffset);
-  const __m256d safe = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, x), limit, _CMP_LT_OQ),
-                                     _mm256_cmp_pd(_mm256_andnot_pd(sign, y), limit, _CMP_LT_OQ));
-  return _mm256_movemask_pd(safe) == 0xF;
-}
-
-// Four stars at pixel offsets (x, y) from the centre before the inclination, plotted as
-// Plot(MapToScreen(1, cosInclination, x, y), kind) would: the same products, and conversions
-// that round as Round does (the current rounding mode, halves to even). False, with nothing
-// plotted, when a star lies beyond the safe range.
-__attribute__((target("avx2"))) inline bool PlotFourAtOffsets(__m256d x, __m256d y,
-                                                              __m256d cosInclination,
-                                                              const std::int32_t* kind,
-                                                              FrameGlyphs& glyphs) {
-  const __m256d down = _mm256_mul_pd(cosInclination, y);
-  if (!WithinSafeRange(x, down)) [[unlikely]]
-    return false;
-  const __m128i centre = _mm_set1_epi32(ScreenCentre);
-  glyphs.AddFour(_mm_add_epi32(centre, _mm256_cvtpd_epi32(x)),
-                 _mm_sub_epi32(centre, _mm256_cvtpd_epi32(down)), kind);
-  return true;
-}
-
 // Stars first..end-1 turned on their ellipses: x = x0 cos + xq sin, y = y0 cos + yq sin, four
 // at a time. Returns the first star not plotted (the last few, or from a star beyond the safe
 // range on), for the scalar way.
@@ -66,7 +34,7 @@ __attribute__((target("avx2"))) int PlotTurnedFourAtATime(
                                     _mm256_mul_pd(_mm256_loadu_pd(xq + k), s));
     const __m256d y = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(y0 + k), c),
                                     _mm256_mul_pd(_mm256_loadu_pd(yq + k), s));
-    if (!PlotFourAtOffsets(x, y, inclination, kind + k, glyphs)) break;
+    if (!glyphs.AddFourAt(x, y, inclination, kind + k)) break;
   }
   return static_cast<int>(k);
 }
@@ -86,7 +54,7 @@ __attribute__((target("avx2"))) int PlotRotatedFourAtATime(const double* a, cons
     const __m256d bk = _mm256_loadu_pd(b + k);
     const __m256d u = _mm256_sub_pd(_mm256_mul_pd(ak, c), _mm256_mul_pd(bk, s));
     const __m256d v = _mm256_add_pd(_mm256_mul_pd(ak, s), _mm256_mul_pd(bk, c));
-    if (!PlotFourAtOffsets(u, v, inclination, kind + k, glyphs)) break;
+    if (!glyphs.AddFourAt(u, v, inclination, kind + k)) break;
   }
   return static_cast<int>(k);
 }
@@ -133,7 +101,7 @@ int FrameCache::PlotDifferentialVectorised(std::size_t first, std::size_t end, d
                                            double sinTurn, double cosInclination,
                                            FrameGlyphs& glyphs) const {
 #if defined(__x86_64__)
-  if (vectorised_ && kHasAvx2)
+  if (vectorised_ && HasAvx2())
     return PlotTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(),
                                  first, end, cosTurn, sinTurn, cosInclination, glyphs);
 #endif
@@ -165,7 +133,7 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
   const double s = std::sin(phi);
   int rest = 0;
 #if defined(__x86_64__)
-  if (vectorised_ && kHasAvx2)
+  if (vectorised_ && HasAvx2())
     rest =
         PlotRotatedFourAtATime(a_.data(), b_.data(), kind_.data(),
                                static_cast<std::size_t>(rigidCount_), c, s, cosInclination, glyphs);

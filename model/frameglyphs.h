@@ -47,6 +47,12 @@ class FrameGlyphs {
   // Four glyphs, as Add(at (px[i], py[i]), kind[i]) for i = 0..3 in order. For code built for
   // AVX2.
   __attribute__((target("avx2"))) void AddFour(__m128i px, __m128i py, const std::int32_t* kind);
+  // Four glyphs at MapToScreen(1, yFactor, x, y), the same products and a conversion that
+  // rounds as Round does (the current rounding mode, halves to even). False, with none added,
+  // when one lies so far out that Round or the screen point's arithmetic would have to check
+  // it: the caller then takes the scalar way, which raises what it must.
+  __attribute__((target("avx2"))) bool AddFourAt(__m256d x, __m256d y, __m256d yFactor,
+                                                 const std::int32_t* kind);
 #endif
   // Draws the glyphs added since Begin into the picture. The list then describes it.
   void Draw();
@@ -89,8 +95,8 @@ class FrameGlyphs {
 };
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) inline void FrameGlyphs::AddFour(__m128i px, __m128i py,
-                                                                 const std::int32_t* kind) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void FrameGlyphs::AddFour(
+    __m128i px, __m128i py, const std::int32_t* kind) {
   alignas(16) std::int32_t x[4];
   alignas(16) std::int32_t y[4];
   if (count_ > kCapacity - 4) [[unlikely]] {
@@ -121,6 +127,25 @@ __attribute__((target("avx2"))) inline void FrameGlyphs::AddFour(__m128i px, __m
         clippedPoints_[static_cast<std::size_t>(clippedCount_++)] = {x[i], y[i]};
     }
   }
+}
+
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline bool FrameGlyphs::AddFourAt(
+    __m256d x, __m256d y, __m256d yFactor, const std::int32_t* kind) {
+  // Below 2^30 pixels from the centre a value rounds into 32 bits, and 300 plus or minus it
+  // cannot overflow; not a number fails the comparison too.
+  constexpr double kSafeOffset = 1 << 30;
+  const __m256d down = _mm256_mul_pd(yFactor, y);
+  const __m256d sign = _mm256_set1_pd(-0.0);
+  const __m256d limit = _mm256_set1_pd(kSafeOffset);
+  const __m256d safe =
+      _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, x), limit, _CMP_LT_OQ),
+                    _mm256_cmp_pd(_mm256_andnot_pd(sign, down), limit, _CMP_LT_OQ));
+  if (_mm256_movemask_pd(safe) != 0xF) [[unlikely]]
+    return false;
+  const __m128i centre = _mm_set1_epi32(ScreenCentre);
+  AddFour(_mm_add_epi32(centre, _mm256_cvtpd_epi32(x)),
+          _mm_sub_epi32(centre, _mm256_cvtpd_epi32(down)), kind);
+  return true;
 }
 #endif
 
