@@ -13,10 +13,10 @@ program=$!
 xdotool search --sync --onlyvisible --name "Rotationsdynamik von Sternwirbeln" >/dev/null
 sleep 0.3
 ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
-per_second() {  # CPU share of one core over 5 s, in percent
+per_second() {  # CPU share of one core over 10 s, in percent
   local before after
-  before=$(ticks); sleep 5; after=$(ticks)
-  echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / 5" | bc
+  before=$(ticks); sleep 10; after=$(ticks)
+  echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / 10" | bc
 }
 # Screen = client coordinates: no window manager, no frame.
 xdotool mousemove 527 680 click 1               # zur Simulation
