@@ -16,11 +16,11 @@
 
 namespace sternwirbel {
 
-// The glyphs of one composed frame, in plotting order. They are recorded first and drawn all
-// at once, so that drawing visits the picture's memory in one pass and fetches the next places
-// ahead; and they are kept afterwards: they are where the frame lit pixels, so the picture can
-// be made all black again by blackening those places instead of copying a black background
-// over it. Drawing gives the pixels of PlotStar for each glyph in order. Allocates nothing.
+// The glyphs of one composed frame, in plotting order. They are recorded first (four at a time
+// where the processor allows) and then drawn in one pass, giving the pixels of PlotStar for
+// each glyph in order; and they are kept afterwards: they are where the frame lit pixels, so
+// the picture can be made all black again by blackening those places, fetched ahead, instead
+// of copying a black background over it. Allocates nothing.
 class FrameGlyphs {
  public:
   // One glyph per star of the table fits; more are drawn at once as they come, and the list
@@ -65,8 +65,6 @@ class FrameGlyphs {
   // Blackens the places of the glyphs in picture, which is then all black.
   // REQUIRES: Describes(picture).
   void Blacken(Raster& picture) const;
-
-  int Count() const { return count_; }
 
  private:
   // An entry is the pixel offset of the bottom-right corner of the glyph's 2 x 2 cell, moved
