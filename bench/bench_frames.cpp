@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "benchgalaxy.h"
 #include "model/animation.h"
+#include "model/composeframe.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
 #include "model/vectorstate.h"
@@ -17,7 +19,8 @@ using namespace sternwirbel;
 
 namespace {
 
-constexpr double kElapsedValue = 40 * 1234 / 120.0;  // frame 1234 at the start speed
+constexpr std::int64_t kFirstFrame = 1234;
+constexpr double kElapsedValue = 40 * kFirstFrame / 120.0;  // frame 1234 at the start speed
 constexpr double kTurnAngle = 0.7;
 
 void SetStars(benchmark::State& bench, const GalaxyState& galaxy) {
@@ -30,8 +33,9 @@ __attribute__((target("avx"))) void DirtyUpperVectorState() {
   asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
 }
 
-// Times composing one frame into FrameBitmap: the black background, then plot(galaxy, canvas).
-// before() runs first in every frame, as the program clears the vector state there.
+// Times composing one frame the straightforward way: the black background copied into
+// FrameBitmap, then plot(galaxy, canvas). before() runs first in every frame, as the program
+// clears the vector state there.
 template <class Plot>
 void MeasureFrame(benchmark::State& bench, void (*before)(), Plot plot) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
@@ -44,9 +48,24 @@ void MeasureFrame(benchmark::State& bench, void (*before)(), Plot plot) {
   SetStars(bench, *galaxy);
 }
 
+// Times the program's frames: ComposeFrame onto a drawing area that shows nothing, frame
+// after frame. plot(galaxy, n, glyphs) plots frame n.
+template <class Plot>
+void MeasureComposedFrames(benchmark::State& bench, Plot plot) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  NullHost host;
+  std::int64_t frame = kFirstFrame;
+  for (auto _ : bench) {
+    ++frame;
+    ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) { plot(*galaxy, frame, glyphs); });
+    benchmark::DoNotOptimize(std::as_const(host.PaintBoxCanvas()).Bits());
+  }
+  SetStars(bench, *galaxy);
+}
+
 void BM_DifferentialFrame(benchmark::State& bench) {
-  MeasureFrame(bench, ClearUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
-    galaxy.Frames.PlotDifferential(galaxy, kElapsedValue, canvas);
+  MeasureComposedFrames(bench, [](const GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
+    galaxy.Frames.PlotDifferential(galaxy, ElapsedValue(galaxy.Speed, n), glyphs);
   });
 }
 
@@ -92,8 +111,9 @@ void BM_DifferentialFrameQPainter(benchmark::State& bench) {
 }
 
 void BM_RigidFrame(benchmark::State& bench) {
-  MeasureFrame(bench, ClearUpperVectorState, [](const GalaxyState& galaxy, Raster& canvas) {
-    galaxy.Frames.PlotRigid(galaxy, kTurnAngle, canvas);
+  MeasureComposedFrames(bench, [](const GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
+    galaxy.Frames.PlotRigid(galaxy, static_cast<double>(n) * galaxy.Speed * kRigidTurnPerSpeedUnit,
+                            glyphs);
   });
 }
 
@@ -103,7 +123,8 @@ void BM_RigidFrameFormula(benchmark::State& bench) {
   });
 }
 
-// Background, every star at the new inclination, and the copy onto the drawing area.
+// FrameBitmap made black, every star at the new inclination, and the frame onto the drawing
+// area.
 void BM_InclinationRedraw(benchmark::State& bench) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
   galaxy->StillView = true;
@@ -112,7 +133,7 @@ void BM_InclinationRedraw(benchmark::State& bench) {
   for (auto _ : bench) {
     ApplyInclination(*galaxy, host, degrees);
     degrees = (degrees + 1) % 81;
-    benchmark::DoNotOptimize(host.PaintBoxCanvas().Bits());
+    benchmark::DoNotOptimize(std::as_const(host.PaintBoxCanvas()).Bits());
   }
   SetStars(bench, *galaxy);
 }

@@ -29,7 +29,7 @@ void BM_WholeFrameInWindow(benchmark::State& bench) {
   for (auto _ : bench) {
     const double f = 40.0 * static_cast<double>(++frame) / 120.0;
     ComposeFrame(*state, host,
-                 [&](Raster& canvas) { state->Frames.PlotDifferential(*state, f, canvas); });
+                 [&](FrameGlyphs& glyphs) { state->Frames.PlotDifferential(*state, f, glyphs); });
     host.ProcessMessages();
   }
   bench.counters["frames_per_s"] =

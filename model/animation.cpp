@@ -46,9 +46,9 @@ struct Run {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
       ComposeFrame(state, host,
-                   [&](Raster& frame) { state.Frames.PlotDifferential(state, f, frame); });
+                   [&](FrameGlyphs& frame) { state.Frames.PlotDifferential(state, f, frame); });
     } else {
-      ComposeFrame(state, host, [&](Raster& frame) {
+      ComposeFrame(state, host, [&](FrameGlyphs& frame) {
         state.Frames.PlotRigid(state, turnAngle, frame);
         turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
       });

@@ -3,13 +3,64 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "model/frameglyphs.h"
 #include "model/galaxystate.h"
-#include "model/glyphplotter.h"
 #include "model/mapping.h"
 #include "model/polarangle.h"
 #include "model/vectorstate.h"
 
 namespace sternwirbel {
+
+namespace {
+
+#if defined(__x86_64__)
+// Stars first..end-1 turned on their ellipses: x = x0 cos + xq sin, y = y0 cos + yq sin, four
+// at a time. Returns the first star not plotted (the last few, or from a star beyond the safe
+// range on), for the scalar way.
+__attribute__((target("avx2"))) int PlotTurnedFourAtATime(
+    const double* x0, const double* xq, const double* y0, const double* yq,
+    const std::int32_t* kind, std::size_t first, std::size_t end, double cosTurn, double sinTurn,
+    double cosInclination, FrameGlyphs& glyphs) {
+  const __m256d c = _mm256_set1_pd(cosTurn);
+  const __m256d s = _mm256_set1_pd(sinTurn);
+  const __m256d inclination = _mm256_set1_pd(cosInclination);
+  std::size_t k = first;
+  for (; k + 4 <= end; k += 4) {
+    const __m256d x = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(x0 + k), c),
+                                    _mm256_mul_pd(_mm256_loadu_pd(xq + k), s));
+    const __m256d y = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(y0 + k), c),
+                                    _mm256_mul_pd(_mm256_loadu_pd(yq + k), s));
+    if (!glyphs.AddFourAt(x, y, inclination, kind + k)) break;
+  }
+  return static_cast<int>(k);
+}
+
+// Stars 0..count-1 of the rigid disc: u = a cos - b sin, v = a sin + b cos.
+__attribute__((target("avx2"))) int PlotRotatedFourAtATime(const double* a, const double* b,
+                                                           const std::int32_t* kind,
+                                                           std::size_t count, double cosPhi,
+                                                           double sinPhi, double cosInclination,
+                                                           FrameGlyphs& glyphs) {
+  const __m256d c = _mm256_set1_pd(cosPhi);
+  const __m256d s = _mm256_set1_pd(sinPhi);
+  const __m256d inclination = _mm256_set1_pd(cosInclination);
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const __m256d ak = _mm256_loadu_pd(a + k);
+    const __m256d bk = _mm256_loadu_pd(b + k);
+    const __m256d u = _mm256_sub_pd(_mm256_mul_pd(ak, c), _mm256_mul_pd(bk, s));
+    const __m256d v = _mm256_add_pd(_mm256_mul_pd(ak, s), _mm256_mul_pd(bk, c));
+    if (!glyphs.AddFourAt(u, v, inclination, kind + k)) break;
+  }
+  return static_cast<int>(k);
+}
+#endif
+
+}  // namespace
 
 double FrameCache::Turn(const GalaxyState& state, const SharedSpeed& shared, double f) const {
   const double omega = static_cast<double>(state.DarkWeight) * shared.omegaDark +
@@ -46,8 +97,18 @@ void FrameCache::Prepare(const GalaxyState& state) {
   }
 }
 
-void FrameCache::PlotDifferential(const GalaxyState& state, double f, Raster& canvas) const {
-  GlyphPlotter plotter(canvas, state.StarColor);
+int FrameCache::PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn,
+                                           double sinTurn, double cosInclination,
+                                           FrameGlyphs& glyphs) const {
+#if defined(__x86_64__)
+  if (vectorised_ && HasAvx2())
+    return PlotTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(),
+                                 first, end, cosTurn, sinTurn, cosInclination, glyphs);
+#endif
+  return static_cast<int>(first);
+}
+
+void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs) const {
   const double cosInclination = state.CosInclination;
   for (int run = 0; run < runCount_; ++run) {
     const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
@@ -55,21 +116,31 @@ void FrameCache::PlotDifferential(const GalaxyState& state, double f, Raster& ca
     const double c = std::cos(turn);
     const double s = std::sin(turn);
     const int end = std::min(shared.end, differentialCount_);
-    for (int k = shared.first; k < end; ++k) {
+    if (shared.first >= end) continue;
+    const int rest =
+        PlotDifferentialVectorised(static_cast<std::size_t>(shared.first),
+                                   static_cast<std::size_t>(end), c, s, cosInclination, glyphs);
+    for (int k = rest; k < end; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      plotter.Plot(DifferentialAt(i, c, s, cosInclination), kind_[i]);
+      glyphs.Add(DifferentialAt(i, c, s, cosInclination), kind_[i]);
     }
   }
 }
 
-void FrameCache::PlotRigid(const GalaxyState& state, double phi, Raster& canvas) const {
-  GlyphPlotter plotter(canvas, state.StarColor);
+void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs) const {
   const double cosInclination = state.CosInclination;
   const double c = std::cos(phi);
   const double s = std::sin(phi);
-  for (int k = 0; k < rigidCount_; ++k) {
+  int rest = 0;
+#if defined(__x86_64__)
+  if (vectorised_ && HasAvx2())
+    rest =
+        PlotRotatedFourAtATime(a_.data(), b_.data(), kind_.data(),
+                               static_cast<std::size_t>(rigidCount_), c, s, cosInclination, glyphs);
+#endif
+  for (int k = rest; k < rigidCount_; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    plotter.Plot(RigidAt(i, c, s, cosInclination), kind_[i]);
+    glyphs.Add(RigidAt(i, c, s, cosInclination), kind_[i]);
   }
 }
 

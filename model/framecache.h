@@ -10,6 +10,7 @@
 namespace sternwirbel {
 
 struct GalaxyState;
+class FrameGlyphs;
 
 // What the animations precompute from the star table, so that a frame needs no trigonometry
 // per star. All stars of one ellipse share their angular speed, and turning a point on an
@@ -28,9 +29,13 @@ class FrameCache {
   void Prepare(const GalaxyState& state);
 
   // Plots the differential frame at elapsed value f with the current weights and inclination.
-  void PlotDifferential(const GalaxyState& state, double f, Raster& canvas) const;
+  void PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs) const;
   // Plots the rigid disc turned by phi with the current inclination.
-  void PlotRigid(const GalaxyState& state, double phi, Raster& canvas) const;
+  void PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs) const;
+
+  // Whether the two above may take four stars at a time with the processor's vector unit,
+  // when it has one (AVX2). The pixels are the same either way; on by default.
+  void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
 
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
   ScreenPoint DifferentialPoint(const GalaxyState& state, int j, double f) const;
@@ -58,6 +63,10 @@ class FrameCache {
     return MapToScreen(1.0, cosInclination, x, y);
   }
   double Turn(const GalaxyState& state, const struct SharedSpeed& shared, double f) const;
+  // Plots stars first..end-1 of one run four at a time where it can; returns the first star
+  // left to the scalar way.
+  int PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn, double sinTurn,
+                                 double cosInclination, FrameGlyphs& glyphs) const;
 
   int differentialCount_ = 0;  // stars of the differential frame
   int rigidCount_ = 0;         // stars of the rigid frame
@@ -66,6 +75,7 @@ class FrameCache {
   std::array<double, kCapacity> x0_, xq_, y0_, yq_;  // pixels, before the inclination
   std::array<double, kCapacity> a_, b_;              // pixels, before the inclination
   std::array<std::int32_t, kCapacity> kind_;
+  bool vectorised_ = true;
 };
 
 }  // namespace sternwirbel

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/framecache.h"
+#include "model/frameglyphs.h"
 #include "model/randomsource.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
@@ -34,9 +36,13 @@ struct GalaxyState {
   bool Paused = false;         // a running loop waits after showing its current frame
   bool StillView = false;      // the generated galaxy is on display: inclination redraws it
 
-  // The black picture every frame starts from, and the frame being composed.
+  // The black picture every frame starts from, and the frame being composed. FrameBitmap's
+  // pixels trade places with the drawing area's canvas when a frame is shown (ComposeFrame).
   Raster Background{kDrawingAreaSize, kDrawingAreaSize};
   Raster FrameBitmap{kDrawingAreaSize, kDrawingAreaSize};
+  // The glyphs of the last two composed frames: one is on show, the other in FrameBitmap as
+  // long as nothing else drew there. They make FrameBitmap black again for the next frame.
+  std::array<FrameGlyphs, 2> RecentFrames;
 
   RandomSource Random;
 

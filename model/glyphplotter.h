@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/mapping.h"
@@ -9,7 +10,8 @@ namespace sternwirbel {
 
 // PlotStar for many stars onto one canvas: the same pixels, with the colours converted once
 // and a direct write for glyphs that lie wholly inside the canvas. Glyphs at the edge or
-// outside take PlotStar's clipped path.
+// outside take PlotStar's clipped path. REQUIRES: the canvas outlives the plotter, and nothing
+// else draws on it while the plotter is in use.
 class GlyphPlotter {
  public:
   GlyphPlotter(Raster& canvas, TColor starColor)
@@ -21,26 +23,40 @@ class GlyphPlotter {
         starPixel_(PixelFromColor(starColor)),
         penPixel_(PixelFromColor(canvas.PenColor())) {}
 
-  void Plot(ScreenPoint at, std::int32_t kind) {
-    // Inside when 1 <= px < width and 1 <= py < height: the box reaches px-1 and py-1.
-    if (static_cast<std::uint32_t>(at.px - 1) < static_cast<std::uint32_t>(width_ - 1) &&
-        static_cast<std::uint32_t>(at.py - 1) < static_cast<std::uint32_t>(height_ - 1))
-        [[likely]] {
-      Pixel* row = bits_ + static_cast<std::ptrdiff_t>(at.py) * width_ + at.px;
-      if (kind == 0) {
-        row[-1] = penPixel_;
-        row[0] = penPixel_;
-        row[-1 - width_] = penPixel_;
-        row[-width_] = penPixel_;
-      } else {
-        row[0] = starPixel_;
-      }
+  [[gnu::always_inline]] void Plot(ScreenPoint at, std::int32_t kind) {
+    if (Inside(at, width_, height_)) [[likely]] {
+      PlotInside(static_cast<std::ptrdiff_t>(at.py) * width_ + at.px, kind == 0);
       return;
     }
-    PlotStar(canvas_, starColor_, at, kind);
+    PlotClipped(at, kind);
+  }
+
+  // Whether a glyph at `at` lies wholly inside a width x height canvas: 1 <= px < width and
+  // 1 <= py < height, as the box reaches px-1 and py-1.
+  static bool Inside(ScreenPoint at, int width, int height) {
+    return static_cast<std::uint32_t>(at.px - 1) < static_cast<std::uint32_t>(width - 1) &&
+           static_cast<std::uint32_t>(at.py - 1) < static_cast<std::uint32_t>(height - 1);
+  }
+
+  // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour,
+  // or a pixel in the star colour. Without a branch on the kind, which follows no pattern: a
+  // pixel glyph sends the three other writes of a box to a sink.
+  [[gnu::always_inline]] void PlotInside(std::ptrdiff_t offset, bool box) {
+    Pixel* const pixel = bits_ + offset;
+    Pixel* const left = box ? pixel - 1 : &sink_;
+    Pixel* const above = box ? pixel - width_ : &sink_;
+    Pixel* const corner = box ? pixel - width_ - 1 : &sink_;
+    *left = penPixel_;
+    *above = penPixel_;
+    *corner = penPixel_;
+    *pixel = box ? penPixel_ : starPixel_;
   }
 
  private:
+  [[gnu::noinline]] void PlotClipped(ScreenPoint at, std::int32_t kind) {
+    PlotStar(canvas_, starColor_, at, kind);
+  }
+
   Raster& canvas_;
   Pixel* bits_;
   int width_;
@@ -48,6 +64,7 @@ class GlyphPlotter {
   TColor starColor_;
   Pixel starPixel_;
   Pixel penPixel_;
+  Pixel sink_ = 0;
 };
 
 }  // namespace sternwirbel

@@ -20,10 +20,12 @@ void Raster::SetPenColor(TColor color) {
 void Raster::SetBrushColor(TColor color) { brushPixel_ = PixelFromColor(color); }
 
 void Raster::Fill(TColor color) {
+  Touch();
   std::fill(pixels_.begin(), pixels_.end(), PixelFromColor(color));
 }
 
 void Raster::FillClipped(int left, int top, int right, int bottom, Pixel pixel) {
+  Touch();
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, width_);
@@ -59,6 +61,7 @@ void Raster::LineTo(int x, int y) {
   const int stepX = cx < x ? 1 : -1;
   const int stepY = cy < y ? 1 : -1;
   int error = dx + dy;
+  Touch();
   while (cx != x || cy != y) {
     if (Contains(cx, cy)) pixels_[Offset(cx, cy)] = penPixel_;
     const int doubled = 2 * error;
@@ -80,10 +83,16 @@ void Raster::Draw(int x, int y, const Raster& source) {
   const int right = std::min(x + source.width_, width_);
   const int bottom = std::min(y + source.height_, height_);
   if (left >= right) return;
+  Touch();
   for (int row = top; row < bottom; ++row) {
     std::memcpy(&pixels_[Offset(left, row)], &source.pixels_[source.Offset(left - x, row - y)],
                 static_cast<std::size_t>(right - left) * sizeof(Pixel));
   }
+}
+
+void Raster::SwapPixels(Raster& other) noexcept {
+  pixels_.swap(other.pixels_);
+  std::swap(stamp_, other.stamp_);
 }
 
 }  // namespace sternwirbel

@@ -9,11 +9,14 @@ namespace {
 // Built for AVX alone, so the rest of the program still runs on any x86-64 processor.
 __attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
 const bool kHasAvx = __builtin_cpu_supports("avx");
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 }  // namespace
 
 void ClearUpperVectorState() {
   if (kHasAvx) ZeroUpper();
 }
+
+bool HasAvx2() { return kHasAvx2; }
 
 }  // namespace sternwirbel
 
@@ -21,6 +24,7 @@ void ClearUpperVectorState() {
 
 namespace sternwirbel {
 void ClearUpperVectorState() {}
+bool HasAvx2() { return false; }
 }  // namespace sternwirbel
 
 #endif

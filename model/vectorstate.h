@@ -8,4 +8,7 @@ namespace sternwirbel {
 // cost. Call before a long stretch of arithmetic. Harmless and nearly free everywhere.
 void ClearUpperVectorState();
 
+// Whether the processor has AVX2, which the frame path's four-stars-at-a-time code needs.
+bool HasAvx2();
+
 }  // namespace sternwirbel

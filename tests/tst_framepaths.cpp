@@ -4,12 +4,18 @@
 
 #include <QtTest>
 #include <atomic>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include "galaxyfixture.h"
 #include "model/animation.h"
+#include "model/composeframe.h"
+#include "model/frameglyphs.h"
+#include "model/generation.h"
+#include "model/inclinationview.h"
 #include "model/mapping.h"
 #include "rasterprobe.h"
 #include "support/formulaframes.h"
@@ -48,6 +54,85 @@ struct Comparison {
     ++(tie ? ties : mismatches);
   }
 };
+
+// A world of its own: a galaxy, its window, and the script that the tests below play in it.
+struct World {
+  explicit World(std::uint64_t seed, int densityRow) : galaxy(seed) {
+    galaxy.state->DensityFactor = DensityRowFor(densityRow)->DensityFactor;
+  }
+
+  // Composes frames as the program does. Before each one, scribble (when set) paints over
+  // FrameBitmap, so that no glyph list describes it and it must take the background copy.
+  void Play(const QString& step) {
+    GalaxyState& state = *galaxy.state;
+    const int count = step.mid(1).toInt();
+    switch (step.at(0).toLatin1()) {
+      case 'g':  // generation, and the frame cache of the runs that follow
+        galaxy.Generate(count);
+        state.Frames.Prepare(state);
+        break;
+      case 'i':  // the inclination scroll bar moved: a redraw while the still view is on show
+        frameKindIsRedraw = true;
+        BeforeFrame();
+        frameKindIsRedraw = false;
+        ApplyInclination(state, galaxy.host, count);
+        break;
+      case 'd':  // differential frames
+        state.StillView = false;
+        for (int k = 0; k < count; ++k) {
+          BeforeFrame();
+          const double f = ElapsedValue(state.Speed, ++frame);
+          ComposeFrame(state, galaxy.host, [&](FrameGlyphs& glyphs) {
+            state.Frames.PlotDifferential(state, f, glyphs);
+          });
+        }
+        break;
+      case 'r':  // rigid frames
+        for (int k = 0; k < count; ++k) {
+          BeforeFrame();
+          ComposeFrame(state, galaxy.host,
+                       [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(state, phi, glyphs); });
+          phi += state.Speed * kRigidTurnPerSpeedUnit;
+        }
+        break;
+      case 'b':  // a repaint nobody asked for
+        galaxy.host.RefreshPaintBox();
+        break;
+      default:
+        QFAIL(qPrintable("unknown step " + step));
+    }
+  }
+
+  void BeforeFrame() {
+    GalaxyState& state = *galaxy.state;
+    if (!state.StillView && frameKindIsRedraw) return;
+    if (scribble) state.FrameBitmap.Fill(0x123456);
+    ++frames;
+    if (state.RecentFrames[0].Describes(state.FrameBitmap) ||
+        state.RecentFrames[1].Describes(state.FrameBitmap))
+      ++erasableFrames;
+  }
+
+  GalaxyFixture galaxy;
+  bool scribble = false;
+  bool frameKindIsRedraw = false;
+  int frames = 0;  // composed
+  std::int64_t frame = 0;
+  double phi = 0;
+  int erasableFrames = 0;
+};
+
+// The picture of plot(glyphs) drawn into a black raster with the galaxy's colours.
+template <class Plot>
+Raster Picture(const GalaxyState& state, Plot plot) {
+  Raster picture(kDrawingAreaSize, kDrawingAreaSize);
+  picture.SetPenColor(state.PenColor);
+  auto glyphs = std::make_unique<FrameGlyphs>();
+  glyphs->Begin(picture, state.StarColor);
+  plot(*glyphs);
+  glyphs->Draw();
+  return picture;
+}
 
 }  // namespace
 
@@ -108,19 +193,163 @@ class TestFramePaths : public QObject {
     state.Frames.Prepare(state);
     Raster byFormula(600, 600);
     byFormula.SetPenColor(state.PenColor);
+    auto glyphs = std::make_unique<FrameGlyphs>();
     for (std::int64_t n : {1, 2, 100}) {
       const double f = ElapsedValue(40, n);
       byFormula.Fill(clBlack);
       formula::PlotDifferentialStars(state, f, byFormula);
       state.FrameBitmap.Fill(clBlack);
-      state.Frames.PlotDifferential(state, f, state.FrameBitmap);
+      glyphs->Begin(state.FrameBitmap, state.StarColor);
+      state.Frames.PlotDifferential(state, f, *glyphs);
+      glyphs->Draw();
       QVERIFY(SamePixels(byFormula, state.FrameBitmap));
     }
     byFormula.Fill(clBlack);
     formula::PlotRigidStars(state, 0.5, byFormula);
     state.FrameBitmap.Fill(clBlack);
-    state.Frames.PlotRigid(state, 0.5, state.FrameBitmap);
+    glyphs->Begin(state.FrameBitmap, state.StarColor);
+    state.Frames.PlotRigid(state, 0.5, *glyphs);
+    glyphs->Draw();
     QVERIFY(SamePixels(byFormula, state.FrameBitmap));
+  }
+
+  // Blackening only the glyphs of a frame's last composition leaves the same start as copying
+  // the black background: the frames shown are bit-identical to those of a world whose
+  // FrameBitmap is painted over before every frame and so always takes the copy.
+  void sameFramesAfterErasingAsAfterCopying_data() {
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("densityRow");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("runs, a redraw between and a repaint") << 11 << 8 << "g26 d40 r30 b d20 r5 d5";
+    QTest::newRow("inclination redraws before and after generations")
+        << 12 << 4 << "g20 i10 i45 i80 i0 d10 g30 i30 i31 r10 i60 d10";
+    QTest::newRow("generations during runs, at every sharpness")
+        << 13 << 1 << "g1 d5 g30 d5 r3 g15 r20 b b i5 d30";
+  }
+  void sameFramesAfterErasingAsAfterCopying() {
+    QFETCH(int, seed);
+    QFETCH(int, densityRow);
+    QFETCH(QString, script);
+    World erasing(static_cast<std::uint64_t>(seed), densityRow);
+    World copying(static_cast<std::uint64_t>(seed), densityRow);
+    copying.scribble = true;
+    for (const QString& step : script.split(' ')) {
+      erasing.Play(step);
+      copying.Play(step);
+      QVERIFY2(SamePixels(erasing.galaxy.host.screen, copying.galaxy.host.screen),
+               qPrintable("after step " + step));
+    }
+    qInfo("%d frames, %d of them composed by erasing", erasing.frames, erasing.erasableFrames);
+    QCOMPARE(copying.frames, erasing.frames);
+    QCOMPARE(copying.erasableFrames, 0);
+    // Only the first two frames after something else drew on FrameBitmap's pixels (a
+    // generation, a repaint) need the copy.
+    QVERIFY(erasing.erasableFrames * 10 > erasing.frames * 7);
+  }
+
+  // The vector unit's four stars at a time give the pixels of one star at a time.
+  void sameFramesWithAndWithoutTheVectorUnit_data() {
+    QTest::addColumn<int>("densityRow");
+    QTest::addColumn<int>("sharpness");
+    QTest::addColumn<int>("inclination");
+    QTest::newRow("4000 stars, diffus, face-on") << 1 << 20 << 0;
+    QTest::newRow("11000 stars, scharf, 80 degrees") << 8 << 30 << 80;
+  }
+  void sameFramesWithAndWithoutTheVectorUnit() {
+    QFETCH(int, densityRow);
+    QFETCH(int, sharpness);
+    QFETCH(int, inclination);
+    GalaxyFixture galaxy(static_cast<std::uint64_t>(densityRow * 7 + inclination));
+    galaxy.state->DensityFactor = DensityRowFor(densityRow)->DensityFactor;
+    galaxy.Generate(sharpness);
+    GalaxyState& state = *galaxy.state;
+    state.CosInclination = CosInclinationFor(inclination);
+    state.Frames.Prepare(state);
+    auto picture = [&](bool vectorised, auto plot) {
+      state.Frames.UseVectorUnit(vectorised);
+      return Picture(state, plot);
+    };
+    for (int law = 0; law < 2; ++law) {
+      state.DarkWeight = 1 - law;
+      state.NoDarkWeight = law;
+      for (std::int64_t n : {1, 3, 1000, 12345, 50000000}) {
+        const double f = ElapsedValue(200, n);
+        auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotDifferential(state, f, glyphs); };
+        QVERIFY(SamePixels(picture(true, plot), picture(false, plot)));
+      }
+    }
+    for (double phi : {0.0, 0.04 * 777, 1234.5678}) {
+      auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(state, phi, glyphs); };
+      QVERIFY(SamePixels(picture(true, plot), picture(false, plot)));
+    }
+    state.Frames.UseVectorUnit(true);
+  }
+
+  // Offsets of exactly half a pixel round to the even neighbour on both ways, as Round does.
+  void halvesRoundToEven_data() {
+    QTest::addColumn<bool>("rigid");
+    QTest::addColumn<bool>("vectorised");
+    QTest::newRow("differential, four at a time") << false << true;
+    QTest::newRow("differential, one at a time") << false << false;
+    QTest::newRow("rigid, four at a time") << true << true;
+    QTest::newRow("rigid, one at a time") << true << false;
+  }
+  void halvesRoundToEven() {
+    QFETCH(bool, rigid);
+    QFETCH(bool, vectorised);
+    GalaxyFixture galaxy;
+    GalaxyState& state = *galaxy.state;
+    state.Scale = 1;
+    state.CosInclination = 1;
+    const double halves[] = {0.5, 1.5, 2.5, 3.5, -0.5, -1.5, -2.5, -3.5, 10.5, -10.5, 11.5};
+    Raster expected(kDrawingAreaSize, kDrawingAreaSize);
+    state.StarCount = 0;
+    for (const double h : halves) {
+      for (const bool vertical : {false, true}) {
+        TStar& star = state.Stars[++state.StarCount];
+        star = TStar{};
+        star.Kind = 1;
+        (vertical ? star.Y : star.X) = h;  // rigid: the position
+        star.A = h;                        // differential: on its ellipse at phase 0
+        star.CosTilt = vertical ? 0 : 1;
+        star.SinTilt = vertical ? 1 : 0;
+        const auto even = [](double value) { return static_cast<int>(std::nearbyint(value)); };
+        expected.SetPixel(300 + even(star.X), 300 - even(star.Y), state.StarColor);
+      }
+    }
+    QCOMPARE(std::fegetround(), FE_TONEAREST);
+    state.Frames.Prepare(state);
+    state.Frames.UseVectorUnit(vectorised);
+    const Raster picture = Picture(state, [&](FrameGlyphs& glyphs) {
+      if (rigid)
+        state.Frames.PlotRigid(state, 0, glyphs);
+      else
+        state.Frames.PlotDifferential(state, 0, glyphs);
+    });
+    QCOMPARE(CountLit(picture), CountLit(expected));
+    QVERIFY(SamePixels(picture, expected));
+  }
+
+  // A star too far out for 32 bits raises EIntOverflow on both ways, as Round does.
+  void overflowIsRaisedFourAtATime_data() {
+    QTest::addColumn<bool>("vectorised");
+    QTest::newRow("four at a time") << true;
+    QTest::newRow("one at a time") << false;
+  }
+  void overflowIsRaisedFourAtATime() {
+    QFETCH(bool, vectorised);
+    GalaxyFixture galaxy;
+    galaxy.Generate();
+    GalaxyState& state = *galaxy.state;
+    state.Stars[6].A = 1e12;
+    state.Stars[6].X = 1e12;
+    state.Frames.Prepare(state);
+    state.Frames.UseVectorUnit(vectorised);
+    auto glyphs = std::make_unique<FrameGlyphs>();
+    glyphs->Begin(state.FrameBitmap, state.StarColor);
+    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotDifferential(state, 0, *glyphs));
+    glyphs->Begin(state.FrameBitmap, state.StarColor);
+    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotRigid(state, 0, *glyphs));
   }
 
   void noAllocationWhileFramesAreComposedAndShown() {

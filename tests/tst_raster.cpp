@@ -2,6 +2,7 @@
 // end point, and everything is clipped at the edges.
 
 #include <QtTest>
+#include <utility>
 
 #include "model/raster.h"
 
@@ -114,6 +115,69 @@ class TestRaster : public QObject {
     QCOMPARE(PixelFromColor(0x0000FF), Pixel{0xFFFF0000});
     QCOMPARE(PixelFromColor(0xFF0000), Pixel{0xFF0000FF});
     QCOMPARE(ColorFromPixel(PixelFromColor(0x8C7B6A)), TColor{0x8C7B6A});
+  }
+
+  // Every way of drawing gives the picture a new stamp; reading does not.
+  void drawingRenamesThePicture_data() {
+    QTest::addColumn<int>("operation");
+    QTest::newRow("Fill") << 0;
+    QTest::newRow("SetPixel") << 1;
+    QTest::newRow("Rectangle") << 2;
+    QTest::newRow("LineTo") << 3;
+    QTest::newRow("Draw") << 4;
+    QTest::newRow("writing access to the bits") << 5;
+  }
+  void drawingRenamesThePicture() {
+    QFETCH(int, operation);
+    Raster raster(10, 10);
+    const Raster other(10, 10);
+    const std::uint64_t before = raster.ContentStamp();
+    QCOMPARE(std::as_const(raster).Bits()[0], PixelFromColor(clBlack));
+    QCOMPARE(raster.ColorAt(3, 3), clBlack);
+    QCOMPARE(raster.ContentStamp(), before);
+    switch (operation) {
+      case 0:
+        raster.Fill(clBlack);
+        break;
+      case 1:
+        raster.SetPixel(3, 3, clWhite);
+        break;
+      case 2:
+        raster.Rectangle(1, 1, 3, 3);
+        break;
+      case 3:
+        raster.LineTo(5, 5);
+        break;
+      case 4:
+        raster.Draw(0, 0, other);
+        break;
+      default:
+        raster.Bits()[0] = PixelFromColor(clWhite);
+        break;
+    }
+    QVERIFY(raster.ContentStamp() != before);
+    QVERIFY(raster.ContentStamp() != other.ContentStamp());
+  }
+
+  void swapTradesPixelsAndStampsButKeepsThePen() {
+    Raster a(10, 10);
+    Raster b(10, 10);
+    a.SetPenColor(kPen);
+    a.SetPixel(1, 1, clWhite);
+    b.SetPixel(2, 2, clSilver);
+    const Raster copyOfA = a;
+    QCOMPARE(copyOfA.ContentStamp(), a.ContentStamp());
+    const std::uint64_t stampA = a.ContentStamp();
+    const std::uint64_t stampB = b.ContentStamp();
+    const Pixel* bitsA = std::as_const(a).Bits();
+    a.SwapPixels(b);
+    QCOMPARE(std::as_const(b).Bits(), bitsA);
+    QCOMPARE(b.ContentStamp(), stampA);
+    QCOMPARE(a.ContentStamp(), stampB);
+    QCOMPARE(LitPixels(b), QStringList{"1,1"});
+    QCOMPARE(LitPixels(a), QStringList{"2,2"});
+    QCOMPARE(a.PenColor(), kPen);
+    QCOMPARE(b.PenColor(), clBlack);
   }
 };
 

@@ -12,10 +12,10 @@ start_program "$build/app/sternwirbel"
 program=$PROGRAM_PID
 sleep 0.3
 ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
-per_second() {  # CPU share of one core over 5 s, in percent
+per_second() {  # CPU share of one core over 10 s, in percent
   local before after
-  before=$(ticks); sleep 5; after=$(ticks)
-  echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / 5" | bc
+  before=$(ticks); sleep 10; after=$(ticks)
+  echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / 10" | bc
 }
 click zur-simulation
 click anzahl-der-modellsterne

@@ -1,16 +1,22 @@
 #include "ui/paintboxwidget.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
-#include "model/galaxystate.h"
+#include "model/screenpoint.h"
+
+namespace {
+// Formats whose pixels 0xFFRRGGBB are the raster's own: opaque alpha, red, green, blue.
+bool HoldsRasterPixels(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+         format == QImage::Format_ARGB32_Premultiplied;
+}
+}  // namespace
 
 PaintBoxWidget::PaintBoxWidget(QWidget* parent)
-    : QWidget(parent),
-      canvas_(sternwirbel::kDrawingAreaSize, sternwirbel::kDrawingAreaSize),
-      screen_(reinterpret_cast<const uchar*>(canvas_.Bits()), canvas_.Width(), canvas_.Height(),
-              canvas_.Width() * static_cast<qsizetype>(sizeof(sternwirbel::Pixel)),
-              QImage::Format_RGB32) {
+    : QWidget(parent), canvas_(sternwirbel::kDrawingAreaSize, sternwirbel::kDrawingAreaSize) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -22,10 +28,33 @@ void PaintBoxWidget::Flush() {
 
 void PaintBoxWidget::Refresh() { repaint(); }
 
+QImage::Format PaintBoxWidget::BackingStoreFormat() {
+  QBackingStore* store = backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device != nullptr && device->devType() == QInternal::Image) {
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    if (HoldsRasterPixels(format)) return format;
+  }
+  return QImage::Format_RGB32;
+}
+
+const QImage& PaintBoxWidget::ScreenImage() {
+  const auto* bits = reinterpret_cast<const uchar*>(std::as_const(canvas_).Bits());
+  const QImage::Format format = BackingStoreFormat();
+  for (const QImage& screen : screens_) {
+    if (screen.constBits() == bits && screen.format() == format) return screen;
+  }
+  QImage& screen = screens_[nextScreen_];
+  nextScreen_ = (nextScreen_ + 1) % screens_.size();
+  screen = QImage(bits, canvas_.Width(), canvas_.Height(),
+                  canvas_.Width() * static_cast<qsizetype>(sizeof(sternwirbel::Pixel)), format);
+  return screen;
+}
+
 void PaintBoxWidget::paintEvent(QPaintEvent* event) {
   // A repaint we did not ask for loses what was drawn, as on a screen without retained
   // drawing: only the black beneath the drawing area remains.
   if (!flushing_) canvas_.Fill(sternwirbel::clBlack);
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), screen_, event->rect());
+  painter.drawImage(event->rect().topLeft(), ScreenImage(), event->rect());
 }

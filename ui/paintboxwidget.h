@@ -2,12 +2,14 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 #include "model/raster.h"
 
 // The drawing area. What the program draws on its canvas goes to the screen when flushed and
 // is not retained: any other repaint (the window uncovered, resized, or Refresh) shows black
-// until the program draws again. The canvas is owned here and lives as long as the widget.
+// until the program draws again. The canvas is owned here and lives as long as the widget; its
+// pixels may trade places with another picture's (Raster::SwapPixels) between flushes.
 class PaintBoxWidget : public QWidget {
  public:
   explicit PaintBoxWidget(QWidget* parent);
@@ -22,7 +24,14 @@ class PaintBoxWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The canvas's pixels as an image in the backing store's own format, so that the toolkit
+  // copies them without converting or blending. Allocates only the first time it meets a
+  // pixel buffer (the canvas holds one of two in turn).
+  const QImage& ScreenImage();
+  QImage::Format BackingStoreFormat();
+
   sternwirbel::Raster canvas_;
-  QImage screen_;  // shares canvas_'s pixels
+  std::array<QImage, 2> screens_;  // each shares the pixels of one buffer
+  std::size_t nextScreen_ = 0;
   bool flushing_ = false;
 };
