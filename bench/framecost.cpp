@@ -1,5 +1,6 @@
-// The cost of one differential frame of 11000 stars (the black background, then every star
-// into FrameBitmap), by the loop of BM_DifferentialFrame. Built natively and for the browser
+// The cost of one composed differential frame of 11000 stars (FrameBitmap made black, every
+// star into it, shown on a drawing area that shows nothing), by the loop of
+// BM_DifferentialFrame. Built natively and for the browser
 // from the same sources, so that one run of tools/bench-web.sh compares the two builds.
 // Prints "differential frame: fastest <us> us, median <us> us, <stars> stars" over batches of
 // 200 ms. The fastest batch is the figure to compare: on a machine shared with other work it is
@@ -12,7 +13,7 @@
 
 #include "benchgalaxy.h"
 #include "model/animation.h"
-#include "model/vectorstate.h"
+#include "model/composeframe.h"
 
 using namespace sternwirbel;
 
@@ -29,14 +30,14 @@ constexpr int kWarmUpBatches = 10;
 constexpr int kMeasuredBatches = 15;
 
 // Frames composed in one batch, and the microseconds per frame.
-double MeasureBatch(GalaxyState& galaxy) {
+double MeasureBatch(GalaxyState& galaxy, NullHost& host) {
   const Clock::time_point start = Clock::now();
   long frames = 0;
   Clock::time_point now;
   do {
-    ClearUpperVectorState();
-    galaxy.FrameBitmap.Draw(0, 0, galaxy.Background);
-    galaxy.Frames.PlotDifferential(galaxy, kElapsedValue, galaxy.FrameBitmap);
+    ComposeFrame(galaxy, host, [&](FrameGlyphs& glyphs) {
+      galaxy.Frames.PlotDifferential(galaxy, kElapsedValue, glyphs);
+    });
     ++frames;
     now = Clock::now();
   } while (now - start < kBatchLength);
@@ -48,9 +49,10 @@ double MeasureBatch(GalaxyState& galaxy) {
 
 int main() {
   auto galaxy = MakeBenchGalaxy(kExpectedStars);
-  for (int i = 0; i < kWarmUpBatches; ++i) MeasureBatch(*galaxy);
+  NullHost host;
+  for (int i = 0; i < kWarmUpBatches; ++i) MeasureBatch(*galaxy, host);
   std::vector<double> perFrame;
-  for (int i = 0; i < kMeasuredBatches; ++i) perFrame.push_back(MeasureBatch(*galaxy));
+  for (int i = 0; i < kMeasuredBatches; ++i) perFrame.push_back(MeasureBatch(*galaxy, host));
   std::sort(perFrame.begin(), perFrame.end());
   std::printf("differential frame: fastest %.1f us, median %.1f us, %d stars\n", perFrame.front(),
               perFrame[kMeasuredBatches / 2], galaxy->StarCount);
