@@ -12,10 +12,11 @@ start_program "$build/app/sternwirbel"
 program=$PROGRAM_PID
 sleep 0.3
 ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
-per_second() {  # CPU share of one core over 10 s, in percent
+window_s=10
+per_second() {  # CPU share of one core over window_s seconds, in percent
   local before after
-  before=$(ticks); sleep 10; after=$(ticks)
-  echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / 10" | bc
+  before=$(ticks); sleep "$window_s"; after=$(ticks)
+  echo "scale=1; ($after - $before) * 100 / $(getconf CLK_TCK) / $window_s" | bc
 }
 click zur-simulation
 click anzahl-der-modellsterne

@@ -1,8 +1,8 @@
 #include "support/picturehashes.h"
 
-#include <memory>
 
 #include "fakehost.h"
+#include "galaxyfixture.h"
 #include "model/animation.h"
 #include "model/galaxystate.h"
 #include "model/generation.h"
@@ -52,15 +52,12 @@ std::uint64_t PictureHash(const Raster& picture) {
 
 std::vector<NamedHash> PictureHashes(const PictureRequest& request) {
   std::vector<NamedHash> out;
-  auto state = std::make_unique<GalaxyState>();
-  InitializeGalaxyState(*state, 0, request.speed);
-  state->Random.Seed(request.seed);
+  GalaxyFixture galaxy(request.seed);
+  GalaxyState* const state = galaxy.state.get();
+  state->Speed = request.speed;
   state->DensityFactor = DensityRowFor(request.densityPosition)->DensityFactor;
-
-  FakeHost window;
-  BeginGeneration(*state);
-  window.RefreshPaintBox();
-  GenerateGalaxy(*state, window, request.sharpnessPosition);
+  galaxy.Generate(request.sharpnessPosition);
+  FakeHost& window = galaxy.host;
   out.push_back({"generated", PictureHash(window.screen)});
 
   ApplyInclination(*state, window, request.inclinationDegrees);
