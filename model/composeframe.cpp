@@ -2,8 +2,22 @@
 
 namespace sternwirbel {
 
-FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, const Raster& shown) {
+namespace {
+
+bool SameSize(const Raster& a, const Raster& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height();
+}
+
+}  // namespace
+
+FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, Raster& shown) {
   auto& recent = state.RecentFrames;
+  // The frame on show is the nearest picture to the next one: stars move by about a pixel a
+  // frame, so blackening its glyphs fetches the very cache lines that the new glyphs are drawn
+  // into, and the other buffer is left alone. The new frame goes on show in ShowFrameBitmap.
+  if (SameSize(shown, state.FrameBitmap) &&
+      (recent[0].Describes(shown) || recent[1].Describes(shown)))
+    state.FrameBitmap.SwapPixels(shown);
   FrameGlyphs* const describing = recent[0].Describes(state.FrameBitmap)   ? &recent[0]
                                   : recent[1].Describes(state.FrameBitmap) ? &recent[1]
                                                                            : nullptr;
@@ -11,7 +25,7 @@ FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, const Raster& shown) {
     describing->Blacken(state.FrameBitmap);
   else
     state.FrameBitmap.Draw(0, 0, state.Background);
-  // The list of the frame on show is kept: its pixels come back as FrameBitmap's next time.
+  // A list that describes the picture on show is kept, for when its pixels come back.
   FrameGlyphs& glyphs = recent[0].Describes(shown) ? recent[1] : recent[0];
   glyphs.Begin(state.FrameBitmap, state.StarColor);
   return glyphs;
@@ -19,7 +33,7 @@ FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, const Raster& shown) {
 
 void ShowFrameBitmap(GalaxyState& state, WindowHost& host) {
   Raster& canvas = host.PaintBoxCanvas();
-  if (canvas.Width() == state.FrameBitmap.Width() && canvas.Height() == state.FrameBitmap.Height())
+  if (SameSize(canvas, state.FrameBitmap))
     state.FrameBitmap.SwapPixels(canvas);
   else
     canvas.Draw(0, 0, state.FrameBitmap);

@@ -8,9 +8,10 @@
 namespace sternwirbel {
 
 // Makes FrameBitmap all black for a new frame and returns the glyph list begun for it. When
-// one of RecentFrames still describes what FrameBitmap holds, only those glyphs are blackened;
-// otherwise (its pixels were drawn on in some other way) the background is copied.
-FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, const Raster& shown);
+// one of RecentFrames still describes the picture on show, that picture trades places with
+// FrameBitmap and only its glyphs are blackened; so too when one describes FrameBitmap's
+// picture. Otherwise (the pixels were drawn on in some other way) the background is copied.
+FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, Raster& shown);
 
 // Puts FrameBitmap on the drawing area's canvas and shows it. The canvas then holds the frame,
 // as after a copy; the two trade pixels instead of copying them, so FrameBitmap holds what the

@@ -62,7 +62,8 @@ struct World {
   }
 
   // Composes frames as the program does. Before each one, scribble (when set) paints over
-  // FrameBitmap, so that no glyph list describes it and it must take the background copy.
+  // FrameBitmap and the canvas, so that no glyph list describes either and every frame must
+  // take the background copy.
   void Play(const QString& step) {
     GalaxyState& state = *galaxy.state;
     const int count = step.mid(1).toInt();
@@ -106,11 +107,20 @@ struct World {
   void BeforeFrame() {
     GalaxyState& state = *galaxy.state;
     if (!state.StillView && frameKindIsRedraw) return;
-    if (scribble) state.FrameBitmap.Fill(0x123456);
+    Raster& canvas = galaxy.host.PaintBoxCanvas();
+    if (scribble) {
+      // The canvas too, since a frame is composed in the picture on show when a list
+      // describes it; the frame that follows replaces the scribble on the screen.
+      state.FrameBitmap.Fill(0x123456);
+      canvas.Fill(0x123456);
+    }
     ++frames;
-    if (state.RecentFrames[0].Describes(state.FrameBitmap) ||
-        state.RecentFrames[1].Describes(state.FrameBitmap))
-      ++erasableFrames;
+    for (const FrameGlyphs& glyphs : state.RecentFrames) {
+      if (glyphs.Describes(state.FrameBitmap) || glyphs.Describes(canvas)) {
+        ++erasableFrames;
+        break;
+      }
+    }
   }
 
   GalaxyFixture galaxy;
