@@ -7,14 +7,6 @@
 
 namespace sternwirbel {
 
-namespace {
-
-// Glyphs ahead of the one being drawn or blackened whose memory is fetched now: the places
-// follow no order, and a picture is larger than the nearer caches.
-constexpr int kFetchAhead = 32;
-
-}  // namespace
-
 void FrameGlyphs::Begin(Raster& picture, TColor starColor) {
   target_ = &picture;
   starColor_ = starColor;
@@ -53,19 +45,15 @@ void FrameGlyphs::Draw() {
 }
 
 void FrameGlyphs::Blacken(Raster& picture) const {
-  Pixel* bits = picture.Bits();
+  Pixel* const bits = picture.Bits();
   const std::ptrdiff_t width = picture.Width();
+  const int count = count_;
   // Both rows of a cell as one 8-byte store each; a lone pixel glyph only needs its own row
-  // and sends the other store to a sink.
+  // and sends the other store to a sink. Nothing is fetched ahead: measured, the prefetches
+  // cost more than the waits they saved.
   const Pixel black[2] = {PixelFromColor(clBlack), PixelFromColor(clBlack)};
   Pixel sink[2];
-  for (int i = 0; i < count_; ++i) {
-    if (i + kFetchAhead < count_) {
-      const std::int32_t ahead = entries_[static_cast<std::size_t>(i + kFetchAhead)];
-      Pixel* pixel = bits + (ahead >> kFlagBits);
-      __builtin_prefetch(pixel, 1);
-      __builtin_prefetch((ahead & (kBox | kClipped)) != 0 ? pixel - width : pixel, 1);
-    }
+  for (int i = 0; i < count; ++i) {
     const std::int32_t entry = entries_[static_cast<std::size_t>(i)];
     Pixel* corner = bits + (entry >> kFlagBits);
     std::memcpy(corner - 1, black, sizeof black);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "model/mapping.h"
 #include "model/raster.h"
@@ -39,16 +40,15 @@ class GlyphPlotter {
   }
 
   // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour,
-  // or a pixel in the star colour. Without a branch on the kind, which follows no pattern: a
-  // pixel glyph sends the three other writes of a box to a sink.
+  // or a pixel in the star colour. A box is its top row as one 8-byte store, its left pixel and
+  // the pixel itself. Without a branch on the kind, which follows no pattern: a pixel glyph
+  // sends the first two stores to a sink.
   [[gnu::always_inline]] void PlotInside(std::ptrdiff_t offset, bool box) {
     Pixel* const pixel = bits_ + offset;
-    Pixel* const left = box ? pixel - 1 : &sink_;
-    Pixel* const above = box ? pixel - width_ : &sink_;
-    Pixel* const corner = box ? pixel - width_ - 1 : &sink_;
+    Pixel* const top = box ? pixel - width_ - 1 : sink_;
+    Pixel* const left = box ? pixel - 1 : sink_;
+    std::memcpy(top, penRow_, sizeof penRow_);
     *left = penPixel_;
-    *above = penPixel_;
-    *corner = penPixel_;
     *pixel = box ? penPixel_ : starPixel_;
   }
 
@@ -64,7 +64,8 @@ class GlyphPlotter {
   TColor starColor_;
   Pixel starPixel_;
   Pixel penPixel_;
-  Pixel sink_ = 0;
+  Pixel penRow_[2] = {penPixel_, penPixel_};
+  Pixel sink_[2] = {};
 };
 
 }  // namespace sternwirbel
