@@ -28,13 +28,14 @@ __attribute__((target("avx2"))) int PlotTurnedFourAtATime(
   const __m256d c = _mm256_set1_pd(cosTurn);
   const __m256d s = _mm256_set1_pd(sinTurn);
   const __m256d inclination = _mm256_set1_pd(cosInclination);
+  const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = first;
   for (; k + 4 <= end; k += 4) {
     const __m256d x = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(x0 + k), c),
                                     _mm256_mul_pd(_mm256_loadu_pd(xq + k), s));
     const __m256d y = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(y0 + k), c),
                                     _mm256_mul_pd(_mm256_loadu_pd(yq + k), s));
-    if (!glyphs.AddFourAt(x, y, inclination, kind + k)) break;
+    if (!glyphs.AddFourAt(bounds, x, y, inclination, kind + k)) break;
   }
   return static_cast<int>(k);
 }
@@ -48,13 +49,14 @@ __attribute__((target("avx2"))) int PlotRotatedFourAtATime(const double* a, cons
   const __m256d c = _mm256_set1_pd(cosPhi);
   const __m256d s = _mm256_set1_pd(sinPhi);
   const __m256d inclination = _mm256_set1_pd(cosInclination);
+  const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = 0;
   for (; k + 4 <= count; k += 4) {
     const __m256d ak = _mm256_loadu_pd(a + k);
     const __m256d bk = _mm256_loadu_pd(b + k);
     const __m256d u = _mm256_sub_pd(_mm256_mul_pd(ak, c), _mm256_mul_pd(bk, s));
     const __m256d v = _mm256_add_pd(_mm256_mul_pd(ak, s), _mm256_mul_pd(bk, c));
-    if (!glyphs.AddFourAt(u, v, inclination, kind + k)) break;
+    if (!glyphs.AddFourAt(bounds, u, v, inclination, kind + k)) break;
   }
   return static_cast<int>(k);
 }

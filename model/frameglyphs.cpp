@@ -48,16 +48,14 @@ void FrameGlyphs::Blacken(Raster& picture) const {
   Pixel* const bits = picture.Bits();
   const std::ptrdiff_t width = picture.Width();
   const int count = count_;
-  // Both rows of a cell as one 8-byte store each; a lone pixel glyph only needs its own row
-  // and sends the other store to a sink. Nothing is fetched ahead: measured, the prefetches
-  // cost more than the waits they saved.
+  // Each row of a cell as one 8-byte store; a lone pixel glyph only needs its own row. Nothing
+  // is fetched ahead: measured, the prefetches cost more than the waits they saved.
   const Pixel black[2] = {PixelFromColor(clBlack), PixelFromColor(clBlack)};
-  Pixel sink[2];
   for (int i = 0; i < count; ++i) {
     const std::int32_t entry = entries_[static_cast<std::size_t>(i)];
     Pixel* corner = bits + (entry >> kFlagBits);
     std::memcpy(corner - 1, black, sizeof black);
-    std::memcpy((entry & (kBox | kClipped)) != 0 ? corner - 1 - width : sink, black, sizeof black);
+    if ((entry & (kBox | kClipped)) != 0) std::memcpy(corner - 1 - width, black, sizeof black);
   }
 }
 

@@ -44,15 +44,29 @@ class FrameGlyphs {
       clippedPoints_[static_cast<std::size_t>(clippedCount_++)] = at;
   }
 #if defined(__x86_64__)
+  // The picture's bounds as vectors, taken once before a loop of AddFour or AddFourAt, so that
+  // they stay in registers: the loop's stores into the list could otherwise be this list's
+  // width and height, as far as the compiler can tell.
+  struct FourBounds {
+    __m128i one;
+    __m128i lastX;
+    __m128i lastY;
+    __m128i width;
+  };
+  __attribute__((target("avx2"))) FourBounds BoundsForFour() const {
+    return {_mm_set1_epi32(1), _mm_set1_epi32(width_ - 1), _mm_set1_epi32(height_ - 1),
+            _mm_set1_epi32(width_)};
+  }
   // Four glyphs, as Add(at (px[i], py[i]), kind[i]) for i = 0..3 in order. For code built for
-  // AVX2.
-  __attribute__((target("avx2"))) void AddFour(__m128i px, __m128i py, const std::int32_t* kind);
+  // AVX2; bounds are this list's BoundsForFour() since Begin.
+  __attribute__((target("avx2"))) void AddFour(const FourBounds& bounds, __m128i px, __m128i py,
+                                               const std::int32_t* kind);
   // Four glyphs at MapToScreen(1, yFactor, x, y), the same products and a conversion that
   // rounds as Round does (the current rounding mode, halves to even). False, with none added,
   // when one lies so far out that Round or the screen point's arithmetic would have to check
   // it: the caller then takes the scalar way, which raises what it must.
-  __attribute__((target("avx2"))) bool AddFourAt(__m256d x, __m256d y, __m256d yFactor,
-                                                 const std::int32_t* kind);
+  __attribute__((target("avx2"))) bool AddFourAt(const FourBounds& bounds, __m256d x, __m256d y,
+                                                 __m256d yFactor, const std::int32_t* kind);
 #endif
   // Draws the glyphs added since Begin into the picture. The list then describes it.
   void Draw();
@@ -94,7 +108,7 @@ class FrameGlyphs {
 
 #if defined(__x86_64__)
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void FrameGlyphs::AddFour(
-    __m128i px, __m128i py, const std::int32_t* kind) {
+    const FourBounds& bounds, __m128i px, __m128i py, const std::int32_t* kind) {
   alignas(16) std::int32_t x[4];
   alignas(16) std::int32_t y[4];
   if (count_ > kCapacity - 4) [[unlikely]] {
@@ -103,11 +117,9 @@ class FrameGlyphs {
     for (int i = 0; i < 4; ++i) Add({x[i], y[i]}, kind[i]);
     return;
   }
-  const __m128i cellX =
-      _mm_min_epi32(_mm_max_epi32(px, _mm_set1_epi32(1)), _mm_set1_epi32(width_ - 1));
-  const __m128i cellY =
-      _mm_min_epi32(_mm_max_epi32(py, _mm_set1_epi32(1)), _mm_set1_epi32(height_ - 1));
-  const __m128i cell = _mm_add_epi32(_mm_mullo_epi32(cellY, _mm_set1_epi32(width_)), cellX);
+  const __m128i cellX = _mm_min_epi32(_mm_max_epi32(px, bounds.one), bounds.lastX);
+  const __m128i cellY = _mm_min_epi32(_mm_max_epi32(py, bounds.one), bounds.lastY);
+  const __m128i cell = _mm_add_epi32(_mm_mullo_epi32(cellY, bounds.width), cellX);
   const __m128i inside = _mm_and_si128(_mm_cmpeq_epi32(cellX, px), _mm_cmpeq_epi32(cellY, py));
   const __m128i box = _mm_and_si128(
       _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kind)), _mm_setzero_si128()),
@@ -128,7 +140,7 @@ class FrameGlyphs {
 }
 
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline bool FrameGlyphs::AddFourAt(
-    __m256d x, __m256d y, __m256d yFactor, const std::int32_t* kind) {
+    const FourBounds& bounds, __m256d x, __m256d y, __m256d yFactor, const std::int32_t* kind) {
   // Below 2^30 pixels from the centre a value rounds into 32 bits, and 300 plus or minus it
   // cannot overflow; not a number fails the comparison too.
   constexpr double kSafeOffset = 1 << 30;
@@ -141,7 +153,7 @@ class FrameGlyphs {
   if (_mm256_movemask_pd(safe) != 0xF) [[unlikely]]
     return false;
   const __m128i centre = _mm_set1_epi32(ScreenCentre);
-  AddFour(_mm_add_epi32(centre, _mm256_cvtpd_epi32(x)),
+  AddFour(bounds, _mm_add_epi32(centre, _mm256_cvtpd_epi32(x)),
           _mm_sub_epi32(centre, _mm256_cvtpd_epi32(down)), kind);
   return true;
 }

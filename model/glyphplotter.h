@@ -41,14 +41,14 @@ class GlyphPlotter {
 
   // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour,
   // or a pixel in the star colour. A box is its top row as one 8-byte store, its left pixel and
-  // the pixel itself. Without a branch on the kind, which follows no pattern: a pixel glyph
-  // sends the first two stores to a sink.
+  // the pixel itself. The branch on the kind mispredicts for about one glyph in five; measured,
+  // that still costs less than sending a pixel glyph's other writes to a sink.
   [[gnu::always_inline]] void PlotInside(std::ptrdiff_t offset, bool box) {
     Pixel* const pixel = bits_ + offset;
-    Pixel* const top = box ? pixel - width_ - 1 : sink_;
-    Pixel* const left = box ? pixel - 1 : sink_;
-    std::memcpy(top, penRow_, sizeof penRow_);
-    *left = penPixel_;
+    if (box) {
+      std::memcpy(pixel - width_ - 1, penRow_, sizeof penRow_);
+      pixel[-1] = penPixel_;
+    }
     *pixel = box ? penPixel_ : starPixel_;
   }
 
@@ -65,7 +65,6 @@ class GlyphPlotter {
   Pixel starPixel_;
   Pixel penPixel_;
   Pixel penRow_[2] = {penPixel_, penPixel_};
-  Pixel sink_[2] = {};
 };
 
 }  // namespace sternwirbel

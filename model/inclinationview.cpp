@@ -19,6 +19,7 @@ __attribute__((target("avx2"))) int AddStillStarsFourAtATime(const GalaxyState& 
                                                              FrameGlyphs& glyphs) {
   const __m256d scale = _mm256_set1_pd(state.Scale);
   const __m256d yFactor = _mm256_set1_pd(state.Scale * state.CosInclination);
+  const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   int j = 1;
   for (; j + 3 <= state.StarCount; j += 4) {
     const TStar& a = state.Stars[j];
@@ -27,7 +28,7 @@ __attribute__((target("avx2"))) int AddStillStarsFourAtATime(const GalaxyState& 
     const TStar& d = state.Stars[j + 3];
     alignas(16) const std::int32_t kind[4] = {a.Kind, b.Kind, c.Kind, d.Kind};
     const __m256d x = _mm256_mul_pd(scale, _mm256_set_pd(d.X, c.X, b.X, a.X));
-    if (!glyphs.AddFourAt(x, _mm256_set_pd(d.Y, c.Y, b.Y, a.Y), yFactor, kind)) break;
+    if (!glyphs.AddFourAt(bounds, x, _mm256_set_pd(d.Y, c.Y, b.Y, a.Y), yFactor, kind)) break;
   }
   return j;
 }
