@@ -56,5 +56,8 @@ void PaintBoxWidget::paintEvent(QPaintEvent* event) {
   // drawing: only the black beneath the drawing area remains.
   if (!flushing_) canvas_.Fill(sternwirbel::clBlack);
   QPainter painter(this);
+  // The pixels are opaque, so copying them is what blending them over would give; it spares
+  // the blend's per-pixel test where the backing store's format has an alpha channel (X11).
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(event->rect().topLeft(), ScreenImage(), event->rect());
 }
