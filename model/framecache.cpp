@@ -99,9 +99,12 @@ void FrameCache::Prepare(const GalaxyState& state) {
   }
 }
 
-int FrameCache::PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn,
-                                           double sinTurn, double cosInclination,
-                                           FrameGlyphs& glyphs) const {
+// Without a vector unit (the browser's build) every parameter but the first goes unused.
+int FrameCache::PlotDifferentialVectorised(std::size_t first, [[maybe_unused]] std::size_t end,
+                                           [[maybe_unused]] double cosTurn,
+                                           [[maybe_unused]] double sinTurn,
+                                           [[maybe_unused]] double cosInclination,
+                                           [[maybe_unused]] FrameGlyphs& glyphs) const {
 #if defined(__x86_64__)
   if (vectorised_ && HasAvx2())
     return PlotTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(),

@@ -6,15 +6,17 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh" libbenchmark-dev xvfb xauth xdotool x11-utils bc
-bench="$root/build/bench/sternwirbel_bench"
+# On one core for the whole run: moved between cores, the benchmark would find its private
+# caches empty and measure the move.
+bench=(taskset -c "$(($(nproc) - 1))" "$root/build/bench/sternwirbel_bench")
 echo "== offscreen platform"
 medians() { grep -E "^-|^Benchmark|median|In frame copies|^  "; }
-QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
+QT_QPA_PLATFORM=offscreen "${bench[@]}" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
 echo "== whole frame under Xvfb (xcb)"
 (
   source "$root/tools/xvfb.sh"
   start_xvfb
-  QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter='FrameCopy|WholeFrame' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
+  QT_QPA_PLATFORM=xcb "${bench[@]}" --benchmark_filter='FrameCopy|WholeFrame' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
 )
 echo "== the running program under Xvfb"
 "$root/tools/measure-cpu.sh"
