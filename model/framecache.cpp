@@ -60,6 +60,20 @@ __attribute__((target("avx2"))) int PlotRotatedFourAtATime(const double* a, cons
   }
   return static_cast<int>(k);
 }
+// Stars 0..count-1 of the still view at (x, yFactor y), x already scaled.
+__attribute__((target("avx2"))) int PlotStillFourAtATime(const double* x, const double* y,
+                                                         const std::int32_t* kind,
+                                                         std::size_t count, double yFactor,
+                                                         FrameGlyphs& glyphs) {
+  const __m256d factor = _mm256_set1_pd(yFactor);
+  const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    if (!glyphs.AddFourAt(bounds, _mm256_loadu_pd(x + k), _mm256_loadu_pd(y + k), factor, kind + k))
+      break;
+  }
+  return static_cast<int>(k);
+}
 #endif
 
 }  // namespace
@@ -146,6 +160,38 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
   for (int k = rest; k < rigidCount_; ++k) {
     const auto i = static_cast<std::size_t>(k);
     glyphs.Add(RigidAt(i, c, s, cosInclination), kind_[i]);
+  }
+}
+
+void FrameCache::PrepareStill(const GalaxyState& state) {
+  // Reading a record beyond the table raises a range error: the copy then stays out of date,
+  // and the next redraw reads the records again and raises it again.
+  stillCount_ = -1;
+  for (int j = 1; j <= state.StarCount; ++j) {
+    const TStar& star = state.Stars[j];
+    const auto k = static_cast<std::size_t>(j - 1);
+    stillX_[k] = state.Scale * star.X;
+    stillY_[k] = star.Y;
+    stillKind_[k] = star.Kind;
+  }
+  stillCount_ = std::max(state.StarCount, 0);
+  stillVersion_ = state.StarTableVersion;
+}
+
+void FrameCache::PlotStill(const GalaxyState& state, FrameGlyphs& glyphs) {
+  if (stillVersion_ != state.StarTableVersion || stillCount_ != std::max(state.StarCount, 0))
+    PrepareStill(state);
+  // MapToScreen(state, X, Y) with Scale X taken from the copy: the same products.
+  const double yFactor = state.Scale * state.CosInclination;
+  int rest = 0;
+#if defined(__x86_64__)
+  if (vectorised_ && HasAvx2())
+    rest = PlotStillFourAtATime(stillX_.data(), stillY_.data(), stillKind_.data(),
+                                static_cast<std::size_t>(stillCount_), yFactor, glyphs);
+#endif
+  for (int k = rest; k < stillCount_; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    glyphs.Add(MapToScreen(1.0, yFactor, stillX_[i], stillY_[i]), stillKind_[i]);
   }
 }
 

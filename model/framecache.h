@@ -32,6 +32,10 @@ class FrameCache {
   void PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs) const;
   // Plots the rigid disc turned by phi with the current inclination.
   void PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs) const;
+  // Plots the generated galaxy with the current inclination: records 1..StarCount at
+  // MapToScreen(X, Y) with their Kind. X, Y and Kind are read from a copy made the first time
+  // after the table changed (StarTableVersion): a quarter of the records' memory.
+  void PlotStill(const GalaxyState& state, FrameGlyphs& glyphs);
 
   // Whether the two above may take four stars at a time with the processor's vector unit,
   // when it has one (AVX2). The pixels are the same either way; on by default.
@@ -68,6 +72,8 @@ class FrameCache {
   int PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn, double sinTurn,
                                  double cosInclination, FrameGlyphs& glyphs) const;
 
+  void PrepareStill(const GalaxyState& state);
+
   int differentialCount_ = 0;  // stars of the differential frame
   int rigidCount_ = 0;         // stars of the rigid frame
   int runCount_ = 0;
@@ -75,6 +81,11 @@ class FrameCache {
   std::array<double, kCapacity> x0_, xq_, y0_, yq_;  // pixels, before the inclination
   std::array<double, kCapacity> a_, b_;              // pixels, before the inclination
   std::array<std::int32_t, kCapacity> kind_;
+  // The copy for PlotStill: Scale X and Y of each record, its Kind, and which table it is of.
+  std::array<double, kCapacity> stillX_, stillY_;
+  std::array<std::int32_t, kCapacity> stillKind_;
+  std::uint64_t stillVersion_ = 0;
+  int stillCount_ = -1;
   bool vectorised_ = true;
 };
 

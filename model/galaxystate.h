@@ -22,6 +22,9 @@ enum class AnimationKind { None, Differential, Rigid };
 struct GalaxyState {
   StarTable Stars;
   std::int32_t StarCount = 0;  // records 1..StarCount are the current galaxy
+  // Changes before the table is rewritten (a generation), so that copies of it know they are
+  // out of date. Code that writes records elsewhere must change it too.
+  std::uint64_t StarTableVersion = 0;
 
   double Scale = 0;               // pixels per model unit
   double CosInclination = 0;      // foreshortening of model y

@@ -68,6 +68,7 @@ void BeginGeneration(GalaxyState& state) {
 void GenerateGalaxy(GalaxyState& state, WindowHost& host, int sharpnessPosition) {
   ClearUpperVectorState();
   const double axisRatio = AxisRatioFor(sharpnessPosition);
+  ++state.StarTableVersion;
   state.StarCount = 0;
   Raster& canvas = host.PaintBoxCanvas();
   DrawAxes(canvas, state.PenColor);

@@ -4,6 +4,7 @@
 
 #include "galaxyfixture.h"
 #include "model/inclinationview.h"
+#include "model/mapping.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;
@@ -73,6 +74,38 @@ class TestInclination : public QObject {
     // 383 units x 0.83 px x cos 80 degrees: at most 56 rows above or below row 300, plus the box.
     QVERIFY(BlackOutsideBand(galaxy.host.screen, 57));
     QVERIFY(CountLit(galaxy.host.screen) > 2000);
+  }
+
+  // A redraw shows the records as they are after the latest generation or change of the
+  // table, star by star, however many redraws came before; and a range error in a redraw is
+  // raised again by the next one.
+  void redrawShowsTheLatestGeneration() {
+    GalaxyFixture galaxy(9);
+    GalaxyState& state = *galaxy.state;
+    const auto checkRedraw = [&](int degrees) {
+      ApplyInclination(state, galaxy.host, degrees);
+      Raster expected(600, 600);
+      expected.SetPenColor(state.PenColor);
+      for (int j = 1; j <= state.StarCount; ++j)
+        PlotStar(expected, state.StarColor, MapToScreen(state, state.Stars[j].X, state.Stars[j].Y),
+                 state.Stars[j].Kind);
+      return SamePixels(expected, galaxy.host.screen);
+    };
+    galaxy.Generate(20);
+    QVERIFY(checkRedraw(45));
+    QVERIFY(checkRedraw(80));
+    const int firstCount = state.StarCount;
+    state.DensityFactor = DensityRowFor(8)->DensityFactor;
+    galaxy.Generate(30);
+    QVERIFY(state.StarCount != firstCount);
+    QVERIFY(checkRedraw(45));
+    // A record written elsewhere, with the table's version changed as it must be then.
+    state.Stars[1].X += 50;
+    ++state.StarTableVersion;
+    QVERIFY(checkRedraw(45));
+    state.StarCount = StarTable::kLastIndex + 1;
+    QVERIFY_THROWS_EXCEPTION(ERangeError, ApplyInclination(state, galaxy.host, 10));
+    QVERIFY_THROWS_EXCEPTION(ERangeError, ApplyInclination(state, galaxy.host, 20));
   }
 
   void nothingIsDrawnBeforeTheFirstGeneration() {
