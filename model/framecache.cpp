@@ -60,6 +60,7 @@ __attribute__((target("avx2"))) int PlotRotatedFourAtATime(const double* a, cons
   }
   return static_cast<int>(k);
 }
+
 // Stars 0..count-1 of the still view at (x, yFactor y), x already scaled.
 __attribute__((target("avx2"))) int PlotStillFourAtATime(const double* x, const double* y,
                                                          const std::int32_t* kind,

@@ -37,7 +37,7 @@ class FrameCache {
   // after the table changed (StarTableVersion): a quarter of the records' memory.
   void PlotStill(const GalaxyState& state, FrameGlyphs& glyphs);
 
-  // Whether the two above may take four stars at a time with the processor's vector unit,
+  // Whether the three above may take four stars at a time with the processor's vector unit,
   // when it has one (AVX2). The pixels are the same either way; on by default.
   void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
 
