@@ -1,10 +1,11 @@
 // The browser figures of tools/bench-web.sh, in headless Chromium:
 //  - frames shown (the page's flush count) against requestAnimationFrame ticks counted in the
-//    page, over 10 s of an 11000-star run of "mit Dunkler Materie";
-//  - one differential frame's cost in the browser build of bench/framecost.cpp;
+//    page, over 10 s of an 11000-star run of "mit Dunkler Materie", in a 1920 x 1080 viewport,
+//    at the machine's speed and with the CPU throttled 4 times (a cheap laptop);
+//  - one differential frame's cost in a browser build of bench/framecost.cpp;
 //  - time from the start of loading to the info page (ready), from the file system.
-// Usage: node bench/webbench.mjs page SITE        frame rate and load time
-//        node bench/webbench.mjs framecost JS     the frame cost of the browser build
+// Usage: node bench/webbench.mjs page SITE        frame rates and load time
+//        node bench/webbench.mjs framecost JS     the frame cost of that browser build
 // Prints one line per figure.
 
 import {
@@ -18,9 +19,18 @@ const [mode, target] = process.argv.slice(2);
 const kRunMs = 10000;
 const kSettleMs = 1000;
 const kLoads = 7;
+const kProjector = { width: 1920, height: 1080, deviceScaleFactor: 1 };
+const kSlowLaptopThrottling = 4;
 
-async function frameRate(browser) {
-  const page = await openProgram(browser, { seed: 2026 });
+async function frameRate(browser, cpuThrottlingRate) {
+  const page = await openProgram(browser, {
+    seed: 2026,
+    prepare: async (tab) => {
+      await tab.setViewport(kProjector);
+      const session = await tab.createCDPSession();
+      await session.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottlingRate });
+    },
+  });
   await generate(page, { densityKeys: ['End'] });
   await click(page, at.mitDunklerMaterie);
   await waitForFlushes(page, 1);
@@ -43,8 +53,9 @@ async function frameRate(browser) {
     requestAnimationFrame(tick);
   }), kRunMs);
   const stars = await page.evaluate(() => document.getElementById('Edit1')?.value ?? '');
+  const program = await page.evaluate(() => globalThis.sternwirbelStatus.program ?? 'sternwirbel.js');
   await page.close();
-  return { ...result, stars };
+  return { ...result, stars, program };
 }
 
 async function frameCost(browser) {
@@ -72,8 +83,11 @@ try {
     console.log(await frameCost(browser));
   } else {
     process.env.STERNWIRBEL_SITE = target;
-    const rate = await frameRate(browser);
-    console.log(`frames shown over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.frames} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.frames / rate.ticks).toFixed(1)} %)`);
+    for (const throttling of [1, kSlowLaptopThrottling]) {
+      const rate = await frameRate(browser, throttling);
+      const cpu = throttling === 1 ? 'CPU as it is' : `CPU throttled ${throttling}x`;
+      console.log(`frames shown, ${kProjector.width} x ${kProjector.height}, ${cpu}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.frames} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.frames / rate.ticks).toFixed(1)} %)`);
+    }
     const times = await loadTimes(browser);
     console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
   }

@@ -4,11 +4,16 @@
 
 find_program(STERNWIRBEL_EMCC emcc)
 
-# sternwirbel_wasm_program(<target> <output.js> [ALL] SOURCES <files...>)
+# sternwirbel_wasm_program(<target> <output.js> [ALL] [SIMD] SOURCES <files...>)
 # Builds <output.js> in the current binary folder. Sources are compiled with the model's
-# include paths (the repository root and tests/).
+# include paths (the repository root and tests/). SIMD builds with WebAssembly's 128-bit
+# vectors, which the model's frame path then uses (an engine without them cannot load it).
 function(sternwirbel_wasm_program target output)
-  cmake_parse_arguments(PARSE_ARGV 2 WASM "ALL" "" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 2 WASM "ALL;SIMD" "" "SOURCES")
+  set(vector_flags)
+  if(WASM_SIMD)
+    set(vector_flags -msimd128)
+  endif()
   if(NOT STERNWIRBEL_EMCC)
     message(FATAL_ERROR "emcc not found: install Debian's emscripten package")
   endif()
@@ -19,7 +24,7 @@ function(sternwirbel_wasm_program target output)
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-            ${STERNWIRBEL_EMCC} -std=c++20 -O2 -fexceptions
+            ${STERNWIRBEL_EMCC} -std=c++20 -O2 -fexceptions ${vector_flags}
             -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests ${WASM_SOURCES}
             -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0
             -sEXPORTED_RUNTIME_METHODS=callMain

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
+#include "model/fourlanes.h"
 #include "model/frameglyphs.h"
 #include "model/galaxystate.h"
 #include "model/mapping.h"
@@ -17,61 +14,60 @@ namespace sternwirbel {
 
 namespace {
 
-#if defined(__x86_64__)
+#if STERNWIRBEL_HAS_FOUR_LANES
 // Stars first..end-1 turned on their ellipses: x = x0 cos + xq sin, y = y0 cos + yq sin, four
 // at a time. Returns the first star not plotted (the last few, or from a star beyond the safe
 // range on), for the scalar way.
-__attribute__((target("avx2"))) int PlotTurnedFourAtATime(
-    const double* x0, const double* xq, const double* y0, const double* yq,
-    const std::int32_t* kind, std::size_t first, std::size_t end, double cosTurn, double sinTurn,
-    double cosInclination, FrameGlyphs& glyphs) {
-  const __m256d c = _mm256_set1_pd(cosTurn);
-  const __m256d s = _mm256_set1_pd(sinTurn);
-  const __m256d inclination = _mm256_set1_pd(cosInclination);
+STERNWIRBEL_FOUR_LANES int PlotTurnedFourAtATime(const double* x0, const double* xq,
+                                                 const double* y0, const double* yq,
+                                                 const std::int32_t* kind, std::size_t first,
+                                                 std::size_t end, double cosTurn, double sinTurn,
+                                                 double cosInclination, FrameGlyphs& glyphs) {
+  using namespace lanes;
+  const FourDoubles c = Splat(cosTurn);
+  const FourDoubles s = Splat(sinTurn);
+  const FourDoubles inclination = Splat(cosInclination);
   const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = first;
   for (; k + 4 <= end; k += 4) {
-    const __m256d x = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(x0 + k), c),
-                                    _mm256_mul_pd(_mm256_loadu_pd(xq + k), s));
-    const __m256d y = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(y0 + k), c),
-                                    _mm256_mul_pd(_mm256_loadu_pd(yq + k), s));
+    const FourDoubles x = Add(Mul(Load(x0 + k), c), Mul(Load(xq + k), s));
+    const FourDoubles y = Add(Mul(Load(y0 + k), c), Mul(Load(yq + k), s));
     if (!glyphs.AddFourAt(bounds, x, y, inclination, kind + k)) break;
   }
   return static_cast<int>(k);
 }
 
 // Stars 0..count-1 of the rigid disc: u = a cos - b sin, v = a sin + b cos.
-__attribute__((target("avx2"))) int PlotRotatedFourAtATime(const double* a, const double* b,
-                                                           const std::int32_t* kind,
-                                                           std::size_t count, double cosPhi,
-                                                           double sinPhi, double cosInclination,
-                                                           FrameGlyphs& glyphs) {
-  const __m256d c = _mm256_set1_pd(cosPhi);
-  const __m256d s = _mm256_set1_pd(sinPhi);
-  const __m256d inclination = _mm256_set1_pd(cosInclination);
+STERNWIRBEL_FOUR_LANES int PlotRotatedFourAtATime(const double* a, const double* b,
+                                                  const std::int32_t* kind, std::size_t count,
+                                                  double cosPhi, double sinPhi,
+                                                  double cosInclination, FrameGlyphs& glyphs) {
+  using namespace lanes;
+  const FourDoubles c = Splat(cosPhi);
+  const FourDoubles s = Splat(sinPhi);
+  const FourDoubles inclination = Splat(cosInclination);
   const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = 0;
   for (; k + 4 <= count; k += 4) {
-    const __m256d ak = _mm256_loadu_pd(a + k);
-    const __m256d bk = _mm256_loadu_pd(b + k);
-    const __m256d u = _mm256_sub_pd(_mm256_mul_pd(ak, c), _mm256_mul_pd(bk, s));
-    const __m256d v = _mm256_add_pd(_mm256_mul_pd(ak, s), _mm256_mul_pd(bk, c));
+    const FourDoubles ak = Load(a + k);
+    const FourDoubles bk = Load(b + k);
+    const FourDoubles u = Sub(Mul(ak, c), Mul(bk, s));
+    const FourDoubles v = Add(Mul(ak, s), Mul(bk, c));
     if (!glyphs.AddFourAt(bounds, u, v, inclination, kind + k)) break;
   }
   return static_cast<int>(k);
 }
 
 // Stars 0..count-1 of the still view at (x, yFactor y), x already scaled.
-__attribute__((target("avx2"))) int PlotStillFourAtATime(const double* x, const double* y,
-                                                         const std::int32_t* kind,
-                                                         std::size_t count, double yFactor,
-                                                         FrameGlyphs& glyphs) {
-  const __m256d factor = _mm256_set1_pd(yFactor);
+STERNWIRBEL_FOUR_LANES int PlotStillFourAtATime(const double* x, const double* y,
+                                                const std::int32_t* kind, std::size_t count,
+                                                double yFactor, FrameGlyphs& glyphs) {
+  using namespace lanes;
+  const FourDoubles factor = Splat(yFactor);
   const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = 0;
   for (; k + 4 <= count; k += 4) {
-    if (!glyphs.AddFourAt(bounds, _mm256_loadu_pd(x + k), _mm256_loadu_pd(y + k), factor, kind + k))
-      break;
+    if (!glyphs.AddFourAt(bounds, Load(x + k), Load(y + k), factor, kind + k)) break;
   }
   return static_cast<int>(k);
 }
@@ -114,14 +110,15 @@ void FrameCache::Prepare(const GalaxyState& state) {
   }
 }
 
-// Without a vector unit (the browser's build) every parameter but the first goes unused.
+// Without a vector unit (the browser's build for engines without vectors) every parameter but
+// the first goes unused.
 int FrameCache::PlotDifferentialVectorised(std::size_t first, [[maybe_unused]] std::size_t end,
                                            [[maybe_unused]] double cosTurn,
                                            [[maybe_unused]] double sinTurn,
                                            [[maybe_unused]] double cosInclination,
                                            [[maybe_unused]] FrameGlyphs& glyphs) const {
-#if defined(__x86_64__)
-  if (vectorised_ && HasAvx2())
+#if STERNWIRBEL_HAS_FOUR_LANES
+  if (vectorised_ && HasVectorUnit())
     return PlotTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(),
                                  first, end, cosTurn, sinTurn, cosInclination, glyphs);
 #endif
@@ -152,8 +149,8 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
   const double c = std::cos(phi);
   const double s = std::sin(phi);
   int rest = 0;
-#if defined(__x86_64__)
-  if (vectorised_ && HasAvx2())
+#if STERNWIRBEL_HAS_FOUR_LANES
+  if (vectorised_ && HasVectorUnit())
     rest =
         PlotRotatedFourAtATime(a_.data(), b_.data(), kind_.data(),
                                static_cast<std::size_t>(rigidCount_), c, s, cosInclination, glyphs);
@@ -185,8 +182,8 @@ void FrameCache::PlotStill(const GalaxyState& state, FrameGlyphs& glyphs) {
   // MapToScreen(state, X, Y) with Scale X taken from the copy: the same products.
   const double yFactor = state.Scale * state.CosInclination;
   int rest = 0;
-#if defined(__x86_64__)
-  if (vectorised_ && HasAvx2())
+#if STERNWIRBEL_HAS_FOUR_LANES
+  if (vectorised_ && HasVectorUnit())
     rest = PlotStillFourAtATime(stillX_.data(), stillY_.data(), stillKind_.data(),
                                 static_cast<std::size_t>(stillCount_), yFactor, glyphs);
 #endif

@@ -38,7 +38,7 @@ class FrameCache {
   void PlotStill(const GalaxyState& state, FrameGlyphs& glyphs);
 
   // Whether the three above may take four stars at a time with the processor's vector unit,
-  // when it has one (AVX2). The pixels are the same either way; on by default.
+  // when it has one (fourlanes.h). The pixels are the same either way; on by default.
   void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
 
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.

@@ -5,14 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/fourlanes.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
 #include "model/startable.h"
 #include "model/tcolor.h"
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace sternwirbel {
 
@@ -43,30 +40,31 @@ class FrameGlyphs {
     if (!inside) [[unlikely]]
       clippedPoints_[static_cast<std::size_t>(clippedCount_++)] = at;
   }
-#if defined(__x86_64__)
+#if STERNWIRBEL_HAS_FOUR_LANES
   // The picture's bounds as vectors, taken once before a loop of AddFour or AddFourAt, so that
   // they stay in registers: the loop's stores into the list could otherwise be this list's
   // width and height, as far as the compiler can tell.
   struct FourBounds {
-    __m128i one;
-    __m128i lastX;
-    __m128i lastY;
-    __m128i width;
+    lanes::FourInts one;
+    lanes::FourInts lastX;
+    lanes::FourInts lastY;
+    lanes::FourInts width;
   };
-  __attribute__((target("avx2"))) FourBounds BoundsForFour() const {
-    return {_mm_set1_epi32(1), _mm_set1_epi32(width_ - 1), _mm_set1_epi32(height_ - 1),
-            _mm_set1_epi32(width_)};
+  STERNWIRBEL_FOUR_LANES FourBounds BoundsForFour() const {
+    return {lanes::Splat(1), lanes::Splat(width_ - 1), lanes::Splat(height_ - 1),
+            lanes::Splat(width_)};
   }
   // Four glyphs, as Add(at (px[i], py[i]), kind[i]) for i = 0..3 in order. For code built for
-  // AVX2; bounds are this list's BoundsForFour() since Begin.
-  __attribute__((target("avx2"))) void AddFour(const FourBounds& bounds, __m128i px, __m128i py,
-                                               const std::int32_t* kind);
+  // the vector unit (see fourlanes.h); bounds are this list's BoundsForFour() since Begin.
+  STERNWIRBEL_FOUR_LANES void AddFour(const FourBounds& bounds, lanes::FourInts px,
+                                      lanes::FourInts py, const std::int32_t* kind);
   // Four glyphs at MapToScreen(1, yFactor, x, y), the same products and a conversion that
-  // rounds as Round does (the current rounding mode, halves to even). False, with none added,
-  // when one lies so far out that Round or the screen point's arithmetic would have to check
-  // it: the caller then takes the scalar way, which raises what it must.
-  __attribute__((target("avx2"))) bool AddFourAt(const FourBounds& bounds, __m256d x, __m256d y,
-                                                 __m256d yFactor, const std::int32_t* kind);
+  // rounds as Round does (halves to even). False, with none added, when one lies so far out
+  // that Round or the screen point's arithmetic would have to check it: the caller then takes
+  // the scalar way, which raises what it must.
+  STERNWIRBEL_FOUR_LANES bool AddFourAt(const FourBounds& bounds, lanes::FourDoubles x,
+                                        lanes::FourDoubles y, lanes::FourDoubles yFactor,
+                                        const std::int32_t* kind);
 #endif
   // Draws the glyphs added since Begin into the picture. The list then describes it.
   void Draw();
@@ -106,32 +104,31 @@ class FrameGlyphs {
   std::array<ScreenPoint, kCapacity> clippedPoints_;
 };
 
-#if defined(__x86_64__)
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline void FrameGlyphs::AddFour(
-    const FourBounds& bounds, __m128i px, __m128i py, const std::int32_t* kind) {
-  alignas(16) std::int32_t x[4];
-  alignas(16) std::int32_t y[4];
+#if STERNWIRBEL_HAS_FOUR_LANES
+[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline void FrameGlyphs::AddFour(
+    const FourBounds& bounds, lanes::FourInts px, lanes::FourInts py, const std::int32_t* kind) {
+  using namespace lanes;
+  std::int32_t x[4];
+  std::int32_t y[4];
   if (count_ > kCapacity - 4) [[unlikely]] {
-    _mm_store_si128(reinterpret_cast<__m128i*>(x), px);
-    _mm_store_si128(reinterpret_cast<__m128i*>(y), py);
+    Store(x, px);
+    Store(y, py);
     for (int i = 0; i < 4; ++i) Add({x[i], y[i]}, kind[i]);
     return;
   }
-  const __m128i cellX = _mm_min_epi32(_mm_max_epi32(px, bounds.one), bounds.lastX);
-  const __m128i cellY = _mm_min_epi32(_mm_max_epi32(py, bounds.one), bounds.lastY);
-  const __m128i cell = _mm_add_epi32(_mm_mullo_epi32(cellY, bounds.width), cellX);
-  const __m128i inside = _mm_and_si128(_mm_cmpeq_epi32(cellX, px), _mm_cmpeq_epi32(cellY, py));
-  const __m128i box = _mm_and_si128(
-      _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kind)), _mm_setzero_si128()),
-      _mm_set1_epi32(kBox));
-  const __m128i clipped = _mm_andnot_si128(inside, _mm_set1_epi32(kClipped));
-  const __m128i entry = _mm_or_si128(_mm_slli_epi32(cell, kFlagBits), _mm_or_si128(box, clipped));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(entries_.data() + count_), entry);
+  const FourInts cellX = Min(Max(px, bounds.one), bounds.lastX);
+  const FourInts cellY = Min(Max(py, bounds.one), bounds.lastY);
+  const FourInts cell = lanes::Add(Mul(cellY, bounds.width), cellX);
+  const FourInts inside = And(Equal(cellX, px), Equal(cellY, py));
+  const FourInts box = And(Equal(Load(kind), Splat(0)), Splat(kBox));
+  const FourInts clipped = Unmasked(inside, Splat(kClipped));
+  const FourInts entry = Or(ShiftLeft<kFlagBits>(cell), Or(box, clipped));
+  Store(entries_.data() + count_, entry);
   count_ += 4;
-  const int insideLanes = _mm_movemask_ps(_mm_castsi128_ps(inside));
+  const int insideLanes = SignBits(inside);
   if (insideLanes != 0xF) [[unlikely]] {
-    _mm_store_si128(reinterpret_cast<__m128i*>(x), px);
-    _mm_store_si128(reinterpret_cast<__m128i*>(y), py);
+    Store(x, px);
+    Store(y, py);
     for (int i = 0; i < 4; ++i) {
       if ((insideLanes & (1 << i)) == 0)
         clippedPoints_[static_cast<std::size_t>(clippedCount_++)] = {x[i], y[i]};
@@ -139,22 +136,18 @@ class FrameGlyphs {
   }
 }
 
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline bool FrameGlyphs::AddFourAt(
-    const FourBounds& bounds, __m256d x, __m256d y, __m256d yFactor, const std::int32_t* kind) {
+[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline bool FrameGlyphs::AddFourAt(
+    const FourBounds& bounds, lanes::FourDoubles x, lanes::FourDoubles y,
+    lanes::FourDoubles yFactor, const std::int32_t* kind) {
+  using namespace lanes;
   // Below 2^30 pixels from the centre a value rounds into 32 bits, and 300 plus or minus it
   // cannot overflow; not a number fails the comparison too.
   constexpr double kSafeOffset = 1 << 30;
-  const __m256d down = _mm256_mul_pd(yFactor, y);
-  const __m256d sign = _mm256_set1_pd(-0.0);
-  const __m256d limit = _mm256_set1_pd(kSafeOffset);
-  const __m256d safe =
-      _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, x), limit, _CMP_LT_OQ),
-                    _mm256_cmp_pd(_mm256_andnot_pd(sign, down), limit, _CMP_LT_OQ));
-  if (_mm256_movemask_pd(safe) != 0xF) [[unlikely]]
+  const FourDoubles down = Mul(yFactor, y);
+  if (!AllWithin(x, down, kSafeOffset)) [[unlikely]]
     return false;
-  const __m128i centre = _mm_set1_epi32(ScreenCentre);
-  AddFour(bounds, _mm_add_epi32(centre, _mm256_cvtpd_epi32(x)),
-          _mm_sub_epi32(centre, _mm256_cvtpd_epi32(down)), kind);
+  const FourInts centre = Splat(ScreenCentre);
+  AddFour(bounds, lanes::Add(centre, RoundToInts(x)), Sub(centre, RoundToInts(down)), kind);
   return true;
 }
 #endif

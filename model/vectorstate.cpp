@@ -16,7 +16,7 @@ void ClearUpperVectorState() {
   if (kHasAvx) ZeroUpper();
 }
 
-bool HasAvx2() { return kHasAvx2; }
+bool HasVectorUnit() { return kHasAvx2; }
 
 }  // namespace sternwirbel
 
@@ -24,7 +24,11 @@ bool HasAvx2() { return kHasAvx2; }
 
 namespace sternwirbel {
 void ClearUpperVectorState() {}
-bool HasAvx2() { return false; }
+#if defined(__wasm_simd128__)
+bool HasVectorUnit() { return true; }
+#else
+bool HasVectorUnit() { return false; }
+#endif
 }  // namespace sternwirbel
 
 #endif

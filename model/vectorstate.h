@@ -8,7 +8,8 @@ namespace sternwirbel {
 // cost. Call before a long stretch of arithmetic. Harmless and nearly free everywhere.
 void ClearUpperVectorState();
 
-// Whether the processor has AVX2, which the frame path's four-stars-at-a-time code needs.
-bool HasAvx2();
+// Whether the four-stars-at-a-time code of the frame path may run (see fourlanes.h): on
+// x86-64 when the processor has AVX2; in WebAssembly when the build has 128-bit vectors.
+bool HasVectorUnit();
 
 }  // namespace sternwirbel

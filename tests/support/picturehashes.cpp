@@ -54,6 +54,7 @@ std::vector<NamedHash> PictureHashes(const PictureRequest& request) {
   std::vector<NamedHash> out;
   GalaxyFixture galaxy(request.seed);
   GalaxyState* const state = galaxy.state.get();
+  state->Frames.UseVectorUnit(request.vectorUnit);
   state->Speed = request.speed;
   state->DensityFactor = DensityRowFor(request.densityPosition)->DensityFactor;
   galaxy.Generate(request.sharpnessPosition);

@@ -21,6 +21,7 @@ struct PictureRequest {
   int speed = 40;                    // ScrollBar1, 0..200
   int inclinationDegrees = 80;       // ScrollBar2 after generation, 0..80, for the still view
   std::vector<std::int64_t> frames;  // frame numbers, 1-based, ascending
+  bool vectorUnit = true;            // FrameCache::UseVectorUnit: four stars at a time if it can
 };
 
 struct NamedHash {

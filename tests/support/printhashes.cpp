@@ -1,11 +1,13 @@
 // Prints the fingerprints of picturehashes.h, one "name: hash" line each (hash in 16 hex
 // digits). Built natively and for the browser from the same sources, so both builds answer the
 // same question.
-// Usage: printhashes SEED DENSITY SHARPNESS SPEED INCLINATION [FRAME...]
+// Usage: printhashes [--one-at-a-time] SEED DENSITY SHARPNESS SPEED INCLINATION [FRAME...]
+// --one-at-a-time keeps the frame path off the vector unit, to compare the two ways.
 
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "model/generation.h"
@@ -18,12 +20,20 @@ constexpr int kLastFrame = 100000;
 }  // namespace
 
 int main(int argc, char** argv) {
+  PictureRequest request;
+  if (argc > 1 && std::strcmp(argv[1], "--one-at-a-time") == 0) {
+    request.vectorUnit = false;
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
   if (argc < 1 + kFixedArguments) {
-    std::fprintf(stderr, "usage: %s SEED DENSITY SHARPNESS SPEED INCLINATION [FRAME...]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--one-at-a-time] SEED DENSITY SHARPNESS SPEED INCLINATION "
+                 "[FRAME...]\n",
                  argv[0]);
     return 2;
   }
-  PictureRequest request;
   request.seed = std::strtoull(argv[1], nullptr, 10);
   request.densityPosition = std::atoi(argv[2]);
   request.sharpnessPosition = std::atoi(argv[3]);

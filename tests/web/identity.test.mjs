@@ -4,7 +4,9 @@
 //    (so the frame number is known exactly, whatever the browser's timing);
 //  - the model built for the browser from the same sources as the page, run in a tab: the
 //    generated picture, the still view at 80 degrees and frames 1, 2, 240 and 1000 of each
-//    animation, composed by the program's own loop, against the desktop build's.
+//    animation, composed by the program's own loop, against the desktop build's; in both
+//    builds the page chooses between, and in the one with vectors also with them kept out of
+//    the frame path, so four stars at a time must give what one at a time gives.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
@@ -51,14 +53,21 @@ describe('pixel identity with the desktop build', () => {
     { seed: 42, density: 8, sharpness: 30, speed: 200, inclination: 45 },
     { seed: 20261215, density: 1, sharpness: 20, speed: 7, inclination: 1 },
   ];
+  const builds = [
+    { build: 'without vectors', simd: false, oneAtATime: false },
+    { build: 'with vectors', simd: true, oneAtATime: false },
+    { build: 'with vectors, one star at a time', simd: true, oneAtATime: true },
+  ];
   const kFrames = [1, 2, 240, 1000];
   for (const request of requests) {
-    it(`the browser build of the model: seed ${request.seed}, density ${request.density}, sharpness ${request.sharpness}, speed ${request.speed}`, async () => {
+    it(`the browser builds of the model: seed ${request.seed}, density ${request.density}, sharpness ${request.sharpness}, speed ${request.speed}`, async () => {
       const full = { ...request, frames: kFrames };
       const desktop = nativeHashes(full);
       assert.equal(desktop.size, 2 + 3 * kFrames.length, 'every picture has its hash');
-      const web = await browserBuildHashes(chromium.browser, full);
-      assert.deepEqual(Object.fromEntries(web), Object.fromEntries(desktop));
+      for (const { build, simd, oneAtATime } of builds) {
+        const web = await browserBuildHashes(chromium.browser, { ...full, oneAtATime }, { simd });
+        assert.deepEqual(Object.fromEntries(web), Object.fromEntries(desktop), build);
+      }
     });
   }
 });

@@ -134,11 +134,13 @@ export async function programStatus(page) {
 }
 
 // Opens the program in a new tab, seeded when seed is a number, and waits for the info page.
-// Errors thrown in the page are collected in page.pageErrors.
-export async function openProgram(browser, { url = siteFileUrl(), seed } = {}) {
+// prepare(page), when given, runs before the page loads. Errors thrown in the page are
+// collected in page.pageErrors.
+export async function openProgram(browser, { url = siteFileUrl(), seed, prepare } = {}) {
   const page = await browser.newPage();
   page.pageErrors = [];
   page.on('pageerror', (error) => page.pageErrors.push(String(error)));
+  if (prepare) await prepare(page);
   if (typeof seed === 'number') {
     await page.evaluateOnNewDocument((value) => {
       globalThis.sternwirbelTestSeed = value;

@@ -1,15 +1,18 @@
 // The fingerprints of tests/support/picturehashes.h from the desktop build (the native
-// printhashes program) and from the browser build of the same sources (printhashes.js, run in
-// a tab of the browser under test).
+// printhashes program) and from the browser builds of the same sources (printhashes.js, and
+// printhashes-simd.js beside it with WebAssembly's vectors, run in a tab of the browser under
+// test).
 
 import { execFileSync } from 'node:child_process';
+import path from 'node:path';
 
 import { runWasmMain } from './browser.mjs';
 
 // A request as printhashes takes it: seed, TrackBar2 and TrackBar1 positions, speed,
-// inclination of the still view, frame numbers.
-export function hashArguments({ seed, density = 4, sharpness = 26, speed = 40, inclination = 80, frames = [] }) {
-  return [seed, density, sharpness, speed, inclination, ...frames].map(String);
+// inclination of the still view, frame numbers; oneAtATime keeps the vector unit out.
+export function hashArguments({ seed, density = 4, sharpness = 26, speed = 40, inclination = 80, frames = [], oneAtATime = false }) {
+  const flags = oneAtATime ? ['--one-at-a-time'] : [];
+  return [...flags, ...[seed, density, sharpness, speed, inclination, ...frames].map(String)];
 }
 
 function parse(lines) {
@@ -28,9 +31,10 @@ export function nativeHashes(request) {
   return parse(output.split('\n'));
 }
 
-// Runs the browser build's main in a fresh tab of browser.
-export async function browserBuildHashes(browser, request) {
-  const script = process.env.STERNWIRBEL_PRINTHASHES_JS;
-  if (!script) throw new Error('STERNWIRBEL_PRINTHASHES_JS names the browser build of printhashes');
+// Runs a browser build's main in a fresh tab of browser: with WebAssembly's vectors when simd.
+export async function browserBuildHashes(browser, request, { simd = false } = {}) {
+  const plain = process.env.STERNWIRBEL_PRINTHASHES_JS;
+  if (!plain) throw new Error('STERNWIRBEL_PRINTHASHES_JS names the browser build of printhashes');
+  const script = simd ? path.join(path.dirname(plain), 'printhashes-simd.js') : plain;
   return parse(await runWasmMain(browser, script, hashArguments(request)));
 }
