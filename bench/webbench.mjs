@@ -1,6 +1,7 @@
 // The browser figures of tools/bench-web.sh, in headless Chromium:
-//  - frames shown (the page's flush count) against requestAnimationFrame ticks counted in the
-//    page, over 10 s of an 11000-star run of "mit Dunkler Materie", in a 1920 x 1080 viewport,
+//  - display frames (requestAnimationFrame ticks counted in the page) that bring a new picture
+//    (the page's flush count moved since the tick before), over 10 s of an 11000-star run of
+//    "mit Dunkler Materie", in a 1920 x 1080 viewport,
 //    at the machine's speed and with the CPU throttled 4 times (a cheap laptop);
 //  - one differential frame's cost in a browser build of bench/framecost.cpp;
 //  - time from the start of loading to the info page (ready), from the file system.
@@ -35,10 +36,14 @@ async function frameRate(browser, cpuThrottlingRate) {
   await click(page, at.mitDunklerMaterie);
   await waitForFlushes(page, 1);
   await sleep(kSettleMs);
+  // A display frame brings a new picture when the program has put one on the canvas since the
+  // display frame before it; a throttled page can also put more than the display shows.
   const result = await page.evaluate((runMs) => new Promise((resolve) => {
     const status = globalThis.sternwirbelStatus;
     let ticks = 0;
+    let fresh = 0;
     let firstFlushes;
+    let lastFlushes;
     let start;
     const tick = (now) => {
       if (start === undefined) {
@@ -46,9 +51,11 @@ async function frameRate(browser, cpuThrottlingRate) {
         firstFlushes = status.flushes;
       } else {
         ++ticks;
+        if (status.flushes !== lastFlushes) ++fresh;
       }
+      lastFlushes = status.flushes;
       if (now - start < runMs) requestAnimationFrame(tick);
-      else resolve({ ticks, frames: status.flushes - firstFlushes, ms: now - start });
+      else resolve({ ticks, fresh, flushes: status.flushes - firstFlushes, ms: now - start });
     };
     requestAnimationFrame(tick);
   }), kRunMs);
@@ -86,7 +93,7 @@ try {
     for (const throttling of [1, kSlowLaptopThrottling]) {
       const rate = await frameRate(browser, throttling);
       const cpu = throttling === 1 ? 'CPU as it is' : `CPU throttled ${throttling}x`;
-      console.log(`frames shown, ${kProjector.width} x ${kProjector.height}, ${cpu}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.frames} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.frames / rate.ticks).toFixed(1)} %)`);
+      console.log(`display frames with a new picture, ${kProjector.width} x ${kProjector.height}, ${cpu}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.fresh} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.fresh / rate.ticks).toFixed(1)} %; ${rate.flushes} pictures put on the canvas)`);
     }
     const times = await loadTimes(browser);
     console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
