@@ -100,7 +100,7 @@ describe('the page fits the viewport', () => {
 
 // The screen's RGBA device pixels and where the picture's pixel (0, 0) starts among them.
 async function screenAndCanvas(page) {
-  const screen = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  const screen = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png', optimizeForSpeed: true })));
   const canvasUrl = await page.evaluate(() => document.getElementById('PaintBox1').toDataURL('image/png'));
   const canvas = PNG.sync.read(Buffer.from(canvasUrl.split(',')[1], 'base64'));
   const state = await viewportState(page);
