@@ -26,8 +26,8 @@ const kSlowLaptopThrottling = 4;
 async function frameRate(browser, cpuThrottlingRate) {
   const page = await openProgram(browser, {
     seed: 2026,
+    viewport: kProjector,
     prepare: async (tab) => {
-      await tab.setViewport(kProjector);
       const session = await tab.createCDPSession();
       await session.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottlingRate });
     },
