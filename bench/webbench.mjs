@@ -10,9 +10,9 @@
 // Prints one line per figure.
 
 import {
-  click, launchBrowser, openProgram, runWasmMain, siteFileUrl, sleep, waitForFlushes,
+  click, launchBrowser, openProgram, pageMapping, runWasmMain, siteFileUrl, sleep, waitForFlushes,
 } from '../tests/web/lib/browser.mjs';
-import { at } from '../tests/web/lib/layout.mjs';
+import { at, kClientSize } from '../tests/web/lib/layout.mjs';
 import { generate } from '../tests/web/lib/session.mjs';
 
 const [mode, target] = process.argv.slice(2);
@@ -26,14 +26,18 @@ const kSlowLaptopThrottling = 4;
 async function frameRate(browser, cpuThrottlingRate) {
   const page = await openProgram(browser, {
     seed: 2026,
-    viewport: kProjector,
     prepare: async (tab) => {
       const session = await tab.createCDPSession();
       await session.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottlingRate });
     },
   });
+  // Generated in the tests' viewport, where layout points are page points, then fitted to the
+  // projector's.
   await generate(page, { densityKeys: ['End'] });
-  await click(page, at.mitDunklerMaterie);
+  await page.setViewport(kProjector);
+  await page.waitForFunction((width) => document.getElementById('Form1').getBoundingClientRect().width > width,
+    { timeout: 10000 }, kClientSize.width);
+  await click(page, (await pageMapping(page))(at.mitDunklerMaterie));
   await waitForFlushes(page, 1);
   await sleep(kSettleMs);
   // A display frame brings a new picture when the program has put one on the canvas since the

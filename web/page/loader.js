@@ -46,11 +46,14 @@
   // A script that does not parse or throws as it runs reports to the window, not to its
   // element, and before the element's load event (from the file system the report may come
   // without the script's name); a script that ran to its end has given the module its run().
+  // A page that carries its files inside itself (the single file) gives the address to load a
+  // carried script from; the site loads it by its name.
   const script = document.createElement('script');
-  script.src = program;
+  const carried = globalThis.sternwirbelCarriedFile;
+  script.src = typeof carried === 'function' ? carried(program) : program;
   let broken = false;
   const noteError = (event) => {
-    if (event.filename && event.filename.endsWith(program)) broken = true;
+    if (event.filename === script.src) broken = true;
   };
   window.addEventListener('error', noteError);
   script.addEventListener('load', () => {
