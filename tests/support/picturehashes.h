@@ -25,13 +25,16 @@ struct PictureRequest {
 };
 
 struct NamedHash {
-  std::string name;  // "generated", "inclined <degrees>", "dark <n>", "nodark <n>", "rigid <n>"
+  // "generated", "inclined <degrees>", "dark <n>", "nodark <n>", "rigid <n>",
+  // "halves differential", "halves rigid"
+  std::string name;
   std::uint64_t hash;
 };
 
 // Seeds the random source, generates a galaxy as "Galaxie erzeugen" does (the area repainted
 // black, the axes, every star), redraws the still galaxy at the inclination and back at 0,
 // then runs each animation from its start, as its button does, up to the last requested
-// frame. Each picture is the drawing area as shown at that moment.
+// frame. Each picture is the drawing area as shown at that moment. Last, two pictures of stars
+// at exact half-pixel offsets, drawn by the frame path (how it rounds halves).
 // REQUIRES: 1 <= densityPosition <= 8.
 std::vector<NamedHash> PictureHashes(const PictureRequest& request);

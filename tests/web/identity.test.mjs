@@ -3,8 +3,9 @@
 //    of each animation, which a run started while "Pause" is in force shows and then holds
 //    (so the frame number is known exactly, whatever the browser's timing);
 //  - the model built for the browser from the same sources as the page, run in a tab: the
-//    generated picture, the still view at 80 degrees and frames 1, 2, 240 and 1000 of each
-//    animation, composed by the program's own loop, against the desktop build's; in both
+//    generated picture, the still view at 80 degrees, frames 1, 2, 240 and 1000 of each
+//    animation, composed by the program's own loop, and stars at exact half pixels (rounded to
+//    even), against the desktop build's; in both
 //    builds the page chooses between, and in the one with vectors also with them kept out of
 //    the frame path, so four stars at a time must give what one at a time gives.
 
@@ -63,7 +64,7 @@ describe('pixel identity with the desktop build', () => {
     it(`the browser builds of the model: seed ${request.seed}, density ${request.density}, sharpness ${request.sharpness}, speed ${request.speed}`, async () => {
       const full = { ...request, frames: kFrames };
       const desktop = nativeHashes(full);
-      assert.equal(desktop.size, 2 + 3 * kFrames.length, 'every picture has its hash');
+      assert.equal(desktop.size, 2 + 3 * kFrames.length + 2, 'every picture has its hash');
       for (const { build, simd, oneAtATime } of builds) {
         const web = await browserBuildHashes(chromium.browser, { ...full, oneAtATime }, { simd });
         assert.deepEqual(Object.fromEntries(web), Object.fromEntries(desktop), build);
