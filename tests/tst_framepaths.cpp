@@ -19,6 +19,7 @@
 #include "model/mapping.h"
 #include "rasterprobe.h"
 #include "support/formulaframes.h"
+#include "support/halfpixelstars.h"
 
 using namespace sternwirbel;
 
@@ -309,24 +310,11 @@ class TestFramePaths : public QObject {
     QFETCH(bool, vectorised);
     GalaxyFixture galaxy;
     GalaxyState& state = *galaxy.state;
-    state.Scale = 1;
-    state.CosInclination = 1;
-    const double halves[] = {0.5, 1.5, 2.5, 3.5, -0.5, -1.5, -2.5, -3.5, 10.5, -10.5, 11.5};
     Raster expected(kDrawingAreaSize, kDrawingAreaSize);
-    state.StarCount = 0;
-    for (const double h : halves) {
-      for (const bool vertical : {false, true}) {
-        TStar& star = state.Stars[++state.StarCount];
-        star = TStar{};
-        star.Kind = 1;
-        (vertical ? star.Y : star.X) = h;  // rigid: the position
-        star.A = h;                        // differential: on its ellipse at phase 0
-        star.CosTilt = vertical ? 0 : 1;
-        star.SinTilt = vertical ? 1 : 0;
-        const auto even = [](double value) { return static_cast<int>(std::nearbyint(value)); };
-        expected.SetPixel(300 + even(star.X), 300 - even(star.Y), state.StarColor);
-      }
-    }
+    PlaceHalfPixelStars(state, [&](const TStar& star) {
+      const auto even = [](double value) { return static_cast<int>(std::nearbyint(value)); };
+      expected.SetPixel(300 + even(star.X), 300 - even(star.Y), state.StarColor);
+    });
     QCOMPARE(std::fegetround(), FE_TONEAREST);
     state.Frames.Prepare(state);
     state.Frames.UseVectorUnit(vectorised);

@@ -10,6 +10,7 @@
 #include "model/galaxystate.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
+#include "support/halfpixelstars.h"
 
 using namespace sternwirbel;
 
@@ -55,27 +56,13 @@ std::uint64_t PictureHash(const Raster& picture) {
 
 namespace {
 
-// Stars at exact half-pixel offsets from the centre, left and right, up and down, drawn by the
-// frame path's differential and rigid plots: pictures that show how halves are rounded (to
-// even), four stars at a time for most of them.
+// Stars at exact half-pixel offsets drawn by the frame path's differential and rigid plots:
+// pictures that show how halves are rounded (to even), four stars at a time for most of them.
 void HashHalves(const PictureRequest& request, std::vector<NamedHash>& out) {
   GalaxyFixture galaxy(request.seed);
   GalaxyState& state = *galaxy.state;
   state.Frames.UseVectorUnit(request.vectorUnit);
-  state.Scale = 1;
-  state.CosInclination = 1;
-  state.StarCount = 0;
-  for (const double half : {0.5, 1.5, 2.5, 3.5, -0.5, -1.5, -2.5, -3.5, 10.5, -10.5, 11.5}) {
-    for (const bool vertical : {false, true}) {
-      TStar& star = state.Stars[++state.StarCount];
-      star = TStar{};
-      star.Kind = 1;
-      (vertical ? star.Y : star.X) = half;  // rigid: the position
-      star.A = half;                        // differential: on its ellipse at phase 0
-      star.CosTilt = vertical ? 0 : 1;
-      star.SinTilt = vertical ? 1 : 0;
-    }
-  }
+  PlaceHalfPixelStars(state, [](const TStar&) {});
   state.Frames.Prepare(state);
   auto glyphs = std::make_unique<FrameGlyphs>();
   for (const bool rigid : {false, true}) {
