@@ -17,8 +17,8 @@ int AngleTowardsHigher(WheelBar bar, const WheelTurn& turn) {
 
 }  // namespace
 
-int PositionAfterWheel(WheelBar bar, const WheelTurn& turn, const BarSteps& steps,
-                       int linesPerNotch, int position, WheelRemainder& remainder) {
+int PositionAfterWheel(WheelBar bar, const WheelTurn& turn, int linesPerNotch,
+                       const BarSteps& steps, int position, WheelRemainder& remainder) {
   const double notches = static_cast<double>(AngleTowardsHigher(bar, turn)) / kWheelAnglePerNotch;
   int move = 0;
   if (turn.pageWise) {

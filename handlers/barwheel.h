@@ -36,7 +36,7 @@ struct WheelRemainder {
 // gathered. A turn of direction drops the remainder, and so does a turn towards an end the
 // bar already stands at. Always within the range; a result equal to position means no change,
 // and then no change handler runs.
-int PositionAfterWheel(WheelBar bar, const WheelTurn& turn, const BarSteps& steps,
-                       int linesPerNotch, int position, WheelRemainder& remainder);
+int PositionAfterWheel(WheelBar bar, const WheelTurn& turn, int linesPerNotch,
+                       const BarSteps& steps, int position, WheelRemainder& remainder);
 
 }  // namespace sternwirbel

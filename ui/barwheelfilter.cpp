@@ -19,7 +19,8 @@ bool BarWheelFilter::eventFilter(QObject* watched, QEvent* event) {
       wheel.angleDelta().x(), wheel.angleDelta().y(), wheel.inverted(),
       (wheel.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != Qt::NoModifier};
   bar->setValue(sternwirbel::PositionAfterWheel(
-      kind_, turn, {bar->minimum(), bar->maximum(), bar->singleStep(), bar->pageStep()},
-      QApplication::wheelScrollLines(), bar->value(), remainder_));
+      kind_, turn, QApplication::wheelScrollLines(),
+      {bar->minimum(), bar->maximum(), bar->singleStep(), bar->pageStep()}, bar->value(),
+      remainder_));
   return true;
 }

@@ -68,8 +68,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int PagePositionAfterWheel(int isTrackBar, int a
   sternwirbel::WheelRemainder carried{remainder};
   const int moved = sternwirbel::PositionAfterWheel(
       isTrackBar != 0 ? sternwirbel::WheelBar::TrackBar : sternwirbel::WheelBar::ScrollBar,
-      {angleX, angleY, false, pageWise != 0}, {minimum, maximum, lineStep, pageStep},
-      sternwirbel::kDefaultWheelLinesPerNotch, position, carried);
+      {angleX, angleY, false, pageWise != 0}, sternwirbel::kDefaultWheelLinesPerNotch,
+      {minimum, maximum, lineStep, pageStep}, position, carried);
   lastWheelRemainder = carried.steps;
   return moved;
 }
