@@ -98,11 +98,7 @@
       if (event.button !== 0 || !event.isPrimary || this.endPress) return;
       event.preventDefault();
       this.node.focus();
-      // Client pixels to the bar's own layout pixels, also where the page is scaled to fit.
-      const box = this.node.getBoundingClientRect();
-      const scale = box.width / this.node.offsetWidth;
-      const layoutX = (clientX) => (clientX - box.left) / scale;
-      const x = layoutX(event.clientX);
+      const x = SternwirbelFit.localX(this.node, event.clientX);
       const part = this.partAt(x);
       const pointerId = event.pointerId;
       const listening = new AbortController();
@@ -124,7 +120,7 @@
         const grip = x - this.thumbLeft();
         this.node.addEventListener('pointermove', (moveEvent) => {
           if (moveEvent.pointerId !== pointerId) return;
-          const offset = layoutX(moveEvent.clientX) - grip - this.trackStart();
+          const offset = SternwirbelFit.localX(this.node, moveEvent.clientX) - grip - this.trackStart();
           this.post({ kind: 'set', id: this.node.id, position: this.positionAt(offset) });
         }, options);
         return;
