@@ -75,8 +75,8 @@ function finger(cdp) {
 
 // The program on a touch screen, past the info page by a tap on "zur Simulation". The page
 // records the pointer of the last press for the tests that take its capture away.
-async function openOnTouchScreen(browser) {
-  const page = await openProgram(browser);
+async function openOnTouchScreen(browser, viewport) {
+  const page = await openProgram(browser, { viewport });
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   await page.evaluate(() => {
@@ -108,48 +108,55 @@ describe('touch', () => {
   const holds = [
     { name: 'the right arrow of "Geschwindigkeit"', id: 'ScrollBar1', start: 40, at: (bar) => bar.left + bar.width - 5 },
     { name: 'the left arrow of "Inklination"', id: 'ScrollBar2', start: 80, at: (bar) => bar.left + 5 },
-    { name: 'the track of "Inklination" right of the thumb', id: 'ScrollBar2', start: 0, at: (bar) => bar.left + 60, underThumb: true },
+    { name: 'the track of "Inklination" right of the thumb', id: 'ScrollBar2', start: 0, at: (bar) => bar.left + bar.width * 0.4, underThumb: true },
   ];
 
-  it('a finger works every control as the mouse does: a tap, drags over every bar\'s whole range, a held arrow and track', async () => {
-    // The tap on "zur Simulation" is openOnTouchScreen's.
-    const { page, touch } = await openOnTouchScreen(chromium.browser);
-    assert.equal(await focusedId(page), 'Button1', 'the tap moves the focus as a click does');
+  // The window at its own size, and scaled up to fit a projector's screen.
+  const viewports = [
+    { name: 'at the window\'s size', viewport: undefined },
+    { name: 'fitted to 1920 x 1080', viewport: { width: 1920, height: 1080 } },
+  ];
+  for (const { name, viewport } of viewports) {
+    it(`${name}, a finger works every control as the mouse does: a tap, drags over every bar's whole range, a held arrow and track`, async () => {
+      // The tap on "zur Simulation" is openOnTouchScreen's.
+      const { page, touch } = await openOnTouchScreen(chromium.browser, viewport);
+      assert.equal(await focusedId(page), 'Button1', 'the tap moves the focus as a click does');
 
-    for (const bar of kBars) {
-      await startAt(page, bar.id, bar.min);
-      const track = await box(page, `#${bar.id}`);
-      const ends = [
-        { x: track.left + track.width + 30, expected: bar.max },
-        { x: track.left - 30, expected: bar.min },
-      ];
-      for (const end of ends) {
-        const thumb = await box(page, `#${bar.id} .thumb`);
-        await touch.drag(thumb, { x: end.x, y: thumb.y });
+      for (const bar of kBars) {
+        await startAt(page, bar.id, bar.min);
+        const track = await box(page, `#${bar.id}`);
+        const ends = [
+          { x: track.left + track.width + 30, expected: bar.max },
+          { x: track.left - 30, expected: bar.min },
+        ];
+        for (const end of ends) {
+          const thumb = await box(page, `#${bar.id} .thumb`);
+          await touch.drag(thumb, { x: end.x, y: thumb.y });
+          await touch.up();
+          assert.equal(await settledPosition(page, bar.id), end.expected, `${bar.id} dragged to ${end.expected} in one drag`);
+        }
+      }
+
+      for (const hold of holds) {
+        await startAt(page, hold.id, hold.start);
+        const bar = await box(page, `#${hold.id}`);
+        const x = hold.at(bar);
+        await touch.down(x, bar.y);
+        await sleep(kHoldMs);
         await touch.up();
-        assert.equal(await settledPosition(page, bar.id), end.expected, `${bar.id} dragged to ${end.expected} in one drag`);
+        const held = await settledPosition(page, hold.id);
+        // At least a few repeats however slowly the machine runs the timers.
+        assert.ok(Math.abs(held - hold.start) >= 5, `a finger held on ${hold.name} moved it from ${hold.start} to ${held}`);
+        await sleep(300);
+        assert.equal(await positionOf(page, hold.id), held, `no step after the finger is lifted from ${hold.name}`);
+        if (hold.underThumb) {
+          const thumb = await box(page, `#${hold.id} .thumb`);
+          assert.ok(thumb.left <= x && x < thumb.left + thumb.width, `the thumb stops under the finger at ${x}`);
+        }
       }
-    }
-
-    for (const hold of holds) {
-      await startAt(page, hold.id, hold.start);
-      const bar = await box(page, `#${hold.id}`);
-      const x = hold.at(bar);
-      await touch.down(x, bar.y);
-      await sleep(kHoldMs);
-      await touch.up();
-      const held = await settledPosition(page, hold.id);
-      // At least a few repeats however slowly the machine runs the timers.
-      assert.ok(Math.abs(held - hold.start) >= 5, `a finger held on ${hold.name} moved it from ${hold.start} to ${held}`);
-      await sleep(300);
-      assert.equal(await positionOf(page, hold.id), held, `no step after the finger is lifted from ${hold.name}`);
-      if (hold.underThumb) {
-        const thumb = await box(page, `#${hold.id} .thumb`);
-        assert.ok(thumb.left <= x && x < thumb.left + thumb.width, `the thumb stops under the finger at ${x}`);
-      }
-    }
-    await closeProgram(page);
-  });
+      await closeProgram(page);
+    });
+  }
 
   // A press ended otherwise than by lifting it: the browser cancels a finger's press, or the
   // bar loses a held mouse button's capture. Afterwards the mouse moved over the bar, with the
