@@ -8,8 +8,10 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import {
-  closeProgram, focusedId, openProgram, press, sleep, useBrowser, waitUntilShown,
+  closeProgram, focusedId, kStepTimeoutMs, openProgram, press, sleep, textOf, useBrowser,
+  waitUntilShown,
 } from './lib/browser.mjs';
+import { kExpectedCounts } from './lib/layout.mjs';
 
 // A press counts as held once it outlasts the bars' repeat delay (500 ms) by this much.
 const kHoldMs = 1500;
@@ -28,15 +30,17 @@ async function positionOf(page, id) {
   return page.evaluate((name) => globalThis.SternwirbelPage.position(name), id);
 }
 
-// The bar's position once the program has taken every message for it.
+// The bar's position once the program has taken every message for it; fails if the bar is
+// still moving after the step timeout.
 async function settledPosition(page, id) {
   let last = await positionOf(page, id);
-  for (;;) {
+  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
     await sleep(kSettledMs);
     const now = await positionOf(page, id);
     if (now === last) return now;
     last = now;
   }
+  throw new Error(`${id} kept moving`);
 }
 
 // Moves a bar to its start through the program, by keys: Home, then Right by a line and Page
@@ -209,6 +213,11 @@ describe('touch', () => {
 // deltaY is a wheel turned away from the user, positive deltaX one tilted to the right. The
 // expected positions are the desktop's after each event.
 const kNotch = 100;
+// Where a bar's change handler shows its position: the edit box beside it.
+const kShownBy = {
+  ScrollBar2: (position) => ['Edit3', String(position)],
+  TrackBar2: (position) => ['Edit2', kExpectedCounts[position - 1]],
+};
 const kWheelRows = [
   { id: 'ScrollBar1', start: 40, deltas: [{ y: -kNotch }, { y: -kNotch }], expected: [39, 38] },
   { id: 'ScrollBar1', start: 40, deltas: [{ y: kNotch }, { y: kNotch }], expected: [41, 42] },
@@ -251,6 +260,10 @@ describe('mouse wheel', () => {
         positions.push(await settledPosition(page, row.id));
       }
       assert.deepEqual(positions, row.expected, `${row.id} from ${row.start} by ${JSON.stringify(row.deltas)}`);
+      if (kShownBy[row.id]) {
+        const [edit, text] = kShownBy[row.id](positions.at(-1));
+        assert.equal(await textOf(page, edit), text, `${edit} after the wheel on ${row.id}`);
+      }
     }
     assert.equal(await page.evaluate(() => globalThis.wheelsLeftToTheBrowser), 0, 'every wheel event over a bar is the bar\'s');
     assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], 'the page stays where it is');
