@@ -235,6 +235,11 @@ const kWheelRows = [
   { id: 'TrackBar2', start: 4, deltas: Array(4).fill({ y: kNotch / 6 }), expected: [4, 3, 3, 2] },
   { id: 'TrackBar2', start: 4, deltas: [{ y: -kNotch / 6 }, { y: kNotch / 6 }, { y: kNotch / 6 }, { y: -kNotch / 6 }, { y: -kNotch / 6 }], expected: [4, 4, 3, 3, 4] },
   { id: 'TrackBar2', start: 8, deltas: [{ y: -kNotch }], expected: [8] },
+  // With Shift a page a notch, and nothing for less; as the browser sends it, or turned into a
+  // horizontal wheel as Chromium and Firefox do.
+  { id: 'TrackBar1', start: 26, shift: true, deltas: [{ y: kNotch }, { y: kNotch / 3 }], expected: [24, 24] },
+  { id: 'TrackBar1', start: 26, shift: true, deltas: [{ x: kNotch }, { x: -kNotch }], expected: [24, 26] },
+  { id: 'ScrollBar1', start: 40, shift: true, deltas: [{ x: -kNotch }, { x: -kNotch / 3 }], expected: [39, 39] },
 ];
 
 describe('mouse wheel', () => {
@@ -255,11 +260,13 @@ describe('mouse wheel', () => {
       const bar = await box(page, `#${row.id}`);
       await page.mouse.move(bar.x, bar.y);
       const positions = [];
+      if (row.shift) await page.keyboard.down('Shift');
       for (const delta of row.deltas) {
         await page.mouse.wheel({ deltaX: delta.x ?? 0, deltaY: delta.y ?? 0 });
         positions.push(await settledPosition(page, row.id));
       }
-      assert.deepEqual(positions, row.expected, `${row.id} from ${row.start} by ${JSON.stringify(row.deltas)}`);
+      if (row.shift) await page.keyboard.up('Shift');
+      assert.deepEqual(positions, row.expected, `${row.id} from ${row.start} by ${JSON.stringify(row.deltas)}${row.shift ? ' with Shift' : ''}`);
       if (kShownBy[row.id]) {
         const [edit, text] = kShownBy[row.id](positions.at(-1));
         assert.equal(await textOf(page, edit), text, `${edit} after the wheel on ${row.id}`);

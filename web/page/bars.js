@@ -78,8 +78,11 @@
     onWheel(event) {
       if (event.ctrlKey) return;
       event.preventDefault();
-      const angleX = wheelAngle(event.deltaX, event.deltaMode);
-      const angleY = wheelAngle(event.deltaY, event.deltaMode);
+      let angleX = wheelAngle(event.deltaX, event.deltaMode);
+      let angleY = wheelAngle(event.deltaY, event.deltaMode);
+      // Browsers turn a wheel with Shift held into a horizontal one; the desktop keeps it as
+      // it was turned.
+      if (event.shiftKey && angleY === 0) [angleX, angleY] = [0, angleX];
       if (angleX === 0 && angleY === 0) return;
       this.post({ kind: 'wheel', id: this.node.id, angleX, angleY, pageWise: event.shiftKey });
     }
