@@ -293,7 +293,15 @@ function stormActions({ page, finger, screen, random, report }) {
         return `density ${density}`;
       },
     },
-    { name: 'wait a few frames', weight: 3, act: () => sleep(random.between(20, 200)) },
+    {
+      name: 'wait a few frames',
+      weight: 3,
+      act: async () => {
+        const ms = random.between(20, 200);
+        await sleep(ms);
+        return `${ms.toFixed(0)} ms`;
+      },
+    },
   ];
 }
 
