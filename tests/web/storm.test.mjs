@@ -334,8 +334,9 @@ describe('storm', { skip: !usesDevTools() && 'finger input and viewports need th
       page.on('framenavigated', (frame) => navigations.push(frame.url()));
       const client = await page.createCDPSession();
       await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-      // A finger drag that the browser takes over as a swipe turns a tab back to the page it came
-      // from; a tab opened by a link has none. The bars' own finger handling has its own tests.
+      // A finger swiped sideways where no bar takes it (a bar's place under the info page) is
+      // the browser's gesture: it turns a tab back to the page it came from. A tab opened by a
+      // link has none, and the storm's tab is made such a tab.
       await client.send('Page.resetNavigationHistory');
       const random = randomSource(seed);
       const report = {
