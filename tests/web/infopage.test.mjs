@@ -5,11 +5,11 @@
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { describe, it } from 'node:test';
+import { after, before, describe, it } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  click, closeProgram, focusedId, openProgram, sleep, useBrowser, waitUntilShown,
+  click, closeProgram, focusedId, isShown, openProgram, sleep, useBrowser, waitUntilShown,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
 
@@ -187,27 +187,36 @@ describe('the focused control', () => {
     { id: 'TrackBar1', kind: 'track bar, sharpness', simulator: true },
     { id: 'TrackBar2', kind: 'track bar, density', simulator: true },
   ];
-  for (const control of controls) {
-    it(`stands out 3:1 from its unfocused look: ${control.kind}`, async () => {
-      const page = await openProgram(chromium.browser);
-      if (control.simulator) {
-        await click(page, at.zurSimulation);
-        await waitUntilShown(page, 'Panel7', false);
-      }
-      await page.evaluate(() => document.activeElement?.blur());
-      const box = await boxOf(page, control.id);
-      const unfocused = await screenshotOf(page, box);
-      await page.evaluate((id) => document.getElementById(id).focus(), control.id);
-      assert.equal(await focusedId(page), control.id);
-      const focused = await screenshotOf(page, box);
-
-      let changed = 0;
-      for (let i = 0; i < unfocused.data.length; i += 4)
-        if (contrastRatio(unfocused.data, focused.data, i) >= 3) ++changed;
-      const band = 2 * 2 * (box.width + box.height) - 16;
-      assert.ok(changed >= 0.9 * band,
-        `${changed} pixels changed by 3:1 or more, ${Math.ceil(0.9 * band)} wanted`);
+  // One tab for all, closed before the browser: the info page's button first, then the
+  // simulator's controls.
+  describe('in one tab', () => {
+    let page;
+    before(async () => {
+      page = await openProgram(chromium.browser);
+    });
+    after(async () => {
       await closeProgram(page);
     });
-  }
+    for (const control of controls) {
+      it(`stands out 3:1 from its unfocused look: ${control.kind}`, async () => {
+        if (control.simulator && (await isShown(page, 'Panel7'))) {
+          await click(page, at.zurSimulation);
+          await waitUntilShown(page, 'Panel7', false);
+        }
+        await page.evaluate(() => document.activeElement?.blur());
+        const box = await boxOf(page, control.id);
+        const unfocused = await screenshotOf(page, box);
+        await page.evaluate((id) => document.getElementById(id).focus(), control.id);
+        assert.equal(await focusedId(page), control.id);
+        const focused = await screenshotOf(page, box);
+
+        let changed = 0;
+        for (let i = 0; i < unfocused.data.length; i += 4)
+          if (contrastRatio(unfocused.data, focused.data, i) >= 3) ++changed;
+        const band = 2 * 2 * (box.width + box.height) - 16;
+        assert.ok(changed >= 0.9 * band,
+          `${changed} pixels changed by 3:1 or more, ${Math.ceil(0.9 * band)} wanted`);
+      });
+    }
+  });
 });
