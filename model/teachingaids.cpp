@@ -16,6 +16,8 @@ namespace sternwirbel {
 namespace {
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
+// Trails are drawn as the box glyph.
+constexpr std::int32_t kTrailGlyphKind = 0;
 
 // The ellipse a record lies on: its semi-major axis is 3.8 i + k with a band k in 0..3, so
 // a / 3.8 lies in [i, i + 0.8).
@@ -135,9 +137,10 @@ void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
   for (int m = 0; m < aids.MarkedCount; ++m) {
     auto& trail = aids.Trail[static_cast<std::size_t>(m)];
     const int j = aids.Marked[static_cast<std::size_t>(m)];
-    // Oldest first, so that a newer point lies over an older one.
+    // Oldest first, so that a newer point lies over an older one; as boxes, which a
+    // projector shows where single pixels fade away.
     for (int age = aids.TrailFill; age >= 1; --age)
-      glyphs.AddMark(trail[static_cast<std::size_t>(age - 1)], 1, TrailColor(age));
+      glyphs.AddMark(trail[static_cast<std::size_t>(age - 1)], kTrailGlyphKind, TrailColor(age));
     std::copy_backward(trail.begin(), trail.begin() + fill - 1, trail.begin() + fill);
     trail[0] = DrawnPoint(state, j, motion);
   }

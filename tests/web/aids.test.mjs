@@ -11,7 +11,7 @@ import { describe, it } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  click, closeProgram, drawingArea, isShown, openProgram, programStatus, siteFileUrl, sleep,
+  click, closeProgram, contentBox, drawingArea, pageMapping, isShown, openProgram, programStatus, siteFileUrl, sleep,
   textOf, useBrowser, waitForFlushes, waitUntilShown, kStepTimeoutMs,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
@@ -25,6 +25,10 @@ const aidsAt = {
   savePicture: { x: 104, y: 836 }, // AidsPanel + SavePicture (16, 184)
 };
 const kMarkColor = 0xff8000; // $000080FF as the canvas reads it back
+// With the panel open the window's content reaches to (1094, 902): a viewport of that size
+// shows it at scale 1, so layout points are page points and the drawing area's pixels are
+// exact, as the default viewport does with the panel closed.
+const kAidsViewport = { width: 1094, height: 902 };
 const kDefaults = { count: '7000', inclination: '0' };
 
 function withQuery(query) {
@@ -51,7 +55,7 @@ describe('teaching aids on the page', () => {
   ];
   for (const row of good) {
     it(`the link ${row.query}`, async () => {
-      const page = await openProgram(chromium.browser, { url: withQuery(row.query), seed: 3 });
+      const page = await openProgram(chromium.browser, { url: withQuery(row.query), seed: 3, viewport: row.aids ? kAidsViewport : undefined });
       assert.equal(await errorText(page), null);
       assert.equal(await textOf(page, 'Edit2'), row.count ?? kDefaults.count);
       if (row.start) {
@@ -110,7 +114,8 @@ describe('teaching aids on the page', () => {
     const seed = 77;
     const frames = {};
     for (const query of ['', 'lehrhilfen=1&speiche=120', 'projektor=1']) {
-      const page = await openProgram(chromium.browser, { url: withQuery(query), seed });
+      const viewport = query.includes('lehrhilfen') ? kAidsViewport : undefined;
+      const page = await openProgram(chromium.browser, { url: withQuery(query), seed, viewport });
       await generate(page);
       await click(page, at.pauseWeiter);
       frames[query] = [];
@@ -142,25 +147,30 @@ describe('teaching aids on the page', () => {
 
   // "Link kopieren" writes the present settings as a link to this page.
   it('"Link kopieren" gives the link of the present settings', async () => {
-    const page = await openProgram(chromium.browser, { url: withQuery('sterne=9000&lehrhilfen=1&speiche=45') });
+    const page = await openProgram(chromium.browser, { url: withQuery('sterne=9000&lehrhilfen=1&speiche=45'), viewport: kAidsViewport });
     await click(page, at.zurSimulation);
     await waitUntilShown(page, 'Panel7', false);
     await click(page, aidsAt.copyLink);
     await page.waitForFunction(() => globalThis.sternwirbelStatus.copiedLink !== undefined, { timeout: kStepTimeoutMs });
     const link = (await programStatus(page)).copiedLink;
     assert.equal(link, withQuery('sterne=9000&schaerfe=26&inklination=0&geschwindigkeit=40&lehrhilfen=1&projektor=0&speiche=45'));
-    // The switch closes the panel and opens it again.
+    // The switch closes the panel, and the window's content then fits the viewport without it;
+    // it opens the panel again.
     await click(page, aidsAt.lehrhilfen);
     await waitUntilShown(page, 'AidsPanel', false);
-    await click(page, aidsAt.lehrhilfen);
+    const closed = await contentBox(page);
+    assert.ok(closed.width > 1038 && Math.abs(closed.height - 902) < 1, JSON.stringify(closed));
+    await click(page, (await pageMapping(page))(aidsAt.lehrhilfen));
     await waitUntilShown(page, 'AidsPanel');
+    const open = await contentBox(page);
+    assert.ok(Math.abs(open.width - 1094) < 1 && Math.abs(open.height - 902) < 1, JSON.stringify(open));
     await closeProgram(page);
   });
 
   // "Bild speichern" downloads the drawing area as shown, pixel for pixel.
   it('the saved picture equals the drawing area', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwirbel-'));
-    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&speiche=30&projektor=1'), seed: 5 });
+    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&speiche=30&projektor=1'), seed: 5, viewport: kAidsViewport });
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
     await generate(page);

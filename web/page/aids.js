@@ -68,6 +68,8 @@
   globalThis.SternwirbelAids = {
     showPanel(shown) {
       panel.classList.toggle('hidden', !shown);
+      element('Form1').classList.toggle('aids-open', shown);
+      globalThis.SternwirbelFit.refit();
       element('AidsSwitch').setAttribute('aria-pressed', String(shown));
       clearInterval(refresh);
       refreshQueued = false;
