@@ -59,7 +59,8 @@ constexpr std::string_view kStartName = "start";
 
 // Reads one parameter into lesson; a message when it cannot.
 std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesson& lesson) {
-  const auto& [name, value] = parameter;
+  const std::string& name = parameter.first;
+  const std::string& value = parameter.second;
   auto bad = [&](std::string_view range) {
     return FillText(aidtext::kBadValue, {name, value, range});
   };

@@ -39,7 +39,7 @@ int main() {
   });
   BindPageEvents(host, handlers);
   PageAidControls aidControls(host, *state);
-  AidHandlers aids(*state, host, controls, aidControls, handlers);
+  sternwirbel::AidHandlers aids(*state, host, controls, aidControls, handlers);
   BindAidEvents(host, handlers, aids);
 
   handlers.Run(&FormHandlers::FormCreate);

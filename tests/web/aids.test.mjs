@@ -159,7 +159,9 @@ describe('teaching aids on the page', () => {
     await click(page, aidsAt.lehrhilfen);
     await waitUntilShown(page, 'AidsPanel', false);
     const closed = await contentBox(page);
-    assert.ok(closed.width > 1038 && Math.abs(closed.height - 902) < 1, JSON.stringify(closed));
+    const scale = Math.min(kAidsViewport.width / 1038, kAidsViewport.height / 713);
+    assert.ok(Math.abs(closed.width - 1038 * scale) < 1 && Math.abs(closed.height - 713 * scale) < 1,
+      JSON.stringify(closed));
     await click(page, (await pageMapping(page))(aidsAt.lehrhilfen));
     await waitUntilShown(page, 'AidsPanel');
     const open = await contentBox(page);

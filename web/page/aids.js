@@ -6,6 +6,9 @@
 
 (function () {
   const kRefreshMs = 150;
+  // A refresh queued this long ago and not yet handled is taken as lost (the queue drops
+  // messages while a message box is open).
+  const kRefreshLostMs = 1000;
   const page = globalThis.SternwirbelPage;
   const status = globalThis.sternwirbelStatus;
 
@@ -16,7 +19,7 @@
   const spokeBox = element('SpokeBox');
   const curve = element('Curve').getContext('2d');
   let refresh = 0;
-  let refreshQueued = false;
+  let refreshQueuedAt = null;
   let pictureFileName = '';
 
   function postValue(id, value) {
@@ -72,11 +75,12 @@
       globalThis.SternwirbelFit.refit();
       element('AidsSwitch').setAttribute('aria-pressed', String(shown));
       clearInterval(refresh);
-      refreshQueued = false;
+      refreshQueuedAt = null;
       if (!shown) return;
       refresh = setInterval(() => {
-        if (refreshQueued) return;
-        refreshQueued = true;
+        const now = performance.now();
+        if (refreshQueuedAt !== null && now - refreshQueuedAt < kRefreshLostMs) return;
+        refreshQueuedAt = now;
         postValue('AidsTick', []);
       }, kRefreshMs);
     },
@@ -89,7 +93,7 @@
     setText(id, text) {
       if (id === 'PictureFileName') pictureFileName = text;
       else element(id).textContent = text;
-      if (id === 'Clock') refreshQueued = false;
+      if (id === 'Clock') refreshQueuedAt = null;
     },
     putCurve(heap, address, width, height) {
       const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
