@@ -20,7 +20,8 @@ inline constexpr std::string_view kSavePicture = "Bild speichern";
 inline constexpr std::string_view kCopyLink = "Link kopieren";
 inline constexpr std::string_view kPictureFileName = "sternwirbel.png";
 inline constexpr std::string_view kPictureFilter = "PNG-Bilder (*.png)";
-inline constexpr std::string_view kPictureNotSaved = "Das Bild konnte nicht als „%1“ gespeichert werden.";
+inline constexpr std::string_view kPictureNotSaved =
+    "Das Bild konnte nicht als „%1“ gespeichert werden.";
 
 // The clock: turns of the outermost and the innermost marked star since the run began.
 inline constexpr std::string_view kClock = "außen %1 Umläufe · innen %2 Umläufe";
@@ -42,7 +43,8 @@ inline constexpr std::string_view kUnknownParameter =
 inline constexpr std::string_view kBadValue = "Ungültiger Wert „%2“ für „%1“: erlaubt ist %3.";
 inline constexpr std::string_view kRepeatedParameter = "Der Parameter „%1“ ist mehrfach angegeben.";
 inline constexpr std::string_view kMissingValue = "Dem Parameter „%1“ fehlt ein Wert.";
-inline constexpr std::string_view kNotAnOption = "„%1“ ist keine Option; erwartet wird etwa --sterne 11000.";
+inline constexpr std::string_view kNotAnOption =
+    "„%1“ ist keine Option; erwartet wird etwa --sterne 11000.";
 
 // The ranges named in kBadValue's third gap.
 inline constexpr std::string_view kRangeStars = "4000 bis 11000 in Schritten von 1000";

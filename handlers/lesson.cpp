@@ -51,8 +51,8 @@ struct SwitchRule {
   std::string_view name;
   bool Lesson::*field;
 };
-constexpr std::array<SwitchRule, 2> kSwitches{{{"lehrhilfen", &Lesson::aids},
-                                               {"projektor", &Lesson::projector}}};
+constexpr std::array<SwitchRule, 2> kSwitches{
+    {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
 
 constexpr std::string_view kSpokeName = "speiche";
 constexpr std::string_view kStartName = "start";

@@ -16,13 +16,13 @@ enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid };
 struct Lesson {
   static constexpr int kNoSpoke = -1;
 
-  int stars = 7000;        // sterne: 4000..11000 in steps of 1000
-  int sharpness = 26;      // schaerfe: 20..30
-  int inclination = 0;     // inklination: degrees, 0..80
-  int speed = 40;          // geschwindigkeit: 0..200
-  bool aids = false;       // lehrhilfen: 0 or 1
-  int spoke = kNoSpoke;    // speiche: degrees, 0..359
-  bool projector = false;  // projektor: 0 or 1
+  int stars = 7000;                       // sterne: 4000..11000 in steps of 1000
+  int sharpness = 26;                     // schaerfe: 20..30
+  int inclination = 0;                    // inklination: degrees, 0..80
+  int speed = 40;                         // geschwindigkeit: 0..200
+  bool aids = false;                      // lehrhilfen: 0 or 1
+  int spoke = kNoSpoke;                   // speiche: degrees, 0..359
+  bool projector = false;                 // projektor: 0 or 1
   LessonStart start = LessonStart::None;  // start: dm, ohne or starr
 
   friend bool operator==(const Lesson&, const Lesson&) = default;

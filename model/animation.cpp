@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "model/composeframe.h"
-#include "model/teachingaids.h"
 #include "model/framepacer.h"
+#include "model/teachingaids.h"
 
 namespace sternwirbel {
 
@@ -37,7 +37,7 @@ struct Run {
     state.StopRequested = false;
     state.StepRequested = false;
     BeginMotion(state, kind == AnimationKind::Differential ? FrameMotion::Kind::Differential
-                                                         : FrameMotion::Kind::Rigid);
+                                                           : FrameMotion::Kind::Rigid);
     if (kind == AnimationKind::Differential) {
       state.StillView = false;
       // The area shows black until the first frame arrives.

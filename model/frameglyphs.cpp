@@ -86,8 +86,9 @@ void FrameGlyphs::Blacken(Raster& picture) const {
     if ((entry & (kBox | kClipped)) != 0) std::memcpy(corner - 1 - width, black, sizeof black);
   }
   for (int i = 0; i < markCount_; ++i) {
-    ForMarkPixels(marks_[static_cast<std::size_t>(i)], width_, height_,
-                  [&](int x, int y) { bits[static_cast<std::ptrdiff_t>(y) * width + x] = black[0]; });
+    ForMarkPixels(marks_[static_cast<std::size_t>(i)], width_, height_, [&](int x, int y) {
+      bits[static_cast<std::ptrdiff_t>(y) * width + x] = black[0];
+    });
   }
 }
 

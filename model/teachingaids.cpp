@@ -181,8 +181,8 @@ TurnCount TurnsSinceStart(const GalaxyState& state) {
     return {turns, turns};
   }
   const int inner = aids.Marking() ? aids.Marked[0] : 1;
-  const int outer =
-      aids.Marking() ? aids.Marked[static_cast<std::size_t>(aids.MarkedCount - 1)] : state.StarCount;
+  const int outer = aids.Marking() ? aids.Marked[static_cast<std::size_t>(aids.MarkedCount - 1)]
+                                   : state.StarCount;
   auto turns = [&](int j) {
     return std::fabs(motion.elapsed * AngularSpeed(state, state.Stars[j])) / kFullTurn;
   };

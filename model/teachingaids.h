@@ -53,8 +53,9 @@ enum class CurveLaw { WithDarkMatter, WithoutDarkMatter, Rigid };
 CurveLaw CurrentCurveLaw(const GalaxyState& state);
 
 // The rotation curve of the current law, speed against distance (ellipse 0..100) on the info
-// page's scale (the rigid disc reaching 1 at the rim), on a black ground with grey axes, and the marked stars as dots
-// in the mark colour. Fills the whole diagram; REQUIRES: at least 40 x 40 pixels.
+// page's scale (the rigid disc reaching 1 at the rim), on a black ground with grey axes, and the
+// marked stars as dots in the mark colour. Fills the whole diagram; REQUIRES: at least 40 x 40
+// pixels.
 void DrawRotationCurve(const GalaxyState& state, Raster& diagram);
 
 // After the stars of a frame composed at motion are plotted: the motion is kept for the clock,

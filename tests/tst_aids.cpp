@@ -29,8 +29,9 @@ QMap<QString, QRect> Places(TForm1& form) {
   QMap<QString, QRect> places;
   for (QWidget* widget : form.findChildren<QWidget*>()) {
     const QString name = widget->objectName();
-    static const QRegularExpression layoutName(QStringLiteral("^(Panel|Button|Label|Edit|ScrollBar|"
-                                                              "TrackBar|Shape|Image|PaintBox)\\d$"));
+    static const QRegularExpression layoutName(
+        QStringLiteral("^(Panel|Button|Label|Edit|ScrollBar|"
+                       "TrackBar|Shape|Image|PaintBox)\\d$"));
     if (layoutName.match(name).hasMatch())
       places[name] = QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
   }
@@ -163,8 +164,9 @@ class TestAids : public QObject, WindowFixture {
   void commandLineLesson_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("good");
-    QTest::newRow("good") << QStringList{"--sterne", "5000", "--lehrhilfen", "1", "--speiche",
-                                         "90", "--inklination", "30", "--start", "starr"}
+    QTest::newRow("good") << QStringList{"--sterne",  "5000", "--lehrhilfen",  "1",
+                                         "--speiche", "90",   "--inklination", "30",
+                                         "--start",   "starr"}
                           << true;
     QTest::newRow("bad") << QStringList{"--sterne", "5500", "--start", "starr"} << false;
   }

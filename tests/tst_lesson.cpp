@@ -61,12 +61,12 @@ class TestLesson : public QObject {
     QTest::newRow("sterne highest") << "sterne=11000" << With([](Lesson& l) { l.stars = 11000; });
     QTest::newRow("schaerfe 20") << "schaerfe=20" << With([](Lesson& l) { l.sharpness = 20; });
     QTest::newRow("schaerfe 30") << "schaerfe=30" << With([](Lesson& l) { l.sharpness = 30; });
-    QTest::newRow("inklination 80") << "inklination=80"
-                                    << With([](Lesson& l) { l.inclination = 80; });
-    QTest::newRow("geschwindigkeit 0") << "geschwindigkeit=0"
-                                       << With([](Lesson& l) { l.speed = 0; });
-    QTest::newRow("geschwindigkeit 200") << "geschwindigkeit=200"
-                                         << With([](Lesson& l) { l.speed = 200; });
+    QTest::newRow("inklination 80")
+        << "inklination=80" << With([](Lesson& l) { l.inclination = 80; });
+    QTest::newRow("geschwindigkeit 0")
+        << "geschwindigkeit=0" << With([](Lesson& l) { l.speed = 0; });
+    QTest::newRow("geschwindigkeit 200")
+        << "geschwindigkeit=200" << With([](Lesson& l) { l.speed = 200; });
     QTest::newRow("lehrhilfen 1") << "lehrhilfen=1" << With([](Lesson& l) { l.aids = true; });
     QTest::newRow("lehrhilfen 0") << "lehrhilfen=0" << Lesson{};
     QTest::newRow("speiche 0") << "speiche=0" << With([](Lesson& l) { l.spoke = 0; });
@@ -116,26 +116,66 @@ class TestLesson : public QObject {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("range");
-    QTest::newRow("sterne not in steps") << "sterne=4500" << "sterne" << "4000 bis 11000 in Schritten von 1000";
-    QTest::newRow("sterne too many") << "sterne=12000" << "sterne" << "4000 bis 11000";
-    QTest::newRow("sterne too few") << "sterne=3000" << "sterne" << "4000 bis 11000";
-    QTest::newRow("schaerfe 19") << "schaerfe=19" << "schaerfe" << "20 bis 30";
-    QTest::newRow("schaerfe 31") << "schaerfe=31" << "schaerfe" << "20 bis 30";
-    QTest::newRow("inklination 81") << "inklination=81" << "inklination" << "0 bis 80";
-    QTest::newRow("inklination negative") << "inklination=-5" << "inklination" << "0 bis 80";
-    QTest::newRow("geschwindigkeit 201") << "geschwindigkeit=201" << "geschwindigkeit" << "0 bis 200";
-    QTest::newRow("geschwindigkeit text") << "geschwindigkeit=schnell" << "geschwindigkeit" << "0 bis 200";
-    QTest::newRow("geschwindigkeit decimal") << "geschwindigkeit=4.5" << "geschwindigkeit" << "0 bis 200";
-    QTest::newRow("lehrhilfen 2") << "lehrhilfen=2" << "lehrhilfen" << "0 oder 1";
-    QTest::newRow("lehrhilfen ja") << "lehrhilfen=ja" << "lehrhilfen" << "0 oder 1";
-    QTest::newRow("speiche 360") << "speiche=360" << "speiche" << "0 bis 359";
-    QTest::newRow("speiche empty") << "speiche=" << "speiche" << "0 bis 359";
-    QTest::newRow("projektor -1") << "projektor=-1" << "projektor" << "0 oder 1";
-    QTest::newRow("start unknown") << "start=schnell" << "start" << "dm, ohne oder starr";
-    QTest::newRow("start in capitals") << "start=DM" << "start" << "dm, ohne oder starr";
-    QTest::newRow("unknown name") << "sterne=5000&farbe=rot" << "farbe" << "sterne, schaerfe";
-    QTest::newRow("repeated") << "sterne=5000&sterne=6000" << "sterne" << "mehrfach";
-    QTest::newRow("huge number") << "sterne=99999999999999999999" << "sterne" << "4000 bis 11000";
+    QTest::newRow("sterne not in steps") << "sterne=4500"
+                                         << "sterne"
+                                         << "4000 bis 11000 in Schritten von 1000";
+    QTest::newRow("sterne too many") << "sterne=12000"
+                                     << "sterne"
+                                     << "4000 bis 11000";
+    QTest::newRow("sterne too few") << "sterne=3000"
+                                    << "sterne"
+                                    << "4000 bis 11000";
+    QTest::newRow("schaerfe 19") << "schaerfe=19"
+                                 << "schaerfe"
+                                 << "20 bis 30";
+    QTest::newRow("schaerfe 31") << "schaerfe=31"
+                                 << "schaerfe"
+                                 << "20 bis 30";
+    QTest::newRow("inklination 81") << "inklination=81"
+                                    << "inklination"
+                                    << "0 bis 80";
+    QTest::newRow("inklination negative") << "inklination=-5"
+                                          << "inklination"
+                                          << "0 bis 80";
+    QTest::newRow("geschwindigkeit 201") << "geschwindigkeit=201"
+                                         << "geschwindigkeit"
+                                         << "0 bis 200";
+    QTest::newRow("geschwindigkeit text") << "geschwindigkeit=schnell"
+                                          << "geschwindigkeit"
+                                          << "0 bis 200";
+    QTest::newRow("geschwindigkeit decimal") << "geschwindigkeit=4.5"
+                                             << "geschwindigkeit"
+                                             << "0 bis 200";
+    QTest::newRow("lehrhilfen 2") << "lehrhilfen=2"
+                                  << "lehrhilfen"
+                                  << "0 oder 1";
+    QTest::newRow("lehrhilfen ja") << "lehrhilfen=ja"
+                                   << "lehrhilfen"
+                                   << "0 oder 1";
+    QTest::newRow("speiche 360") << "speiche=360"
+                                 << "speiche"
+                                 << "0 bis 359";
+    QTest::newRow("speiche empty") << "speiche="
+                                   << "speiche"
+                                   << "0 bis 359";
+    QTest::newRow("projektor -1") << "projektor=-1"
+                                  << "projektor"
+                                  << "0 oder 1";
+    QTest::newRow("start unknown") << "start=schnell"
+                                   << "start"
+                                   << "dm, ohne oder starr";
+    QTest::newRow("start in capitals") << "start=DM"
+                                       << "start"
+                                       << "dm, ohne oder starr";
+    QTest::newRow("unknown name") << "sterne=5000&farbe=rot"
+                                  << "farbe"
+                                  << "sterne, schaerfe";
+    QTest::newRow("repeated") << "sterne=5000&sterne=6000"
+                              << "sterne"
+                              << "mehrfach";
+    QTest::newRow("huge number") << "sterne=99999999999999999999"
+                                 << "sterne"
+                                 << "4000 bis 11000";
   }
   void badValues() {
     QFETCH(QString, query);
@@ -181,16 +221,18 @@ class TestLesson : public QObject {
     QTest::addColumn<double>("outer");
     QTest::addColumn<double>("inner");
     QTest::addColumn<QString>("text");
-    QTest::newRow("the example") << 1.3 << 6.8 << QStringLiteral("außen 1,3 Umläufe · innen 6,8 Umläufe");
-    QTest::newRow("rounded") << 0.04 << 12.96 << QStringLiteral("außen 0,0 Umläufe · innen 13,0 Umläufe");
+    QTest::newRow("the example") << 1.3 << 6.8
+                                 << QStringLiteral("außen 1,3 Umläufe · innen 6,8 Umläufe");
+    QTest::newRow("rounded") << 0.04 << 12.96
+                             << QStringLiteral("außen 0,0 Umläufe · innen 13,0 Umläufe");
   }
   void textsFillTheirGaps() {
     QFETCH(double, outer);
     QFETCH(double, inner);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(
-                 FillText(aidtext::kClock, {TurnsText(outer), TurnsText(inner)})),
-             text);
+    QCOMPARE(
+        QString::fromStdString(FillText(aidtext::kClock, {TurnsText(outer), TurnsText(inner)})),
+        text);
   }
 
   // The handlers put a lesson on the controls and the model; a bad one goes to the error box

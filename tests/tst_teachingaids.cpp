@@ -40,9 +40,9 @@ Raster RunToFrame(GalaxyFixture& galaxy, Law law, int frame) {
   if (law == Rigid)
     StartRigidRotation(*galaxy.state, galaxy.host);
   else
-    StartDifferentialRotation(*galaxy.state, galaxy.host,
-                              law == Dark ? RotationLaw::WithDarkMatter
-                                          : RotationLaw::WithoutDarkMatter);
+    StartDifferentialRotation(
+        *galaxy.state, galaxy.host,
+        law == Dark ? RotationLaw::WithDarkMatter : RotationLaw::WithoutDarkMatter);
   galaxy.host.onFlush = nullptr;
   galaxy.state->StopRequested = false;
   return shown;
@@ -111,8 +111,8 @@ class TestTeachingAids : public QObject {
     std::set<std::pair<int, int>> markPixels;
     for (int m = 0; m < state.Aids.MarkedCount; ++m) {
       const int j = state.Aids.Marked[static_cast<std::size_t>(m)];
-      for (QPoint p : GlyphPixels(FormulaPoint(state, Law(law), j, kCapturedFrame),
-                                  state.Stars[j].Kind)) {
+      for (QPoint p :
+           GlyphPixels(FormulaPoint(state, Law(law), j, kCapturedFrame), state.Stars[j].Kind)) {
         if (!with.Contains(p.x(), p.y())) continue;
         QCOMPARE(with.ColorAt(p.x(), p.y()), kMarkColor);
         markPixels.insert({p.x(), p.y()});

@@ -90,8 +90,8 @@ void AidsPanel::CreateWidgets() {
   Label(Panel, "SpokeHint", {210, 14, 200, 18}, aidtext::kSpokeHint);
   ClearSpokeButton = Button(Panel, "ClearSpoke", {16, 44, 160, 25}, aidtext::kClearSpoke);
   StepButton = Button(Panel, "Step", {16, 84, 160, 25}, aidtext::kStep);
-  ProjectorBox = Placed(new QCheckBox(Text(aidtext::kProjector), Panel), "Projector",
-                        {16, 124, 160, 20});
+  ProjectorBox =
+      Placed(new QCheckBox(Text(aidtext::kProjector), Panel), "Projector", {16, 124, 160, 20});
   WhiteText(ProjectorBox);
   SaveButton = Button(Panel, "SavePicture", {16, 184, 160, 25}, aidtext::kSavePicture);
   CopyLinkButton = Button(Panel, "CopyLink", {16, 222, 160, 25}, aidtext::kCopyLink);
@@ -102,8 +102,8 @@ void AidsPanel::CreateWidgets() {
 
   CurveTitle = Label(Panel, "CurveTitle", {640, 8, 420, 18}, "");
   CurveTitle->setFont(bold);
-  Curve = Placed(new QLabel(Panel), "Curve", {760, 30, AidHandlers::kCurveWidth,
-                                              AidHandlers::kCurveHeight});
+  Curve = Placed(new QLabel(Panel), "Curve",
+                 {760, 30, AidHandlers::kCurveWidth, AidHandlers::kCurveHeight});
   Label(Panel, "CurveSpeedAxis", {640, 30, 118, 18}, aidtext::kCurveSpeedAxis)
       ->setAlignment(Qt::AlignRight);
   Label(Panel, "CurveDistanceAxis", {760, 204, AidHandlers::kCurveWidth, 18},
@@ -116,7 +116,8 @@ void AidsPanel::CreateWidgets() {
 
 void AidsPanel::Connect() {
   AidHandlers& aids = *handlers_;
-  connect(Switch, &QCheckBox::clicked, this, [&aids] { aids.Run([&] { aids.AidsSwitchClick(); }); });
+  connect(Switch, &QCheckBox::clicked, this,
+          [&aids] { aids.Run([&] { aids.AidsSwitchClick(); }); });
   connect(SpokeBox, &QSpinBox::valueChanged, this, [&aids](int degrees) {
     aids.Run([&] {
       if (degrees == Lesson::kNoSpoke)
@@ -127,7 +128,8 @@ void AidsPanel::Connect() {
   });
   connect(ClearSpokeButton, &QPushButton::clicked, this,
           [&aids] { aids.Run([&] { aids.ClearSpokeClick(); }); });
-  connect(StepButton, &QPushButton::clicked, this, [&aids] { aids.Run([&] { aids.StepClick(); }); });
+  connect(StepButton, &QPushButton::clicked, this,
+          [&aids] { aids.Run([&] { aids.StepClick(); }); });
   connect(ProjectorBox, &QCheckBox::clicked, this,
           [&aids] { aids.Run([&] { aids.ProjectorClick(); }); });
   connect(CopyLinkButton, &QPushButton::clicked, this,
@@ -139,7 +141,8 @@ void AidsPanel::Connect() {
 }
 
 bool AidsPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_.PaintBox1 && event->type() == QEvent::MouseButtonPress && state_.Aids.Shown) {
+  if (watched == form_.PaintBox1 && event->type() == QEvent::MouseButtonPress &&
+      state_.Aids.Shown) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     handlers_->Run([&] { handlers_->DrawingAreaClick({at.x(), at.y()}); });
   }
@@ -164,9 +167,8 @@ bool AidsPanel::SavePictureTo(const QString& path) {
 void AidsPanel::SavePicture() {
   // The picture as it is now, before the dialog's own event loop lets a run draw on.
   const QImage shown = form_.PaintBox1->ShownImage();
-  const QString path = QFileDialog::getSaveFileName(&form_, Text(aidtext::kSavePicture),
-                                                    DefaultPicturePath(),
-                                                    Text(aidtext::kPictureFilter));
+  const QString path = QFileDialog::getSaveFileName(
+      &form_, Text(aidtext::kSavePicture), DefaultPicturePath(), Text(aidtext::kPictureFilter));
   if (path.isEmpty()) return;
   if (!shown.save(path, "PNG")) {
     TForm1::ReportError(&form_, Text(FillText(aidtext::kPictureNotSaved, {path.toStdString()})));
@@ -204,7 +206,8 @@ void AidsPanel::ShowRotationCurve(const Raster& diagram) {
   if (curveImage_.width() != diagram.Width() || curveImage_.height() != diagram.Height())
     curveImage_ = QImage(diagram.Width(), diagram.Height(), QImage::Format_RGB32);
   ToViewColours(diagram.Bits(), reinterpret_cast<Pixel*>(curveImage_.bits()),
-                static_cast<std::size_t>(diagram.Width()) * diagram.Height(), state_.Aids.Projector);
+                static_cast<std::size_t>(diagram.Width()) * diagram.Height(),
+                state_.Aids.Projector);
   Curve->setPixmap(QPixmap::fromImage(curveImage_));
 }
 

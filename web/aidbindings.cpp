@@ -40,7 +40,10 @@ constexpr AidBinding kAidBindings[] = {
        else
          aids.SpokeDirectionChange(degrees);
      }},
-    {"PaintBox1", [](AidHandlers& aids) { aids.DrawingAreaClick({AidsValue(0), AidsValue(1)}); }},
+    {"PaintBox1",
+     [](AidHandlers& aids) {
+       aids.DrawingAreaClick({AidsValue(0), AidsValue(1)});
+     }},
     {"AidsTick", [](AidHandlers& aids) { aids.RefreshPanel(); }},
     {"StartLesson", [](AidHandlers& aids) { aids.StartLesson(); }},
 };
@@ -48,7 +51,7 @@ constexpr AidBinding kAidBindings[] = {
 EM_JS(void, AidsBindEvent, (const char* id, int eventCode),
       { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
 EM_JS(void, AidsPostMessage, (const char* id),
-      { SternwirbelPage.post({ kind: 'value', id: UTF8ToString(id), value: [] }); });
+      { SternwirbelPage.post({kind : 'value', id : UTF8ToString(id), value : []}); });
 // The link's query, "?..." or empty, in UTF-8: its length, then its bytes.
 EM_JS(int, PageQueryLength, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, PageQueryBytes, (char* bytes, int size),

@@ -66,8 +66,7 @@ void BrowserHost::ToCanvasBytes(const sternwirbel::Pixel* pixels, std::uint32_t*
 }
 
 void BrowserHost::PutCanvas(bool isFlush) {
-  ToCanvasBytes(canvas_.Bits(), canvasBytes_.data(), canvasBytes_.size(),
-                projector_);
+  ToCanvasBytes(canvas_.Bits(), canvasBytes_.data(), canvasBytes_.size(), projector_);
   PagePutCanvas(canvasBytes_.data(), canvas_.Width(), canvas_.Height(), isFlush);
 }
 

@@ -12,8 +12,8 @@
 #include "model/galaxystate.h"
 #include "web/aidbindings.h"
 #include "web/browserhost.h"
-#include "web/pagebindings.h"
 #include "web/pageaidcontrols.h"
+#include "web/pagebindings.h"
 #include "web/pagecontrols.h"
 
 using sternwirbel::FormHandlers;
