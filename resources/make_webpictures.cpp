@@ -1,5 +1,6 @@
 // Writes the pictures of the browser's page, drawn by the same code as the window's: the info
-// picture (info.png) and the icon (icon.png), into the folder given as the only argument.
+// picture (info.png), the page's icon (icon.png) and the installed application's icons
+// (icon-192.png, icon-512.png), into the folder given as the only argument.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,6 +12,9 @@
 namespace {
 // The page's icon: browsers scale it down for the tab and up for a bookmark or the desktop.
 constexpr int kPageIconSize = 64;
+// The sizes an installable web application names in its manifest: a launcher's and a splash
+// screen's.
+constexpr int kInstalledIconSizes[] = {192, 512};
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -25,5 +29,8 @@ int main(int argc, char* argv[]) {
   if (!folder.mkpath(QStringLiteral("."))) return 1;
   if (!InfoPicture().save(folder.filePath(QStringLiteral("info.png")))) return 1;
   if (!IconPicture(kPageIconSize).save(folder.filePath(QStringLiteral("icon.png")))) return 1;
+  for (const int size : kInstalledIconSizes) {
+    if (!IconPicture(size).save(folder.filePath(QStringLiteral("icon-%1.png").arg(size)))) return 1;
+  }
   return 0;
 }

@@ -134,11 +134,13 @@ export async function programStatus(page) {
 }
 
 // Opens the program in a new tab, seeded when seed is a number, and waits for the info page.
-// Errors thrown in the page are collected in page.pageErrors.
-export async function openProgram(browser, { url = siteFileUrl(), seed } = {}) {
+// Errors thrown in the page are collected in page.pageErrors; onRequest, when given, sees
+// every request of the tab from its first.
+export async function openProgram(browser, { url = siteFileUrl(), seed, onRequest } = {}) {
   const page = await browser.newPage();
   page.pageErrors = [];
   page.on('pageerror', (error) => page.pageErrors.push(String(error)));
+  if (onRequest) page.on('request', onRequest);
   if (typeof seed === 'number') {
     await page.evaluateOnNewDocument((value) => {
       globalThis.sternwirbelTestSeed = value;
