@@ -27,8 +27,8 @@ cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js"
   "$root/build/resources/web/icon.png" "$site/"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"
 # Installable and offline: the manifest, its icons, and the worker that caches the site,
-# written last so that its list holds every file. The single file is a copy to hand out; the
-# installed site has no use for it.
+# written last so that its list holds every file (and the single file does not carry it). The
+# single file is a copy to hand out; the installed site has no use for it.
 cp "$root/web/page/manifest.json" "$root/web/page/offline.js" \
   "$root/build/resources/web/icon-192.png" "$root/build/resources/web/icon-512.png" "$site/"
 /usr/bin/python3 "$root/web/make_single_file.py" "$site/index.html" "$site/sternwirbel.html"

@@ -4,6 +4,11 @@ attributes) and carries each file inside it, so the program runs from a copy sav
 from an e-mail or from a learning platform. A linked manifest is left out: a single file
 cannot be installed.
 
+A script of the site that no tag names but an inlined script names in quotes (a loader that
+chooses between builds) is carried too, as text that does not run, and the page's scripts ask
+globalThis.sternwirbelCarriedFile(name) for an address to load it from; the site itself
+defines no such function, so there the name stands.
+
 A reference that this tool cannot carry (a module script, srcset, a link to another page of
 the site) stops it with an error rather than giving a file that quietly needs another.
 
@@ -90,6 +95,32 @@ def raw_text(text, element):
     return text.replace("<!--", "<\\!--") if element == "script" else text
 
 
+# Defined in the single file only: the address of a carried script, or the name itself.
+CARRIED_FILE_LOOKUP = """<script>
+globalThis.sternwirbelCarriedFile = (name) => {
+  const carried = document.querySelector(`script[data-carried-file="${CSS.escape(name)}"]`);
+  if (!carried) return name;
+  return URL.createObjectURL(new Blob([carried.textContent], { type: 'text/javascript' }));
+};
+</script>
+"""
+
+
+def carried_scripts(base, inlined, scripts):
+    """Scripts of the site beside the page that no tag names but an inlined script names in
+    quotes, as <script> elements that do not run."""
+    elements = []
+    for name in sorted(os.listdir(base)):
+        path = os.path.join(base, name)
+        if not name.endswith(".js") or path in inlined or not os.path.isfile(path):
+            continue
+        quoted = re.compile(rf"""['"`]{re.escape(name)}['"`]""")
+        if any(quoted.search(script) for script in scripts):
+            text = raw_text(read_bytes(path).decode("utf-8"), "script")
+            elements.append(f'<script type="text/plain" data-carried-file="{html.escape(name)}">{text}</script>\n')
+    return CARRIED_FILE_LOOKUP + "".join(elements) if elements else ""
+
+
 def start_tag(tag, attributes, self_closing):
     parts = [tag]
     for name, value in attributes:
@@ -106,6 +137,7 @@ class Inliner(HTMLParser):
         self.edits = []  # (start offset, end offset, replacement)
         self.in_style = False
         self.line_starts = None
+        self.inlined_scripts = {}  # path: text
 
     def position(self):
         line, column = self.getpos()
@@ -117,8 +149,14 @@ class Inliner(HTMLParser):
             self.line_starts.append(self.line_starts[-1] + len(line))
         self.feed(text)
         self.close()
+        carried = carried_scripts(self.base, self.inlined_scripts, self.inlined_scripts.values())
+        if carried:
+            head_end = re.search(r"</head\s*>", text, re.IGNORECASE)
+            if not head_end:
+                raise SystemExit("the page has no </head> to carry its scripts before")
+            self.edits.append((head_end.start(), head_end.start(), carried))
         result = text
-        for start, end, replacement in sorted(self.edits, reverse=True):
+        for start, end, replacement in sorted(self.edits, key=lambda edit: edit[:2], reverse=True):
             result = result[:start] + replacement + result[end:]
         return result
 
@@ -166,6 +204,7 @@ class Inliner(HTMLParser):
             else:
                 kept = [(name, value) for name, value in attrs if name != "src"]
                 script = read_bytes(path).decode("utf-8")
+                self.inlined_scripts[path] = script
                 self.replace_tag(start_tag("script", kept, False) + raw_text(script, "script"))
             return
         if "srcset" in values:

@@ -7,7 +7,9 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, copyFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import {
+  appendFileSync, copyFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
@@ -206,15 +208,78 @@ describe('the single file', () => {
       const program = await openProgram(chromium.browser, {
         url,
         seed: kSeed,
+        // data: and blob: addresses are made from the file's own contents.
         onRequest: (request) => {
-          if (request.url() !== url && !request.url().startsWith('data:')) elsewhere.push(request.url());
+          if (request.url() !== url && !/^(data|blob):/.test(request.url())) elsewhere.push(request.url());
         },
       });
       assert.equal(pictureHash(await generate(program)), desktopGalaxy());
-      assert.deepEqual(elsewhere, [], 'requests beyond the file and its data: URLs');
+      assert.deepEqual(elsewhere, [], 'requests beyond the file and what it carries');
       await closeProgram(program);
     } finally {
       rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
+// A page of every kind of reference the inliner follows, whatever file a later change adds:
+// each check is [what, expression evaluated in the single file, its value there].
+const kReferencingPage = {
+  'index.html': `<!DOCTYPE html><html><head><meta charset="utf-8">
+<link rel="stylesheet" href="style/look.css"><link rel="manifest" href="manifest.json">
+<script defer src="late.js"></script></head>
+<body><img id="picture" src="dot%20one.png"><div id="ground"></div>
+<script src="first.js"></script></body></html>`,
+  'style/look.css': '#ground { width: 3px; height: 1px; background: url("../dot one.png"); }\n',
+  'first.js': `globalThis.order = ['first'];
+const chosen = document.createElement('script');
+chosen.src = globalThis.sternwirbelCarriedFile?.('chosen.js') ?? 'chosen.js';
+document.head.append(chosen);\n`,
+  'chosen.js': "globalThis.chosen = '</script> inside a string';\n",
+  'late.js': "globalThis.order.push('late');\n",
+  'manifest.json': '{}',
+};
+const kReferenceChecks = [
+  ['the picture', "document.getElementById('picture').naturalWidth", 2],
+  ['the style sheet', "getComputedStyle(document.getElementById('ground')).width", '3px'],
+  ['the picture in the style sheet', "getComputedStyle(document.getElementById('ground')).backgroundImage.startsWith('url(\"data:image/png')", true],
+  ['the deferred script, in its turn', "globalThis.order?.join(' ')", 'first late'],
+  ['the script loaded by name', 'globalThis.chosen', '</script> inside a string'],
+  ['no manifest', "document.querySelector('link[rel=manifest]')", null],
+];
+
+describe('the single-file tool', () => {
+  it('carries every file the page references, and a script loaded by name, into a file that needs no other', async () => {
+    const source = mkdtempSync(path.join(tmpdir(), 'sternwirbel-'));
+    const alone = mkdtempSync(path.join(tmpdir(), 'sternwirbel-'));
+    try {
+      for (const [name, text] of Object.entries(kReferencingPage)) {
+        mkdirSync(path.dirname(path.join(source, name)), { recursive: true });
+        writeFileSync(path.join(source, name), text);
+      }
+      const dot = new PNG({ width: 2, height: 1 });
+      dot.data.fill(255);
+      writeFileSync(path.join(source, 'dot one.png'), PNG.sync.write(dot));
+      const single = path.join(alone, 'page.html');
+      execFileSync('/usr/bin/python3', [path.join(kSourceRoot, 'web/make_single_file.py'), path.join(source, 'index.html'), single]);
+      rmSync(source, { recursive: true, force: true });
+
+      const url = pathToFileURL(single).href;
+      const elsewhere = [];
+      const page = await chromium.browser.newPage();
+      page.on('request', (request) => {
+        if (request.url() !== url && !/^(data|blob):/.test(request.url())) elsewhere.push(request.url());
+      });
+      await page.goto(url, { waitUntil: 'load' });
+      await page.waitForFunction(() => globalThis.chosen !== undefined, { timeout: kStepTimeoutMs });
+      for (const [what, expression, value] of kReferenceChecks) {
+        assert.deepEqual(await page.evaluate(expression), value, what);
+      }
+      assert.deepEqual(elsewhere, [], 'requests beyond the file and what it carries');
+      await page.close();
+    } finally {
+      rmSync(source, { recursive: true, force: true });
+      rmSync(alone, { recursive: true, force: true });
     }
   });
 });
