@@ -34,7 +34,7 @@ const kSingleFileLimitBytes = 1000 * 1000;
 // How long a hidden tab is watched for frames.
 const kHiddenWatchMs = 1000;
 // Time for a frame that was under way when the tab was hidden to reach the canvas.
-const kSettleMs = 300;
+const kSettleMs = 500;
 
 // The galaxy "Galaxie erzeugen" draws from kSeed, as the desktop build draws it.
 const chromium = useBrowser();
