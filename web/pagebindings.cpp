@@ -86,8 +86,10 @@ void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
   for (std::size_t k = 0; k < std::size(kBindings); ++k)
     PageBindEvent(kBindings[k].elementId, static_cast<int>(k + 1));
   for (const BarKeyName& key : kBarKeys) PageBindBarKey(key.name, static_cast<int>(key.key));
-  host.SetDispatcher([&handlers](int eventCode) {
-    const auto index = static_cast<std::size_t>(eventCode - 1);
-    if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
-  });
+  host.SetDispatcher([&handlers](int eventCode) { RunPageEvent(handlers, eventCode); });
+}
+
+void RunPageEvent(FormHandlers& handlers, int eventCode) {
+  const auto index = static_cast<std::size_t>(eventCode - 1);
+  if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
 }

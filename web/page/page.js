@@ -19,6 +19,7 @@
 
   const queue = [];
   const eventCodes = new Map();
+  let messageValues = [];
   let wakeUp = null;
   let modalOpen = false;
 
@@ -51,7 +52,16 @@
 
   // ---- Focus: a press on a panel, label, picture or the drawing area leaves it where it is,
   // as these take no focus on the desktop.
+  // A press on the info page's text starts a selection; once it is made, the focus goes back
+  // where it was (a control focused during the press would end the selection).
   element('Form1').addEventListener('mousedown', (event) => {
+    if (event.target.closest('#Image2')) {
+      const focused = document.activeElement;
+      if (focused && focused !== document.body) {
+        document.addEventListener('mouseup', () => focused.focus({ preventScroll: true }), { once: true });
+      }
+      return;
+    }
     if (!event.target.closest('[tabindex], button, input')) event.preventDefault();
   });
 
@@ -123,12 +133,22 @@
       const message = queue.shift();
       if (!message) return -1;
       const code = eventCodes.get(message.id) || 0;
+      if (message.kind === 'value') {
+        messageValues = message.value;
+        return code;
+      }
       if (message.kind === 'click') return isShown(element(message.id)) ? code : 0;
       const bar = bars.get(message.id);
       const position = bar.target(message);
       if (position === bar.position) return 0;
       bar.setPosition(position);
       return code;
+    },
+    // Queues a message that carries values (kind 'value', value: an array of whole numbers),
+    // which the program reads with messageValue while it handles that message.
+    post,
+    messageValue(index) {
+      return messageValues[index];
     },
     // Resolves when a message arrives or, for timeoutMs >= 0, at the display's first frame
     // at or after the deadline.
@@ -213,9 +233,9 @@
         }, { once: true });
       });
     },
-    // The info page counts as shown once its picture and the fonts are there.
+    // The info page counts as shown once its fonts are there.
     ready() {
-      Promise.all([element('Image2').decode().catch(() => {}), document.fonts.ready]).then(() => {
+      document.fonts.ready.then(() => {
         status.ready = true;
       });
     },
