@@ -1,6 +1,7 @@
 // Writes what the browser's page takes from the window's own code into the folder given as
 // the only argument: the info page as HTML text and vector sketches (infopage.html, to be put
-// into the page's Image2) and the icon (icon.png).
+// into the page's Image2), the page's icon (icon.png) and the installed application's icons
+// (icon-192.png, icon-512.png).
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,9 @@
 namespace {
 // The page's icon: browsers scale it down for the tab and up for a bookmark or the desktop.
 constexpr int kPageIconSize = 64;
+// The sizes an installable web application names in its manifest: a launcher's and a splash
+// screen's.
+constexpr int kInstalledIconSizes[] = {192, 512};
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,5 +34,8 @@ int main(int argc, char* argv[]) {
   if (!infoPage.open(QIODevice::WriteOnly)) return 1;
   if (infoPage.write(InfoPageHtml().toUtf8()) < 0 || !infoPage.flush()) return 1;
   if (!IconPicture(kPageIconSize).save(folder.filePath(QStringLiteral("icon.png")))) return 1;
+  for (const int size : kInstalledIconSizes) {
+    if (!IconPicture(size).save(folder.filePath(QStringLiteral("icon-%1.png").arg(size)))) return 1;
+  }
   return 0;
 }

@@ -2,7 +2,8 @@
 # The program in the browser. `web.sh build` installs what is missing (Debian 12; through sudo
 # when not run as root) and builds the static site build-web/site/; `web.sh` builds it and then
 # serves it on http://127.0.0.1:8600/ for a look (Ctrl+C ends). The site also runs opened
-# straight from the file system: build-web/site/index.html.
+# straight from the file system: build-web/site/index.html, and as the one file
+# build-web/site/sternwirbel.html.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 site="$root/build-web/site"
@@ -28,6 +29,14 @@ cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js"
 sed -e '/<!-- infopage.html -->/{r '"$root/build/resources/web/infopage.html" -e 'd}' \
   "$root/web/page/index.html" >"$site/index.html"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"
+# Installable and offline: the manifest, its icons, and the worker that caches the site,
+# written last so that its list holds every file (and the single file does not carry it). The
+# single file is a copy to hand out; the installed site has no use for it.
+cp "$root/web/page/manifest.json" "$root/web/page/offline.js" \
+  "$root/build/resources/web/icon-192.png" "$root/build/resources/web/icon-512.png" "$site/"
+/usr/bin/python3 "$root/web/make_single_file.py" "$site/index.html" "$site/sternwirbel.html"
+/usr/bin/python3 "$root/web/make_serviceworker.py" "$root/web/page/serviceworker.js" "$site" \
+  "$("$root/tools/version.sh")" --leave-out sternwirbel.html
 echo "site: $site ($(du -cb "$site"/* | tail -1 | cut -f1) bytes)"
 
 if [[ "${1:-}" == build ]]; then exit 0; fi

@@ -13,7 +13,8 @@
   // until then, or where the browser shows no frames.
   const kMeasuredFrames = 12;
   const kFallbackFrameIntervalMs = 1000 / 60;
-  // A paced wait that sees no display frame (a hidden tab) ends this long after its deadline.
+  // A paced wait that sees no display frame ends this long after its deadline, or, in a hidden
+  // tab, when the tab is shown again.
   const kMissingFrameGraceMs = 100;
 
   const queue = [];
@@ -105,6 +106,20 @@
   }
   measureFrames(kMeasuredFrames + 1);
 
+  // ---- A hidden tab computes nothing: where the program gives the browser control, it gets
+  // it back only once the tab is shown, and goes on from where it was.
+  function whenShown() {
+    if (!document.hidden) return Promise.resolve();
+    return new Promise((resolve) => {
+      const onChange = () => {
+        if (document.hidden) return;
+        document.removeEventListener('visibilitychange', onChange);
+        resolve();
+      };
+      document.addEventListener('visibilitychange', onChange);
+    });
+  }
+
   // ---- What the program calls (sternwirbel.js), and nothing else.
   globalThis.SternwirbelPage = {
     bindEvent(id, code) {
@@ -142,7 +157,10 @@
       return new Promise((resolve) => {
         let frameRequest = 0;
         let timer = 0;
+        let finished = false;
         const finish = () => {
+          if (finished) return;
+          finished = true;
           wakeUp = null;
           cancelAnimationFrame(frameRequest);
           clearTimeout(timer);
@@ -158,12 +176,13 @@
         };
         lastFrameTime = null;
         frameRequest = requestAnimationFrame(onFrame);
-        timer = setTimeout(finish, timeoutMs + kMissingFrameGraceMs);
+        timer = setTimeout(() => whenShown().then(finish), timeoutMs + kMissingFrameGraceMs);
       });
     },
-    // Gives the browser a turn to take input and paint, without waiting for anything.
+    // Gives the browser a turn to take input and paint, without waiting for anything but a
+    // hidden tab to be shown.
     yieldToBrowser() {
-      return new Promise((resolve) => setTimeout(resolve, 0));
+      return new Promise((resolve) => setTimeout(resolve, 0)).then(whenShown);
     },
     frameInterval() {
       if (!intervals.length) return kFallbackFrameIntervalMs;

@@ -153,13 +153,15 @@ export async function programStatus(page) {
 
 // Opens the program in a new tab, seeded when seed is a number, in viewport (puppeteer's
 // setViewport argument) when given, and waits for the info page. prepare(page), when given,
-// runs before the page loads. Errors thrown in the page are collected in page.pageErrors.
-export async function openProgram(browser, { url = siteFileUrl(), seed, viewport, prepare } = {}) {
+// runs before the page loads. Errors thrown in the page are collected in page.pageErrors;
+// onRequest, when given, sees every request of the tab from its first.
+export async function openProgram(browser, { url = siteFileUrl(), seed, viewport, prepare, onRequest } = {}) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
   page.pageErrors = [];
   page.on('pageerror', (error) => page.pageErrors.push(String(error)));
   if (prepare) await prepare(page);
+  if (onRequest) page.on('request', onRequest);
   if (typeof seed === 'number') {
     await page.evaluateOnNewDocument((value) => {
       globalThis.sternwirbelTestSeed = value;
