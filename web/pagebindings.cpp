@@ -3,11 +3,15 @@
 #include <emscripten.h>
 
 #include <iterator>
+#include <string>
 
 #include "handlers/barkeys.h"
+#include "handlers/barvaluetext.h"
 #include "web/browserhost.h"
+#include "web/pagecontrols.h"
 
 using sternwirbel::BarKey;
+using sternwirbel::Control;
 using sternwirbel::FormHandlers;
 
 namespace {
@@ -39,6 +43,10 @@ constexpr BarKeyName kBarKeys[] = {
     {"Home", BarKey::Home},      {"End", BarKey::End},
 };
 
+// The bars, whose value texts the page is given for every position.
+constexpr Control kBars[] = {Control::TrackBar1, Control::TrackBar2, Control::ScrollBar1,
+                             Control::ScrollBar2};
+
 }  // namespace
 
 // Called by the page as it takes a key message off its queue: the position the key moves a
@@ -51,6 +59,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int PagePositionAfterKey(int key, int minimum, i
 
 EM_JS(void, PageBindBarKey, (const char* name, int key),
       { SternwirbelPage.bindBarKey(UTF8ToString(name), key); });
+EM_JS(int, PageBarMinimum, (const char* id), { return SternwirbelPage.minimum(UTF8ToString(id)); });
+EM_JS(int, PageBarMaximum, (const char* id), { return SternwirbelPage.maximum(UTF8ToString(id)); });
+EM_JS(void, PageBindValueText, (const char* id, int position, const char* text),
+      { SternwirbelPage.bindValueText(UTF8ToString(id), position, UTF8ToString(text)); });
 EM_JS(void, PageBindEvent, (const char* id, int eventCode),
       { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
 
@@ -59,6 +71,15 @@ void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
   for (std::size_t k = 0; k < std::size(kBindings); ++k)
     PageBindEvent(kBindings[k].elementId, static_cast<int>(k + 1));
   for (const BarKeyName& key : kBarKeys) PageBindBarKey(key.name, static_cast<int>(key.key));
+  for (const Control bar : kBars) {
+    const char* id = ElementId(bar);
+    const int minimum = PageBarMinimum(id);
+    const int maximum = PageBarMaximum(id);
+    for (int position = minimum; position <= maximum; ++position) {
+      const std::string text = sternwirbel::BarValueText(bar, position, minimum, maximum);
+      if (!text.empty()) PageBindValueText(id, position, text.c_str());
+    }
+  }
   host.SetDispatcher([&handlers](int eventCode) {
     const auto index = static_cast<std::size_t>(eventCode - 1);
     if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
