@@ -2,7 +2,8 @@
 // every rule: this script turns the user's input into queued messages and applies a message to
 // its control only when the program takes it from the queue, as a window system does; a
 // message that changes something reports the event code the program bound to it. It also
-// keeps the focus and the tab order, the drawing area, the error box and the ended notice.
+// keeps the focus and the tab order, the drawing area and its text alternative, the error box
+// and the ended notice.
 'use strict';
 
 (function () {
