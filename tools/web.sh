@@ -21,7 +21,7 @@ cmake --build "$root/build-web/cmake" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/bars.js" "$root/web/page/page.js" \
+cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js" "$root/web/page/bars.js" "$root/web/page/page.js" \
   "$root/build-web/cmake/sternwirbel.js" "$root/build/resources/web/info.png" \
   "$root/build/resources/web/icon.png" "$site/"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"

@@ -76,14 +76,13 @@
       if (event.button !== 0) return;
       event.preventDefault();
       this.node.focus();
-      const box = this.node.getBoundingClientRect();
-      const x = event.clientX - box.left;
+      const x = SternwirbelFit.localX(this.node, event.clientX);
       const part = this.partAt(x);
       this.node.setPointerCapture(event.pointerId);
       if (part === 'thumb') {
         const grip = x - this.thumbLeft();
         const move = (moveEvent) => {
-          const offset = moveEvent.clientX - box.left - grip - this.trackStart();
+          const offset = SternwirbelFit.localX(this.node, moveEvent.clientX) - grip - this.trackStart();
           this.post({ kind: 'set', id: this.node.id, position: this.positionAt(offset) });
         };
         this.node.addEventListener('pointermove', move);

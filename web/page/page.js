@@ -172,7 +172,8 @@
       node.classList.toggle('hidden', !visible);
     },
     setFocus(id) {
-      element(id).focus();
+      // A focus the program gives never scrolls the page, not even when pinch-zoomed in.
+      element(id).focus({ preventScroll: true });
     },
     setText(id, text) {
       element(id).value = text;

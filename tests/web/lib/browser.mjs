@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
-import { kClientSize, kDrawingArea } from './layout.mjs';
+import { kClientSize, kDrawingArea, layoutToPage } from './layout.mjs';
 
 export const kChromium = process.env.STERNWIRBEL_CHROMIUM || '/usr/bin/chromium';
 
@@ -133,10 +133,12 @@ export async function programStatus(page) {
   });
 }
 
-// Opens the program in a new tab, seeded when seed is a number, and waits for the info page.
-// Errors thrown in the page are collected in page.pageErrors.
-export async function openProgram(browser, { url = siteFileUrl(), seed } = {}) {
+// Opens the program in a new tab, seeded when seed is a number, in viewport (puppeteer's
+// setViewport argument) when given, and waits for the info page. Errors thrown in the page are
+// collected in page.pageErrors.
+export async function openProgram(browser, { url = siteFileUrl(), seed, viewport } = {}) {
   const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   page.pageErrors = [];
   page.on('pageerror', (error) => page.pageErrors.push(String(error)));
   if (typeof seed === 'number') {
@@ -206,6 +208,26 @@ export async function waitForPicture(page, accept, what) {
 
 export async function click(page, point) {
   await page.mouse.click(point.x, point.y);
+}
+
+// The element with this id as the page shows it now: its rectangle in CSS pixels.
+export async function rectOf(page, id) {
+  return page.evaluate((name) => {
+    const box = document.getElementById(name).getBoundingClientRect();
+    return { x: box.left, y: box.top, width: box.width, height: box.height };
+  }, id);
+}
+
+// The window's content as the page shows it now.
+export async function contentBox(page) {
+  return rectOf(page, 'Form1');
+}
+
+// A function that maps layout points and rectangles to page coordinates at the page's present
+// scale, for tests at viewports other than the default.
+export async function pageMapping(page) {
+  const box = await contentBox(page);
+  return (item) => layoutToPage(box, item);
 }
 
 export async function press(page, ...keys) {

@@ -1,7 +1,20 @@
-// Where the controls are, in the page's CSS pixels: the window's client area starts at the
-// page's (0, 0), so these are the desktop window's client coordinates (tests/tst_xvfb.cpp).
+// Where the controls are, in layout points: the desktop window's client coordinates
+// (tests/tst_xvfb.cpp). The page scales the window's content (kContentBox) to fit its
+// viewport; in the tests' default viewport, kClientSize, the scale is exactly 1 and the content
+// starts at the page's (0, 0), so layout points are page points there. At any other viewport,
+// pageMapping() in browser.mjs maps them.
 
-export const kClientSize = { width: 1102, height: 910 };
+export const kContentBox = { x: 0, y: 0, width: 1038, height: 713 };
+export const kClientSize = { width: kContentBox.width, height: kContentBox.height };
+
+// A layout point ({ x, y }) or rectangle ({ x, y, width, height }) in page coordinates (CSS
+// pixels), for the content shown at `box`, its rectangle on the page.
+export function layoutToPage(box, item) {
+  const scale = box.width / kContentBox.width;
+  const point = { x: box.x + (item.x - kContentBox.x) * scale, y: box.y + (item.y - kContentBox.y) * scale };
+  if (item.width === undefined) return point;
+  return { ...point, width: item.width * scale, height: item.height * scale };
+}
 
 // Centres of the controls, from the layout's nested positions.
 export const at = {
