@@ -287,6 +287,138 @@ class TestWindow : public QObject, WindowFixture {
     if (slider == form_->ScrollBar2) QCOMPARE(form_->Edit3->text(), QString::number(expected));
   }
 
+  // The mouse wheel over a bar at both ends and in the middle, as a series of wheel events:
+  // a notch of a wheel (120 eighths of a degree), the finer steps of a touchpad (40 and 20),
+  // a turn of direction, a tilted wheel, a notch with Shift held, the platform's "natural"
+  // scrolling and other numbers of lines a notch scrolls. Each row gives the bar's position after each event of each series; a wheel
+  // event that moves the bar runs its change handler once, as any other change does.
+  void barWheel_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<QPoint>>("angleDeltas");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<int>("linesPerNotch");
+    QTest::addColumn<QList<int>>("expected");
+    struct Series {
+      const char* name;
+      QList<QPoint> angleDeltas;
+      Qt::KeyboardModifiers modifiers;
+      bool inverted = false;  // the platform's "natural" scrolling
+      int linesPerNotch = 3;  // as the platform sets it; 3 unless set otherwise
+    };
+    const Series series[] = {
+        {"notch away", {{0, 120}, {0, 120}}, Qt::NoModifier},
+        {"notch towards", {{0, -120}, {0, -120}}, Qt::NoModifier},
+        {"touchpad away", {{0, 40}, {0, 40}, {0, 40}}, Qt::NoModifier},
+        {"touchpad towards", {{0, -40}, {0, -40}, {0, -40}}, Qt::NoModifier},
+        {"half lines away", {{0, 20}, {0, 20}, {0, 20}, {0, 20}}, Qt::NoModifier},
+        {"half lines towards", {{0, -20}, {0, -20}, {0, -20}, {0, -20}}, Qt::NoModifier},
+        {"turn of direction", {{0, 20}, {0, -20}, {0, -20}, {0, 20}, {0, 20}}, Qt::NoModifier},
+        {"tilted left", {{120, 0}, {120, 0}}, Qt::NoModifier},
+        {"tilted right", {{-120, 0}, {-120, 0}}, Qt::NoModifier},
+        {"shift notch away", {{0, 120}, {0, 40}}, Qt::ShiftModifier},
+        {"shift notch towards", {{0, -120}, {0, -40}}, Qt::ShiftModifier},
+        {"natural notch away", {{0, 120}, {0, 40}}, Qt::NoModifier, true},
+        {"natural tilted left", {{120, 0}, {40, 0}}, Qt::NoModifier, true},
+        {"one line a notch", {{0, 120}, {0, -40}, {0, -40}}, Qt::NoModifier, false, 1},
+        {"five lines a notch", {{0, -120}, {0, 40}}, Qt::NoModifier, false, 5},
+    };
+    struct Row {
+      const char* bar;
+      int start;
+      QList<int> expected[std::size(series)];  // after each event of each series above
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"ScrollBar1", 0,
+         {{0, 0}, {1, 2}, {0, 0, 0}, {1, 2, 3}, {0, 0, 0, 0}, {0, 1, 1, 2}, {0, 0, 1, 1, 0}, {0, 0},
+          {1, 2}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 0}, {1, 0}}},
+        {"ScrollBar1", 40,
+         {{39, 38}, {41, 42}, {39, 38, 37}, {41, 42, 43}, {40, 39, 39, 38}, {40, 41, 41, 42},
+          {40, 40, 41, 41, 40}, {39, 38}, {41, 42}, {39, 39}, {41, 41}, {39, 38}, {39, 38},
+          {39, 39, 39}, {41, 40}}},
+        {"ScrollBar1", 200,
+         {{199, 198}, {200, 200}, {199, 198, 197}, {200, 200, 200}, {200, 199, 199, 198},
+          {200, 200, 200, 200}, {200, 200, 200, 200, 199}, {199, 198}, {200, 200}, {199, 199},
+          {200, 200}, {199, 198}, {199, 198}, {199, 199, 199}, {200, 199}}},
+        {"ScrollBar2", 0,
+         {{0, 0}, {1, 2}, {0, 0, 0}, {1, 2, 3}, {0, 0, 0, 0}, {0, 1, 1, 2}, {0, 0, 1, 1, 0}, {0, 0},
+          {1, 2}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 0}, {1, 0}}},
+        {"ScrollBar2", 40,
+         {{39, 38}, {41, 42}, {39, 38, 37}, {41, 42, 43}, {40, 39, 39, 38}, {40, 41, 41, 42},
+          {40, 40, 41, 41, 40}, {39, 38}, {41, 42}, {39, 39}, {41, 41}, {39, 38}, {39, 38},
+          {39, 39, 39}, {41, 40}}},
+        {"ScrollBar2", 80,
+         {{79, 78}, {80, 80}, {79, 78, 77}, {80, 80, 80}, {80, 79, 79, 78}, {80, 80, 80, 80},
+          {80, 80, 80, 80, 79}, {79, 78}, {80, 80}, {79, 79}, {80, 80}, {79, 78}, {79, 78},
+          {79, 79, 79}, {80, 79}}},
+        {"TrackBar1", 20,
+         {{22, 24}, {20, 20}, {22, 24, 26}, {20, 20, 20}, {22, 24, 26, 28}, {20, 20, 20, 20},
+          {22, 20, 20, 22, 24}, {20, 20}, {22, 24}, {22, 22}, {20, 20}, {20, 20}, {22, 24},
+          {22, 21, 20}, {20, 22}}},
+        {"TrackBar1", 26,
+         {{28, 30}, {24, 22}, {28, 30, 30}, {24, 22, 20}, {28, 30, 30, 30}, {24, 22, 20, 20},
+          {28, 26, 24, 26, 28}, {24, 22}, {28, 30}, {28, 28}, {24, 24}, {24, 22}, {28, 30},
+          {28, 27, 26}, {24, 26}}},
+        {"TrackBar1", 30,
+         {{30, 30}, {28, 26}, {30, 30, 30}, {28, 26, 24}, {30, 30, 30, 30}, {28, 26, 24, 22},
+          {30, 28, 26, 28, 30}, {28, 26}, {30, 30}, {30, 30}, {28, 28}, {28, 26}, {30, 30},
+          {30, 29, 28}, {28, 30}}},
+        {"TrackBar2", 1,
+         {{3, 5}, {1, 1}, {2, 3, 4}, {1, 1, 1}, {1, 2, 2, 3}, {1, 1, 1, 1}, {1, 1, 1, 1, 2}, {1, 1},
+          {3, 5}, {3, 3}, {1, 1}, {1, 1}, {3, 4}, {2, 2, 2}, {1, 2}}},
+        {"TrackBar2", 4,
+         {{6, 8}, {2, 1}, {5, 6, 7}, {3, 2, 1}, {4, 5, 5, 6}, {4, 3, 3, 2}, {4, 4, 3, 3, 4}, {2, 1},
+          {6, 8}, {6, 6}, {2, 2}, {2, 1}, {6, 7}, {5, 5, 5}, {2, 3}}},
+        {"TrackBar2", 8,
+         {{8, 8}, {6, 4}, {8, 8, 8}, {7, 6, 5}, {8, 8, 8, 8}, {8, 7, 7, 6}, {8, 8, 7, 7, 8}, {6, 4},
+          {8, 8}, {8, 8}, {6, 6}, {6, 5}, {8, 8}, {8, 8, 8}, {6, 7}}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+      for (std::size_t k = 0; k < std::size(series); ++k) {
+        QTest::addRow("%s at %d, %s", row.bar, row.start, series[k].name)
+            << QString::fromLatin1(row.bar) << row.start << series[k].angleDeltas
+            << series[k].modifiers << series[k].inverted << series[k].linesPerNotch
+            << row.expected[k];
+      }
+    }
+  }
+  void barWheel() {
+    QFETCH(QString, bar);
+    QFETCH(int, start);
+    QFETCH(QList<QPoint>, angleDeltas);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, inverted);
+    QFETCH(int, linesPerNotch);
+    QFETCH(QList<int>, expected);
+    auto* slider = form_->findChild<QAbstractSlider*>(bar);
+    QVERIFY(slider);
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    slider->setValue(start);
+    QSignalSpy changes(slider, &QAbstractSlider::valueChanged);
+    const int platformLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(linesPerNotch);
+    const QPointF centre = QRectF(slider->rect()).center();
+    QList<int> positions;
+    for (const QPoint& angleDelta : angleDeltas) {
+      QWheelEvent wheel(centre, slider->mapToGlobal(centre), QPoint(), angleDelta, Qt::NoButton,
+                        modifiers, Qt::NoScrollPhase, inverted);
+      QApplication::sendEvent(slider, &wheel);
+      positions << slider->value();
+    }
+    QApplication::setWheelScrollLines(platformLines);
+    QCOMPARE(positions, expected);
+    int moves = 0;
+    for (qsizetype k = 0; k < positions.size(); ++k)
+      moves += positions[k] != (k == 0 ? start : positions[k - 1]);
+    QCOMPARE(changes.size(), moves);
+    if (slider == form_->ScrollBar1) QCOMPARE(state_->Speed, positions.last());
+    if (slider == form_->ScrollBar2)
+      QCOMPARE(form_->Edit3->text(), QString::number(positions.last()));
+  }
+
   void generationDrawsAxesAndGalaxy() {
     QTest::mouseClick(form_->Button9, Qt::LeftButton);
     form_->ScrollBar2->setValue(30);

@@ -12,6 +12,7 @@
 #include "model/inclinationview.h"
 #include "resources/pictures.h"
 #include "ui/barkeyfilter.h"
+#include "ui/barwheelfilter.h"
 #include "ui/colors.h"
 #include "ui/imagewidget.h"
 #include "ui/paintboxwidget.h"
@@ -89,6 +90,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, QRect geometry, int
   bar->setPageStep(1);
   bar->setFocusPolicy(Qt::StrongFocus);
   BarKeyFilter::Install(bar);
+  BarWheelFilter::Install(bar, sternwirbel::WheelBar::ScrollBar);
   return bar;
 }
 
@@ -104,6 +106,7 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int min
   bar->setTickInterval(1);
   bar->setFocusPolicy(Qt::StrongFocus);
   BarKeyFilter::Install(bar);
+  BarWheelFilter::Install(bar, sternwirbel::WheelBar::TrackBar);
   return bar;
 }
 

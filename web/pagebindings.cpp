@@ -7,6 +7,7 @@
 
 #include "handlers/barkeys.h"
 #include "handlers/barvaluetext.h"
+#include "handlers/barwheel.h"
 #include "web/browserhost.h"
 #include "web/pagecontrols.h"
 
@@ -56,6 +57,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE int PagePositionAfterKey(int key, int minimum, i
   return sternwirbel::PositionAfterKey(static_cast<BarKey>(key),
                                        {minimum, maximum, lineStep, pageStep}, position);
 }
+
+namespace {
+
+// What the last call of PagePositionAfterWheel left for the bar's next wheel event.
+double lastWheelRemainder = 0;
+
+}  // namespace
+
+// Called by the page as it takes a wheel message off its queue: the position a wheel event
+// moves a bar to, by the same rule as the desktop's bars, with the platform's default lines
+// per notch. The page keeps each bar's remainder: it passes it in and reads the new one with
+// PageWheelRemainder right after. angleX, angleY in eighths of a degree (see WheelTurn).
+extern "C" EMSCRIPTEN_KEEPALIVE int PagePositionAfterWheel(int isTrackBar, int angleX, int angleY,
+                                                           int pageWise, int minimum, int maximum,
+                                                           int lineStep, int pageStep, int position,
+                                                           double remainder) {
+  sternwirbel::WheelRemainder carried{remainder};
+  const int moved = sternwirbel::PositionAfterWheel(
+      isTrackBar != 0 ? sternwirbel::WheelBar::TrackBar : sternwirbel::WheelBar::ScrollBar,
+      {angleX, angleY, false, pageWise != 0}, sternwirbel::kDefaultWheelLinesPerNotch,
+      {minimum, maximum, lineStep, pageStep}, position, carried);
+  lastWheelRemainder = carried.steps;
+  return moved;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double PageWheelRemainder() { return lastWheelRemainder; }
 
 EM_JS(void, PageBindBarKey, (const char* name, int key),
       { SternwirbelPage.bindBarKey(UTF8ToString(name), key); });

@@ -8,6 +8,18 @@
   const kRepeatDelayMs = 500;
   const kRepeatIntervalMs = 50;
 
+  // A wheel event's turn in the desktop's unit, eighths of a degree, positive for a wheel
+  // turned away from the user or tilted to the left. A notch is 120: Chromium scrolls 100 CSS
+  // pixels by it, Firefox 3 lines, and a page counts as a notch.
+  const kAnglePerNotch = 120;
+  const kPixelsPerNotch = 100;
+  const kLinesPerNotch = 3;
+  function wheelAngle(delta, mode) {
+    const notches = mode === WheelEvent.DOM_DELTA_PIXEL ? delta / kPixelsPerNotch
+      : mode === WheelEvent.DOM_DELTA_LINE ? delta / kLinesPerNotch : delta;
+    return Math.round(-notches * kAnglePerNotch);
+  }
+
   // Scroll bars and track bars share their position rules and keys.
   class Bar {
     // post(message) queues a message for the program; keys maps the names of the keys a bar
@@ -24,10 +36,16 @@
       this.valueTexts = new Map();
       node.setAttribute('aria-valuemin', String(this.min));
       node.setAttribute('aria-valuemax', String(this.max));
+      // The part of a step the wheel has turned and not yet moved (see PositionAfterWheel).
+      this.wheelRemainder = 0;
       this.build();
       this.show();
       node.addEventListener('keydown', (event) => this.onKey(event));
       node.addEventListener('pointerdown', (event) => this.onPointerDown(event));
+      // Not passive: the wheel moves the bar and the page under it stays where it is.
+      node.addEventListener('wheel', (event) => this.onWheel(event), { passive: false });
+      // A finger held on an arrow repeats; it opens no menu.
+      node.addEventListener('contextmenu', (event) => event.preventDefault());
     }
     clamp(position) {
       return Math.min(this.max, Math.max(this.min, position));
@@ -36,6 +54,13 @@
     target(message) {
       if (message.kind === 'key') {
         return Module._PagePositionAfterKey(message.key, this.min, this.max, this.line, this.page, this.position);
+      }
+      if (message.kind === 'wheel') {
+        const position = Module._PagePositionAfterWheel(this.isTrackBar() ? 1 : 0, message.angleX,
+          message.angleY, message.pageWise ? 1 : 0, this.min, this.max, this.line, this.page,
+          this.position, this.wheelRemainder);
+        this.wheelRemainder = Module._PageWheelRemainder();
+        return position;
       }
       if (message.kind === 'step') return this.clamp(this.position + message.delta);
       return this.clamp(message.position);
@@ -64,6 +89,18 @@
       this.post({ kind: 'key', id: this.node.id, key });
       event.preventDefault();
     }
+    // Ctrl with the wheel is left to the browser, which zooms the page with it.
+    onWheel(event) {
+      if (event.ctrlKey) return;
+      event.preventDefault();
+      let angleX = wheelAngle(event.deltaX, event.deltaMode);
+      let angleY = wheelAngle(event.deltaY, event.deltaMode);
+      // Browsers turn a wheel with Shift held into a horizontal one; the desktop keeps it as
+      // it was turned.
+      if (event.shiftKey && angleY === 0) [angleX, angleY] = [0, angleX];
+      if (angleX === 0 && angleY === 0) return;
+      this.post({ kind: 'wheel', id: this.node.id, angleX, angleY, pageWise: event.shiftKey });
+    }
     // Pixel offset of the thumb's left edge for a position, and the position nearest to a
     // thumb dragged to an offset.
     thumbOffset(position) {
@@ -72,21 +109,38 @@
     positionAt(offset) {
       return this.clamp(this.min + Math.round((offset * (this.max - this.min)) / this.travel()));
     }
+    // A mouse button, a finger or a pen pressed on the bar: the bar keeps the pointer until
+    // it is lifted, cancelled or the capture is lost otherwise, and then drops every listener
+    // and timer of the press. One press at a time.
     onPointerDown(event) {
-      if (event.button !== 0) return;
+      if (event.button !== 0 || !event.isPrimary || this.endPress) return;
       event.preventDefault();
       this.node.focus();
       const x = SternwirbelFit.localX(this.node, event.clientX);
       const part = this.partAt(x);
-      this.node.setPointerCapture(event.pointerId);
+      const pointerId = event.pointerId;
+      const listening = new AbortController();
+      let timer = 0;
+      this.endPress = () => {
+        clearTimeout(timer);
+        listening.abort();
+        this.endPress = null;
+        if (this.node.hasPointerCapture(pointerId)) this.node.releasePointerCapture(pointerId);
+      };
+      const options = { signal: listening.signal };
+      for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+        this.node.addEventListener(type, (endEvent) => {
+          if (endEvent.pointerId === pointerId) this.endPress();
+        }, options);
+      }
+      this.node.setPointerCapture(pointerId);
       if (part === 'thumb') {
         const grip = x - this.thumbLeft();
-        const move = (moveEvent) => {
+        this.node.addEventListener('pointermove', (moveEvent) => {
+          if (moveEvent.pointerId !== pointerId) return;
           const offset = SternwirbelFit.localX(this.node, moveEvent.clientX) - grip - this.trackStart();
           this.post({ kind: 'set', id: this.node.id, position: this.positionAt(offset) });
-        };
-        this.node.addEventListener('pointermove', move);
-        this.node.addEventListener('pointerup', () => this.node.removeEventListener('pointermove', move), { once: true });
+        }, options);
         return;
       }
       // An arrow steps by a line, a press in the track beside the thumb by a page towards the
@@ -99,13 +153,10 @@
         this.post({ kind: 'step', id: this.node.id, delta });
       };
       step();
-      let timer = setTimeout(function repeat() {
+      timer = setTimeout(function repeat() {
         step();
         timer = setTimeout(repeat, kRepeatIntervalMs);
       }, kRepeatDelayMs);
-      const stop = () => clearTimeout(timer);
-      this.node.addEventListener('pointerup', stop, { once: true });
-      this.node.addEventListener('pointercancel', stop, { once: true });
     }
     thumbLeft() {
       return this.trackStart() + this.thumbOffset(this.position);
@@ -124,6 +175,7 @@
       this.node.innerHTML = '<div class="arrow lower"></div><div class="thumb"></div><div class="arrow higher"></div>';
       this.thumb = this.node.querySelector('.thumb');
     }
+    isTrackBar() { return false; }
     trackStart() { return ScrollBar.kArrowWidth; }
     thumbWidth() { return ScrollBar.kThumbWidth; }
     travel() {
@@ -162,6 +214,7 @@
       this.fill = this.node.querySelector('.fill');
       this.thumb = this.node.querySelector('.thumb');
     }
+    isTrackBar() { return true; }
     trackStart() { return TrackBar.kMargin; }
     thumbWidth() { return TrackBar.kThumbWidth; }
     travel() {

@@ -1,0 +1,279 @@
+// A finger and the mouse wheel on the page's controls: a tap on a button, finger drags of every
+// bar over its whole range, a finger held on an arrow or in a track, drags that end without
+// the finger being lifted, and wheel notches on the four bars, which move as the desktop's
+// (tests/tst_window.cpp, barWheel) and leave the page where it is. Every point is taken from
+// the controls' boxes on screen, so it holds wherever the window stands and at any scale.
+
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+
+import {
+  closeProgram, focusedId, kStepTimeoutMs, openProgram, press, sleep, textOf, useBrowser,
+  waitUntilShown,
+} from './lib/browser.mjs';
+import { kExpectedCounts } from './lib/layout.mjs';
+
+// A press counts as held once it outlasts the bars' repeat delay (500 ms) by this much.
+const kHoldMs = 1500;
+// A bar's position counts as settled when it has not changed for this long.
+const kSettledMs = 150;
+
+// The box of the first element matching selector, in the page's client pixels.
+async function box(page, selector) {
+  return page.$eval(selector, (node) => {
+    const { left, top, width, height } = node.getBoundingClientRect();
+    return { left, top, width, height, x: left + width / 2, y: top + height / 2 };
+  });
+}
+
+async function positionOf(page, id) {
+  return page.evaluate((name) => globalThis.SternwirbelPage.position(name), id);
+}
+
+// The bar's position once the program has taken every message for it; fails if the bar is
+// still moving after the step timeout.
+async function settledPosition(page, id) {
+  let last = await positionOf(page, id);
+  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
+    await sleep(kSettledMs);
+    const now = await positionOf(page, id);
+    if (now === last) return now;
+    last = now;
+  }
+  throw new Error(`${id} kept moving`);
+}
+
+// Moves a bar to its start through the program, by keys: Home, then Right by a line and Page
+// Down by a page as far as they go towards it.
+async function startAt(page, id, position) {
+  const steps = await page.$eval(`#${id}`, (node) => ({
+    min: Number(node.dataset.min), line: Number(node.dataset.line), page: Number(node.dataset.page),
+  }));
+  const keys = ['Home'];
+  for (let at = steps.min; at < position;) {
+    const key = position - at >= steps.line ? 'ArrowRight' : 'PageDown';
+    at += key === 'ArrowRight' ? steps.line : steps.page;
+    keys.push(key);
+  }
+  await page.focus(`#${id}`);
+  await press(page, ...keys);
+  assert.equal(await settledPosition(page, id), position, `${id} starts at ${position}`);
+}
+
+// One finger on the touch screen the page runs on.
+function finger(cdp) {
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  return {
+    down: (x, y) => send('touchStart', [{ x, y }]),
+    move: (x, y) => send('touchMove', [{ x, y }]),
+    up: () => send('touchEnd', []),
+    cancel: () => send('touchCancel', []),
+    // Down at from, in steps of at most 5 px to to, the finger still down.
+    async drag(from, to) {
+      await this.down(from.x, from.y);
+      const steps = Math.max(1, Math.ceil(Math.abs(to.x - from.x) / 5));
+      for (let k = 1; k <= steps; ++k) await this.move(from.x + ((to.x - from.x) * k) / steps, from.y);
+    },
+  };
+}
+
+// The program on a touch screen, past the info page by a tap on "zur Simulation". The page
+// records the pointer of the last press for the tests that take its capture away.
+async function openOnTouchScreen(browser, viewport) {
+  const page = await openProgram(browser, { viewport });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  await page.evaluate(() => {
+    document.addEventListener('pointerdown', (event) => {
+      globalThis.lastPressedPointer = event.pointerId;
+    }, true);
+  });
+  const touch = finger(cdp);
+  const button = await box(page, '#Button9');
+  await touch.down(button.x, button.y);
+  await touch.up();
+  await waitUntilShown(page, 'Panel7', false);
+  return { page, touch };
+}
+
+const kBars = [
+  { id: 'ScrollBar2', min: 0, max: 80 },
+  { id: 'TrackBar1', min: 20, max: 30 },
+  { id: 'TrackBar2', min: 1, max: 8 },
+  { id: 'ScrollBar1', min: 0, max: 200 },
+];
+
+describe('touch', () => {
+  const chromium = useBrowser();
+
+  // A held finger steps as a held mouse button: on an arrow a line at once, then again and
+  // again after the repeat delay; in the track a page towards the finger until the thumb is
+  // under it. Nothing moves once the finger is lifted.
+  const holds = [
+    { name: 'the right arrow of "Geschwindigkeit"', id: 'ScrollBar1', start: 40, at: (bar) => bar.left + bar.width - 5 },
+    { name: 'the left arrow of "Inklination"', id: 'ScrollBar2', start: 80, at: (bar) => bar.left + 5 },
+    { name: 'the track of "Inklination" right of the thumb', id: 'ScrollBar2', start: 0, at: (bar) => bar.left + bar.width * 0.4, underThumb: true },
+  ];
+
+  // The window at its own size, and scaled up to fit a projector's screen.
+  const viewports = [
+    { name: 'at the window\'s size', viewport: undefined },
+    { name: 'fitted to 1920 x 1080', viewport: { width: 1920, height: 1080 } },
+  ];
+  for (const { name, viewport } of viewports) {
+    it(`${name}, a finger works every control as the mouse does: a tap, drags over every bar's whole range, a held arrow and track`, async () => {
+      // The tap on "zur Simulation" is openOnTouchScreen's.
+      const { page, touch } = await openOnTouchScreen(chromium.browser, viewport);
+      assert.equal(await focusedId(page), 'Button1', 'the tap moves the focus as a click does');
+
+      for (const bar of kBars) {
+        await startAt(page, bar.id, bar.min);
+        const track = await box(page, `#${bar.id}`);
+        const ends = [
+          { x: track.left + track.width + 30, expected: bar.max },
+          { x: track.left - 30, expected: bar.min },
+        ];
+        for (const end of ends) {
+          const thumb = await box(page, `#${bar.id} .thumb`);
+          await touch.drag(thumb, { x: end.x, y: thumb.y });
+          await touch.up();
+          assert.equal(await settledPosition(page, bar.id), end.expected, `${bar.id} dragged to ${end.expected} in one drag`);
+        }
+      }
+
+      for (const hold of holds) {
+        await startAt(page, hold.id, hold.start);
+        const bar = await box(page, `#${hold.id}`);
+        const x = hold.at(bar);
+        await touch.down(x, bar.y);
+        await sleep(kHoldMs);
+        await touch.up();
+        const held = await settledPosition(page, hold.id);
+        // At least a few repeats however slowly the machine runs the timers.
+        assert.ok(Math.abs(held - hold.start) >= 5, `a finger held on ${hold.name} moved it from ${hold.start} to ${held}`);
+        await sleep(300);
+        assert.equal(await positionOf(page, hold.id), held, `no step after the finger is lifted from ${hold.name}`);
+        if (hold.underThumb) {
+          const thumb = await box(page, `#${hold.id} .thumb`);
+          assert.ok(thumb.left <= x && x < thumb.left + thumb.width, `the thumb stops under the finger at ${x}`);
+        }
+      }
+      await closeProgram(page);
+    });
+  }
+
+  // A press ended otherwise than by lifting it: the browser cancels a finger's press, or the
+  // bar loses a held mouse button's capture. Afterwards the mouse moved over the bar, with the
+  // button still down or none, and the time a held arrow would repeat in, leave the bar where
+  // it is.
+  const interruptions = [
+    { name: 'a cancelled finger drag', pointer: 'finger', part: 'thumb' },
+    { name: 'a cancelled finger press on an arrow', pointer: 'finger', part: 'arrow' },
+    { name: 'a mouse drag that loses the capture', pointer: 'mouse', part: 'thumb' },
+    { name: 'a mouse press on an arrow that loses the capture', pointer: 'mouse', part: 'arrow' },
+  ];
+  it('a press that ends without being lifted leaves nothing that moves the bar', async () => {
+    const { page, touch } = await openOnTouchScreen(chromium.browser);
+    const id = 'ScrollBar1';
+    for (const interruption of interruptions) {
+      await startAt(page, id, 40);
+      const bar = await box(page, `#${id}`);
+      const thumb = await box(page, `#${id} .thumb`);
+      const from = interruption.part === 'thumb' ? thumb : { x: bar.left + bar.width - 5, y: bar.y };
+      const to = interruption.part === 'thumb' ? { x: thumb.x + 10, y: thumb.y } : from;
+      if (interruption.pointer === 'finger') {
+        await touch.drag(from, to);
+        await touch.cancel();
+      } else {
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(to.x, to.y, { steps: 2 });
+        await page.evaluate((name) => {
+          document.getElementById(name).releasePointerCapture(globalThis.lastPressedPointer);
+        }, id);
+      }
+      const left = await settledPosition(page, id);
+      const crossBar = async () => {
+        for (let x = bar.left; x <= bar.left + bar.width; x += 10) await page.mouse.move(x, bar.y);
+      };
+      await crossBar();
+      if (interruption.pointer === 'mouse') {
+        await page.mouse.up();
+        await crossBar();
+      }
+      await sleep(800);
+      assert.equal(await settledPosition(page, id), left, `after ${interruption.name} ${id} stays at ${left}`);
+    }
+    await closeProgram(page);
+  });
+});
+
+// Wheel events in Chromium's pixels: a notch of a mouse wheel is 100 px, 120 eighths of a
+// degree on the desktop; a third and a sixth of it are a touchpad's finer steps. Negative
+// deltaY is a wheel turned away from the user, positive deltaX one tilted to the right. The
+// expected positions are the desktop's after each event.
+const kNotch = 100;
+// Where a bar's change handler shows its position: the edit box beside it.
+const kShownBy = {
+  ScrollBar2: (position) => ['Edit3', String(position)],
+  TrackBar2: (position) => ['Edit2', kExpectedCounts[position - 1]],
+};
+const kWheelRows = [
+  { id: 'ScrollBar1', start: 40, deltas: [{ y: -kNotch }, { y: -kNotch }], expected: [39, 38] },
+  { id: 'ScrollBar1', start: 40, deltas: [{ y: kNotch }, { y: kNotch }], expected: [41, 42] },
+  { id: 'ScrollBar1', start: 40, deltas: [{ x: kNotch }, { x: kNotch }], expected: [41, 42] },
+  { id: 'ScrollBar1', start: 200, deltas: [{ y: kNotch }], expected: [200] },
+  { id: 'ScrollBar2', start: 0, deltas: [{ y: -kNotch }], expected: [0] },
+  { id: 'ScrollBar2', start: 40, deltas: Array(3).fill({ y: kNotch / 3 }), expected: [41, 42, 43] },
+  { id: 'ScrollBar2', start: 80, deltas: [{ y: -kNotch }, { y: -kNotch }], expected: [79, 78] },
+  { id: 'TrackBar1', start: 26, deltas: [{ y: -kNotch }, { y: -kNotch }], expected: [28, 30] },
+  { id: 'TrackBar1', start: 26, deltas: [{ y: kNotch }, { y: kNotch }], expected: [24, 22] },
+  { id: 'TrackBar1', start: 26, deltas: [{ x: kNotch }, { x: kNotch }], expected: [28, 30] },
+  { id: 'TrackBar1', start: 20, deltas: [{ y: kNotch }], expected: [20] },
+  { id: 'TrackBar2', start: 4, deltas: [{ y: -kNotch }, { y: -kNotch }], expected: [6, 8] },
+  { id: 'TrackBar2', start: 4, deltas: Array(3).fill({ y: -kNotch / 3 }), expected: [5, 6, 7] },
+  { id: 'TrackBar2', start: 4, deltas: Array(4).fill({ y: kNotch / 6 }), expected: [4, 3, 3, 2] },
+  { id: 'TrackBar2', start: 4, deltas: [{ y: -kNotch / 6 }, { y: kNotch / 6 }, { y: kNotch / 6 }, { y: -kNotch / 6 }, { y: -kNotch / 6 }], expected: [4, 4, 3, 3, 4] },
+  { id: 'TrackBar2', start: 8, deltas: [{ y: -kNotch }], expected: [8] },
+  // With Shift a page a notch, and nothing for less; as the browser sends it, or turned into a
+  // horizontal wheel as Chromium and Firefox do.
+  { id: 'TrackBar1', start: 26, shift: true, deltas: [{ y: kNotch }, { y: kNotch / 3 }], expected: [24, 24] },
+  { id: 'TrackBar1', start: 26, shift: true, deltas: [{ x: kNotch }, { x: -kNotch }], expected: [24, 26] },
+  { id: 'ScrollBar1', start: 40, shift: true, deltas: [{ x: -kNotch }, { x: -kNotch / 3 }], expected: [39, 39] },
+];
+
+describe('mouse wheel', () => {
+  const chromium = useBrowser();
+
+  it('moves the bars as the desktop does and never scrolls the page', async () => {
+    const page = await openProgram(chromium.browser);
+    await page.evaluate(() => {
+      globalThis.wheelsLeftToTheBrowser = 0;
+      addEventListener('wheel', (event) => {
+        if (!event.defaultPrevented) ++globalThis.wheelsLeftToTheBrowser;
+      });
+    });
+    await press(page, 'Enter');
+    await waitUntilShown(page, 'Panel7', false);
+    for (const row of kWheelRows) {
+      await startAt(page, row.id, row.start);
+      const bar = await box(page, `#${row.id}`);
+      await page.mouse.move(bar.x, bar.y);
+      const positions = [];
+      if (row.shift) await page.keyboard.down('Shift');
+      for (const delta of row.deltas) {
+        await page.mouse.wheel({ deltaX: delta.x ?? 0, deltaY: delta.y ?? 0 });
+        positions.push(await settledPosition(page, row.id));
+      }
+      if (row.shift) await page.keyboard.up('Shift');
+      assert.deepEqual(positions, row.expected, `${row.id} from ${row.start} by ${JSON.stringify(row.deltas)}${row.shift ? ' with Shift' : ''}`);
+      if (kShownBy[row.id]) {
+        const [edit, text] = kShownBy[row.id](positions.at(-1));
+        assert.equal(await textOf(page, edit), text, `${edit} after the wheel on ${row.id}`);
+      }
+    }
+    assert.equal(await page.evaluate(() => globalThis.wheelsLeftToTheBrowser), 0, 'every wheel event over a bar is the bar\'s');
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], 'the page stays where it is');
+    await closeProgram(page);
+  });
+});
