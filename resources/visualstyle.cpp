@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "resources/focusframestyle.h"
+
 namespace {
 
 struct VisualStyle {
@@ -44,7 +46,7 @@ bool ApplyVisualStyle(QApplication& application, const QString& name) {
     if (style.Name != name) continue;
     QFile sheet(style.StyleSheetPath);
     if (!sheet.open(QIODevice::ReadOnly)) return false;
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new FocusFrameStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     application.setPalette(SlatePalette());
     application.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     return true;

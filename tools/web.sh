@@ -12,7 +12,7 @@ port=8600
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-# The info picture and the icon, drawn by the desktop's own code.
+# The info page and the icon, written by the desktop's own code.
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" --target web_pictures -j2 >/dev/null
 
@@ -22,8 +22,11 @@ cmake --build "$root/build-web/cmake" -j2
 rm -rf "$site"
 mkdir -p "$site"
 cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js" "$root/web/page/bars.js" "$root/web/page/page.js" \
-  "$root/build-web/cmake/sternwirbel.js" "$root/build/resources/web/info.png" \
+  "$root/build-web/cmake/sternwirbel.js" \
   "$root/build/resources/web/icon.png" "$site/"
+# The info page's text and sketches go into the page in place of its marker.
+sed -e '/<!-- infopage.html -->/{r '"$root/build/resources/web/infopage.html" -e 'd}' \
+  "$root/web/page/index.html" >"$site/index.html"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"
 echo "site: $site ($(du -cb "$site"/* | tail -1 | cut -f1) bytes)"
 

@@ -9,7 +9,7 @@ import { PNG } from 'pngjs';
 
 import {
   click, contentBox, drawnBy, focusedId, openProgram, pageMapping, closeProgram, rectOf,
-  useBrowser, waitForText, waitUntilShown, waitUntilStill,
+  useBrowser, waitForText, waitUntilShown, waitUntilStill, usesDevTools,
 } from './lib/browser.mjs';
 import { at, kContentBox, kDrawingArea } from './lib/layout.mjs';
 import { colorAt } from './lib/picture.mjs';
@@ -99,8 +99,9 @@ describe('the page fits the viewport', () => {
 });
 
 // The screen's RGBA device pixels and where the picture's pixel (0, 0) starts among them.
+// Chromium encodes the screenshot faster when asked; WebDriver BiDi has no such option.
 async function screenAndCanvas(page) {
-  const screen = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png', optimizeForSpeed: true })));
+  const screen = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png', optimizeForSpeed: usesDevTools() })));
   const canvasUrl = await page.evaluate(() => document.getElementById('PaintBox1').toDataURL('image/png'));
   const canvas = PNG.sync.read(Buffer.from(canvasUrl.split(',')[1], 'base64'));
   const state = await viewportState(page);

@@ -51,7 +51,16 @@
 
   // ---- Focus: a press on a panel, label, picture or the drawing area leaves it where it is,
   // as these take no focus on the desktop.
+  // A press on the info page's text starts a selection; once it is made, the focus goes back
+  // where it was (a control focused during the press would end the selection).
   element('Form1').addEventListener('mousedown', (event) => {
+    if (event.target.closest('#Image2')) {
+      const focused = document.activeElement;
+      if (focused && focused !== document.body) {
+        document.addEventListener('mouseup', () => focused.focus({ preventScroll: true }), { once: true });
+      }
+      return;
+    }
     if (!event.target.closest('[tabindex], button, input')) event.preventDefault();
   });
 
@@ -211,9 +220,9 @@
         }, { once: true });
       });
     },
-    // The info page counts as shown once its picture and the fonts are there.
+    // The info page counts as shown once its fonts are there.
     ready() {
-      Promise.all([element('Image2').decode().catch(() => {}), document.fonts.ready]).then(() => {
+      document.fonts.ready.then(() => {
         status.ready = true;
       });
     },

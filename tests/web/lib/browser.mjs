@@ -1,5 +1,7 @@
-// Headless Chromium (Debian's package) driven through the DevTools protocol, and the page of
-// the program opened in it from the file system or from a loopback web server.
+// A headless browser, and the page of the program opened in it from the file system or from a
+// loopback web server. STERNWIRBEL_ENGINE chooses the engine: Debian's Chromium (the default,
+// driven through the DevTools protocol) or Debian's Firefox ESR (`firefox`, driven through
+// WebDriver BiDi). Steps that only the DevTools protocol offers ask usesDevTools() first.
 
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -11,7 +13,14 @@ import puppeteer from 'puppeteer-core';
 
 import { kClientSize, kDrawingArea, layoutToPage } from './layout.mjs';
 
+export const kEngine = process.env.STERNWIRBEL_ENGINE || 'chromium';
+if (!['chromium', 'firefox'].includes(kEngine)) throw new Error(`no such engine: ${kEngine}`);
 export const kChromium = process.env.STERNWIRBEL_CHROMIUM || '/usr/bin/chromium';
+export const kFirefox = process.env.STERNWIRBEL_FIREFOX || '/usr/bin/firefox-esr';
+
+export function usesDevTools() {
+  return kEngine === 'chromium';
+}
 
 // Flags that let Chromium run here as root, headless, on a machine with no network but the
 // loopback, and read colours back exactly as the page sets them.
@@ -43,11 +52,20 @@ export function siteFileUrl() {
 }
 
 export async function launchBrowser() {
+  const viewport = { ...kClientSize, deviceScaleFactor: 1 };
+  if (kEngine === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: kFirefox,
+      headless: true,
+      defaultViewport: viewport,
+    });
+  }
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
     args: kChromiumFlags,
-    defaultViewport: { ...kClientSize, deviceScaleFactor: 1 },
+    defaultViewport: viewport,
   });
 }
 
@@ -230,8 +248,11 @@ export async function pageMapping(page) {
   return (item) => layoutToPage(box, item);
 }
 
+// Keys by their names in puppeteer's key table. The space bar goes as its character, the one
+// name of it that both the DevTools protocol and WebDriver BiDi know; Chromium gets the same
+// key event either way.
 export async function press(page, ...keys) {
-  for (const key of keys) await page.keyboard.press(key);
+  for (const key of keys) await page.keyboard.press(key === 'Space' ? ' ' : key);
 }
 
 export async function focusedId(page) {

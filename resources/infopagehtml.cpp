@@ -1,0 +1,78 @@
+#include "resources/infopagehtml.h"
+
+#include <QRect>
+
+#include "resources/infolayout.h"
+#include "resources/infosketches.h"
+#include "resources/infotext.h"
+#include "resources/svgsketchcanvas.h"
+
+namespace {
+
+QString Place(const QRect& box) {
+  return QStringLiteral("left:%1px;top:%2px;width:%3px;height:%4px")
+      .arg(box.left())
+      .arg(box.top())
+      .arg(box.width())
+      .arg(box.height());
+}
+
+QString Plain(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
+
+QString Column(const QRect& box, const char* html) {
+  return QStringLiteral(R"(<div class="column" style="%1;font-size:%2px">%3</div>)")
+             .arg(Place(box))
+             .arg(infolayout::kTextPixels)
+             .arg(QString::fromUtf8(html)) +
+         QLatin1Char('\n');
+}
+
+// A drawing over box in the picture's own coordinates, named by its title and described by
+// its description for readers who cannot see it.
+QString Sketch(const char* id, const QRect& box, void (*draw)(SketchCanvas&, const QRect&),
+               const char* title, const char* description) {
+  SvgSketchCanvas canvas;
+  draw(canvas, box);
+  const QString name = QString::fromLatin1(id);
+  return QStringLiteral(
+             R"(<svg id="%1" class="sketch" xmlns="http://www.w3.org/2000/svg" role="img" )"
+             R"(aria-labelledby="%1Title" aria-describedby="%1Description" width="%2" )"
+             R"(height="%3" viewBox="%4 %5 %2 %3" style="%6">)"
+             "\n"
+             R"(<title id="%1Title">%7</title>)"
+             "\n"
+             R"(<desc id="%1Description">%8</desc>)"
+             "\n"
+             "%9</svg>\n")
+      .arg(name)
+      .arg(box.width())
+      .arg(box.height())
+      .arg(box.left())
+      .arg(box.top())
+      .arg(Place(box), Plain(title), Plain(description), canvas.Elements());
+}
+
+}  // namespace
+
+QString InfoPageHtml() {
+  using namespace infolayout;
+  QString html;
+  html += QStringLiteral(R"(<h1 style="%1;font-size:%2px;line-height:%3px">%4</h1>)")
+              .arg(Place(kHeadingBox))
+              .arg(kHeadingPixels)
+              .arg(kHeadingBox.height())
+              .arg(Plain(infotext::kHeading)) +
+          QLatin1Char('\n');
+  html += QStringLiteral(R"(<div class="rule" style="%1;background:%2"></div>)")
+              .arg(Place(kRule), kRuleGrey.name()) +
+          QLatin1Char('\n');
+  // In reading order: the left half from top to bottom, then the right half.
+  html += Column(kLeftColumn, infotext::kLeftColumn);
+  html += Sketch("EllipseSketch", kEllipseSketch, DrawEllipseSketch, infotext::kEllipseSketchTitle,
+                 infotext::kEllipseSketchDescription);
+  html += Column(kModelColumn, infotext::kModelColumn);
+  html += Column(kRightColumn, infotext::kRightColumn);
+  html += Sketch("RotationCurves", kCurves, DrawRotationCurves, infotext::kCurvesTitle,
+                 infotext::kCurvesDescription);
+  return html;
+}
