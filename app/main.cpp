@@ -1,10 +1,15 @@
 // Start-up: the application object, its name, icon and style, the main window maximised with
-// the info page on top, then the message loop until the window closes.
+// the info page on top (or a lesson given on the command line), then the message loop until the
+// window closes.
 
 #include <QApplication>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "handlers/lesson.h"
 #include "model/galaxystate.h"
+#include "ui/aidspanel.h"
 #include "ui/startup.h"
 #include "ui/unit1.h"
 
@@ -16,5 +21,9 @@ int main(int argc, char* argv[]) {
   auto state = std::make_unique<sternwirbel::GalaxyState>();
   TForm1 Form1(*state);
   Form1.showMaximized();
+  // A lesson on the command line (--sterne 11000 --lehrhilfen 1 ...). The toolkit has taken
+  // its own options out of argv by now.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty()) Form1.Aids().OpenLesson(sternwirbel::ReadLessonArguments(arguments));
   return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "model/composeframe.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
+#include "model/teachingaids.h"
 #include "model/vectorstate.h"
 #include "support/formulaframes.h"
 
@@ -51,7 +52,7 @@ void MeasureFrame(benchmark::State& bench, void (*before)(), Plot plot) {
 // Times the program's frames: ComposeFrame onto a drawing area that shows nothing, frame
 // after frame. plot(galaxy, n, glyphs) plots frame n.
 template <class Plot>
-void MeasureComposedFrames(benchmark::State& bench, Plot plot) {
+void MeasureComposedFrames(benchmark::State& bench, Plot&& plot) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
   NullHost host;
   std::int64_t frame = kFirstFrame;
@@ -66,6 +67,22 @@ void MeasureComposedFrames(benchmark::State& bench, Plot plot) {
 void BM_DifferentialFrame(benchmark::State& bench) {
   MeasureComposedFrames(bench, [](const GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
     galaxy.Frames.PlotDifferential(galaxy, ElapsedValue(galaxy.Speed, n), glyphs);
+  });
+}
+
+// The program's differential frame as its loop composes it, with the teaching aids' hook:
+// aids off, then shown with a spoke of marked stars and their trails. Against each other and
+// against BM_DifferentialFrame, what the aids cost on and off.
+template <bool kAidsShown>
+void BM_DifferentialFrameAids(benchmark::State& bench) {
+  MeasureComposedFrames(bench, [](GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
+    if (kAidsShown && galaxy.Aids.SpokeDegrees == TeachingAids::kNoSpoke) {
+      galaxy.Aids.Shown = true;
+      MarkSpoke(galaxy, 45);
+    }
+    const double f = ElapsedValue(galaxy.Speed, n);
+    galaxy.Frames.PlotDifferential(galaxy, f, glyphs);
+    AfterStarsPlotted(galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
   });
 }
 
@@ -154,6 +171,8 @@ void BM_Generation(benchmark::State& bench) {
 
 #define STAR_COUNTS ->Arg(4000)->Arg(7000)->Arg(11000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_DifferentialFrame) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameAids<false>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameAids<true>) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameFormula) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameFormulaDirtyUpper) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameQPainter) STAR_COUNTS;

@@ -4,6 +4,7 @@
 
 #include "model/composeframe.h"
 #include "model/framepacer.h"
+#include "model/teachingaids.h"
 
 namespace sternwirbel {
 
@@ -34,6 +35,9 @@ struct Run {
     frameNumber = 0;
     turnAngle = 0;
     state.StopRequested = false;
+    state.StepRequested = false;
+    BeginMotion(state, kind == AnimationKind::Differential ? FrameMotion::Kind::Differential
+                                                           : FrameMotion::Kind::Rigid);
     if (kind == AnimationKind::Differential) {
       state.StillView = false;
       // The area shows black until the first frame arrives.
@@ -45,11 +49,14 @@ struct Run {
     if (kind == AnimationKind::Differential) {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
-      ComposeFrame(state, host,
-                   [&](FrameGlyphs& frame) { state.Frames.PlotDifferential(state, f, frame); });
+      ComposeFrame(state, host, [&](FrameGlyphs& frame) {
+        state.Frames.PlotDifferential(state, f, frame);
+        AfterStarsPlotted(state, {FrameMotion::Kind::Differential, f}, frame);
+      });
     } else {
       ComposeFrame(state, host, [&](FrameGlyphs& frame) {
         state.Frames.PlotRigid(state, turnAngle, frame);
+        AfterStarsPlotted(state, {FrameMotion::Kind::Rigid, turnAngle}, frame);
         turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
       });
     }
@@ -82,9 +89,10 @@ void RunAnimation(GalaxyState& state, WindowHost& host, AnimationKind kind) {
     if (!loop.IsNewest()) ++state.FramesByOlderLoops;
     run.ComposeNextFrame(state, host);
     // A start beyond the bound ends the wait as a nested run's first frame would: it is shown
-    // at once, and then the new run waits.
-    while (state.Paused && state.PendingStart == AnimationKind::None)
+    // at once, and then the new run waits. "Schritt" ends it for one frame.
+    while (state.Paused && state.PendingStart == AnimationKind::None && !state.StepRequested)
       host.WaitForMessages(WindowHost::Clock::time_point::max());
+    state.StepRequested = false;
     host.ProcessMessages();
     pacer.WaitUntilDue(state);
     if (state.PendingStart != AnimationKind::None) {

@@ -209,4 +209,9 @@ ScreenPoint FrameCache::RigidPoint(const GalaxyState& state, int j, double phi) 
   return RigidAt(i, std::cos(phi), std::sin(phi), state.CosInclination);
 }
 
+ScreenPoint FrameCache::StillPoint(const GalaxyState& state, int j) {
+  const TStar& star = state.Stars[j];
+  return MapToScreen(1.0, state.Scale * state.CosInclination, state.Scale * star.X, star.Y);
+}
+
 }  // namespace sternwirbel

@@ -44,6 +44,8 @@ class FrameCache {
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
   ScreenPoint DifferentialPoint(const GalaxyState& state, int j, double f) const;
   ScreenPoint RigidPoint(const GalaxyState& state, int j, double phi) const;
+  // The pixel of record j (1-based) in PlotStill, from the record itself.
+  static ScreenPoint StillPoint(const GalaxyState& state, int j);
 
  private:
   struct SharedSpeed {

@@ -14,6 +14,7 @@ void FrameGlyphs::Begin(Raster& picture, TColor starColor) {
   height_ = picture.Height();
   count_ = 0;
   clippedCount_ = 0;
+  markCount_ = 0;
   lost_ = false;
   picture_ = kNoPicture;
 }
@@ -32,6 +33,31 @@ void FrameGlyphs::DrawEntries() {
   }
 }
 
+template <class Visit>
+void FrameGlyphs::ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit) {
+  const int side = mark.box ? 2 : 1;
+  for (int dy = 0; dy < side; ++dy) {
+    for (int dx = 0; dx < side; ++dx) {
+      // A box covers px-1..px and py-1..py; the offsets stay far from overflow, as the
+      // star glyph at the same place has already been drawn with checked arithmetic.
+      const std::int64_t x = static_cast<std::int64_t>(mark.at.px) - dx;
+      const std::int64_t y = static_cast<std::int64_t>(mark.at.py) - dy;
+      if (x >= 0 && y >= 0 && x < width && y < height)
+        visit(static_cast<int>(x), static_cast<int>(y));
+    }
+  }
+}
+
+void FrameGlyphs::DrawMarks() {
+  Pixel* const bits = target_->Bits();
+  for (int i = 0; i < markCount_; ++i) {
+    const Mark& mark = marks_[static_cast<std::size_t>(i)];
+    ForMarkPixels(mark, width_, height_, [&](int x, int y) {
+      bits[static_cast<std::ptrdiff_t>(y) * width_ + x] = mark.pixel;
+    });
+  }
+}
+
 void FrameGlyphs::DrawAndForget() {
   DrawEntries();
   count_ = 0;
@@ -41,6 +67,8 @@ void FrameGlyphs::DrawAndForget() {
 
 void FrameGlyphs::Draw() {
   DrawEntries();
+  if (markCount_ != 0) [[unlikely]]
+    DrawMarks();
   picture_ = lost_ ? kNoPicture : target_->ContentStamp();
 }
 
@@ -56,6 +84,11 @@ void FrameGlyphs::Blacken(Raster& picture) const {
     Pixel* corner = bits + (entry >> kFlagBits);
     std::memcpy(corner - 1, black, sizeof black);
     if ((entry & (kBox | kClipped)) != 0) std::memcpy(corner - 1 - width, black, sizeof black);
+  }
+  for (int i = 0; i < markCount_; ++i) {
+    ForMarkPixels(marks_[static_cast<std::size_t>(i)], width_, height_, [&](int x, int y) {
+      bits[static_cast<std::ptrdiff_t>(y) * width + x] = black[0];
+    });
   }
 }
 

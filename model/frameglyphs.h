@@ -68,6 +68,15 @@ class FrameGlyphs {
   __attribute__((target("avx2"))) bool AddFourAt(const FourBounds& bounds, __m256d x, __m256d y,
                                                  __m256d yFactor, const std::int32_t* kind);
 #endif
+  // A glyph of the kind's shape (see PlotStar) in its own colour, drawn after every star glyph
+  // and over it, in the order added, and blackened with them. Beyond kMarkCapacity per frame
+  // further ones are dropped. The teaching aids' marked stars and trails.
+  static constexpr int kMarkCapacity = 512;
+  void AddMark(ScreenPoint at, std::int32_t kind, TColor color) {
+    if (markCount_ == kMarkCapacity) return;
+    marks_[static_cast<std::size_t>(markCount_++)] = {at, kind == 0, PixelFromColor(color)};
+  }
+
   // Draws the glyphs added since Begin into the picture. The list then describes it.
   void Draw();
 
@@ -89,8 +98,19 @@ class FrameGlyphs {
   static constexpr int kFlagBits = 2;
   static constexpr std::uint64_t kNoPicture = 0;  // no raster has stamp 0
 
+  struct Mark {
+    ScreenPoint at;
+    bool box;
+    Pixel pixel;
+  };
+
   // Draws the entries, keeping them.
   void DrawEntries();
+  // Draws the marks over them, keeping them.
+  void DrawMarks();
+  // The pixels a mark covers that lie in the picture, as (x, y) pairs to visit.
+  template <class Visit>
+  static void ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit);
   // Draws the entries and starts the list anew, which then no longer describes the picture.
   void DrawAndForget();
 
@@ -100,10 +120,12 @@ class FrameGlyphs {
   int height_ = 0;
   int count_ = 0;
   int clippedCount_ = 0;
+  int markCount_ = 0;
   bool lost_ = false;  // more glyphs than fit: some were drawn and forgotten
   std::uint64_t picture_ = kNoPicture;
   std::array<std::int32_t, kCapacity> entries_;
   std::array<ScreenPoint, kCapacity> clippedPoints_;
+  std::array<Mark, kMarkCapacity> marks_;
 };
 
 #if defined(__x86_64__)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/aidsstate.h"
 #include "model/framecache.h"
 #include "model/frameglyphs.h"
 #include "model/randomsource.h"
@@ -38,6 +39,11 @@ struct GalaxyState {
   bool StopRequested = false;  // every running loop ends at its next stop check
   bool Paused = false;         // a running loop waits after showing its current frame
   bool StillView = false;      // the generated galaxy is on display: inclination redraws it
+  // "Schritt": a paused loop shows one more frame and waits again. Cleared when a run begins.
+  bool StepRequested = false;
+
+  // The teaching aids, all off unless the user opens them.
+  TeachingAids Aids;
 
   // The black picture every frame starts from, and the frame being composed. FrameBitmap's
   // pixels trade places with the drawing area's canvas when a frame is shown (ComposeFrame).

@@ -63,6 +63,9 @@ void BeginGeneration(GalaxyState& state) {
   state.Paused = false;
   state.StopRequested = true;
   state.PendingStart = AnimationKind::None;
+  // The clock and the trails belong to the galaxy on show.
+  state.Aids.Motion = FrameMotion{};
+  state.Aids.TrailFill = 0;
 }
 
 void GenerateGalaxy(GalaxyState& state, WindowHost& host, int sharpnessPosition) {

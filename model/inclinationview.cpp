@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/composeframe.h"
+#include "model/teachingaids.h"
 
 namespace sternwirbel {
 
@@ -12,8 +13,11 @@ double CosInclinationFor(int degrees) { return std::cos(degrees * std::numbers::
 void ApplyInclination(GalaxyState& state, WindowHost& host, int degrees) {
   state.CosInclination = CosInclinationFor(degrees);
   if (!state.StillView) return;
-  ComposeFrame(state, host,
-               [&state](FrameGlyphs& glyphs) { state.Frames.PlotStill(state, glyphs); });
+  BeginMotion(state, FrameMotion::Kind::Still);
+  ComposeFrame(state, host, [&state](FrameGlyphs& glyphs) {
+    state.Frames.PlotStill(state, glyphs);
+    AfterStarsPlotted(state, {FrameMotion::Kind::Still, 0}, glyphs);
+  });
 }
 
 }  // namespace sternwirbel

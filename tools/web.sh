@@ -21,7 +21,7 @@ cmake --build "$root/build-web/cmake" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js" "$root/web/page/bars.js" "$root/web/page/page.js" \
+cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js" "$root/web/page/bars.js" "$root/web/page/page.js" "$root/web/page/aids.js" \
   "$root/build-web/cmake/sternwirbel.js" \
   "$root/build/resources/web/icon.png" "$site/"
 # The info page's text and sketches go into the page in place of its marker.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/screenpoint.h"
+#include "model/viewcolours.h"
 
 namespace {
 // Formats whose pixels 0xFFRRGGBB are the raster's own: opaque alpha, red, green, blue.
@@ -59,5 +60,19 @@ void PaintBoxWidget::paintEvent(QPaintEvent* event) {
   // The pixels are opaque, so copying them is what blending them over would give; it spares
   // the blend's per-pixel test where the backing store's format has an alpha channel (X11).
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(event->rect().topLeft(), ScreenImage(), event->rect());
+  painter.drawImage(event->rect().topLeft(), projector_ ? ProjectorImage() : ScreenImage(),
+                    event->rect());
+}
+
+const QImage& PaintBoxWidget::ProjectorImage() {
+  if (projectorScreen_.size() != QSize(canvas_.Width(), canvas_.Height()))
+    projectorScreen_ = QImage(canvas_.Width(), canvas_.Height(), QImage::Format_RGB32);
+  auto* target = reinterpret_cast<sternwirbel::Pixel*>(projectorScreen_.bits());
+  sternwirbel::ToViewColours(std::as_const(canvas_).Bits(), target,
+                             static_cast<std::size_t>(canvas_.Width()) * canvas_.Height(), true);
+  return projectorScreen_;
+}
+
+QImage PaintBoxWidget::ShownImage() {
+  return (projector_ ? ProjectorImage() : ScreenImage()).convertToFormat(QImage::Format_RGB32);
 }

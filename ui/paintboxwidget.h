@@ -20,6 +20,11 @@ class PaintBoxWidget : public QWidget {
   // Repaints at once as the window system would: the area turns black.
   void Refresh();
 
+  // Shows the canvas in projector colours (see viewcolours.h) or as it is; repaint to see it.
+  void SetProjectorColours(bool on) { projector_ = on; }
+  // The area as it is shown now: the canvas in the view's colours.
+  QImage ShownImage();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -29,9 +34,13 @@ class PaintBoxWidget : public QWidget {
   // pixel buffer (the canvas holds one of two in turn).
   const QImage& ScreenImage();
   QImage::Format BackingStoreFormat();
+  // The canvas's pixels in projector colours.
+  const QImage& ProjectorImage();
 
   sternwirbel::Raster canvas_;
   std::array<QImage, 2> screens_;  // each shares the pixels of one buffer
   std::size_t nextScreen_ = 0;
   bool flushing_ = false;
+  bool projector_ = false;
+  QImage projectorScreen_;  // the canvas in projector colours, made on each repaint
 };

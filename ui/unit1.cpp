@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include "ui/aidspanel.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
 #include "ui/shapewidget.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(sternwirbel::GalaxyState& state, QWidget* parent) : QWidget(paren
   handlers_ = std::make_unique<FormHandlers>(state, *host_, controls_);
   handlers_->Run(&FormHandlers::FormCreate);
   ConnectHandlers();
+  aids_ = std::make_unique<AidsPanel>(*this, state, controls_, *handlers_);
 }
 
 TForm1::~TForm1() = default;

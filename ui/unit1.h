@@ -18,6 +18,7 @@ class PaintBoxWidget;
 class PanelWidget;
 class ShapeWidget;
 class FormHost;
+class AidsPanel;
 
 // The main window: the layout of all controls, bound to the handlers that connect them to the
 // galaxy model. It owns its controls; the model state is owned by the caller and outlives
@@ -91,6 +92,8 @@ class TForm1 : public QWidget {
 
   // The model's way to this window's drawing area and message queue.
   FormHost& Host() { return *host_; }
+  // The teaching aids below the drawing area.
+  AidsPanel& Aids() { return *aids_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -109,5 +112,6 @@ class TForm1 : public QWidget {
   std::unique_ptr<FormHost> host_;
   WidgetControls controls_{*this};
   std::unique_ptr<sternwirbel::FormHandlers> handlers_;
+  std::unique_ptr<AidsPanel> aids_;
   bool activated_ = false;
 };

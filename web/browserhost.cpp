@@ -7,6 +7,7 @@
 
 #include "model/galaxystate.h"
 #include "model/tcolor.h"
+#include "model/viewcolours.h"
 
 namespace {
 
@@ -54,10 +55,18 @@ void BrowserHost::RefreshPaintBox() {
   PutCanvas(false);
 }
 
+void BrowserHost::ToCanvasBytes(const sternwirbel::Pixel* pixels, std::uint32_t* bytes,
+                                std::size_t count, bool projector) {
+  if (projector) {
+    for (std::size_t k = 0; k < count; ++k)
+      bytes[k] = CanvasBytesFromPixel(sternwirbel::ProjectorPixel(pixels[k]));
+  } else {
+    for (std::size_t k = 0; k < count; ++k) bytes[k] = CanvasBytesFromPixel(pixels[k]);
+  }
+}
+
 void BrowserHost::PutCanvas(bool isFlush) {
-  const sternwirbel::Pixel* pixels = canvas_.Bits();
-  for (std::size_t k = 0; k < canvasBytes_.size(); ++k)
-    canvasBytes_[k] = CanvasBytesFromPixel(pixels[k]);
+  ToCanvasBytes(canvas_.Bits(), canvasBytes_.data(), canvasBytes_.size(), projector_);
   PagePutCanvas(canvasBytes_.data(), canvas_.Width(), canvas_.Height(), isFlush);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,6 +47,13 @@ class BrowserHost : public sternwirbel::WindowHost {
   // Every close of the window: the message loop ends once control is back in it.
   void Terminate() { terminated_ = true; }
 
+  // Shows the drawing area in projector colours (see viewcolours.h) or as it is, from the
+  // next flush on.
+  void SetProjectorColours(bool on) { projector_ = on; }
+  // Pixels as the page's canvas takes them (R, G, B, A bytes), in the view's colours.
+  static void ToCanvasBytes(const sternwirbel::Pixel* pixels, std::uint32_t* bytes,
+                            std::size_t count, bool projector);
+
  private:
   // The page counts flushes (frames shown); a refresh puts black there and is not one.
   void PutCanvas(bool isFlush);
@@ -57,4 +65,5 @@ class BrowserHost : public sternwirbel::WindowHost {
   Dispatcher dispatch_;
   Clock::time_point lastYield_{};
   bool terminated_ = false;
+  bool projector_ = false;
 };

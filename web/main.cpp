@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "handlers/aidhandlers.h"
 #include "handlers/formhandlers.h"
 #include "model/galaxystate.h"
+#include "web/aidbindings.h"
 #include "web/browserhost.h"
+#include "web/pageaidcontrols.h"
 #include "web/pagebindings.h"
 #include "web/pagecontrols.h"
 
@@ -35,12 +38,17 @@ int main() {
     host.Terminate();
   });
   BindPageEvents(host, handlers);
+  PageAidControls aidControls(host, *state);
+  sternwirbel::AidHandlers aids(*state, host, controls, aidControls, handlers);
+  BindAidEvents(host, handlers, aids);
 
   handlers.Run(&FormHandlers::FormCreate);
   if (const double seed = PageTestSeed(); seed >= 0)
     state->Random.Seed(static_cast<std::uint64_t>(seed));
   handlers.Run(&FormHandlers::FormActivate);
   PageReady();
+  // After the page counts as ready: a bad link's message box waits for the user.
+  OpenPageLesson(aids);
 
   // The application's message loop: it tests the close after each turn, so it returns once
   // control is back here from every running loop.

@@ -107,8 +107,10 @@ void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
       if (!text.empty()) PageBindValueText(id, position, text.c_str());
     }
   }
-  host.SetDispatcher([&handlers](int eventCode) {
-    const auto index = static_cast<std::size_t>(eventCode - 1);
-    if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
-  });
+  host.SetDispatcher([&handlers](int eventCode) { RunPageEvent(handlers, eventCode); });
+}
+
+void RunPageEvent(FormHandlers& handlers, int eventCode) {
+  const auto index = static_cast<std::size_t>(eventCode - 1);
+  if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
 }

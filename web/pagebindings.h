@@ -10,3 +10,5 @@ class BrowserHost;
 // then runs them as it takes the events from the page's queue. The handlers outlive the host's use
 // of them.
 void BindPageEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers);
+// Runs the handler bound to a code BindPageEvents gave the page; nothing for any other code.
+void RunPageEvent(sternwirbel::FormHandlers& handlers, int eventCode);

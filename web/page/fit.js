@@ -6,16 +6,18 @@
 'use strict';
 
 (function () {
-  // The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner.
-  const kContentWidth = 1038;
-  const kContentHeight = 713;
+  // The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner; with the
+  // teaching aids' panel open, down to that panel's far corner (page.css, #Form1.aids-open).
+  function contentSize(form) {
+    return { width: form.offsetWidth, height: form.offsetHeight };
+  }
   // A scale this close to a whole number of device pixels per picture pixel is taken as that
   // number, so that a viewport of exactly the content's size gives exactly 1.
   const kWholeTolerance = 1e-6;
 
   // The scale for a viewport, in CSS pixels, and the device pixels per picture pixel it gives.
-  function scaleFor(viewportWidth, viewportHeight, devicePixelRatio) {
-    const scale = Math.min(viewportWidth / kContentWidth, viewportHeight / kContentHeight);
+  function scaleFor(viewportWidth, viewportHeight, devicePixelRatio, content) {
+    const scale = Math.min(viewportWidth / content.width, viewportHeight / content.height);
     const devicePerPicture = scale * devicePixelRatio;
     const whole = Math.round(devicePerPicture);
     if (whole >= 1 && Math.abs(devicePerPicture - whole) < kWholeTolerance) {
@@ -35,9 +37,10 @@
     if (!form) return; // the program has ended
     const root = document.documentElement;
     const ratio = window.devicePixelRatio || 1;
-    const { scale, wholeDevicePixels } = scaleFor(root.clientWidth, root.clientHeight, ratio);
-    const left = centredOffset(root.clientWidth, kContentWidth * scale, ratio);
-    const top = centredOffset(root.clientHeight, kContentHeight * scale, ratio);
+    const content = contentSize(form);
+    const { scale, wholeDevicePixels } = scaleFor(root.clientWidth, root.clientHeight, ratio, content);
+    const left = centredOffset(root.clientWidth, content.width * scale, ratio);
+    const top = centredOffset(root.clientHeight, content.height * scale, ratio);
     form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     // Nearest neighbour where each picture pixel covers a whole number of device pixels; smooth
     // filtering elsewhere, which keeps every star's light and its apparent size as it moves
@@ -61,7 +64,8 @@
     return ((clientX - box.left) * node.offsetWidth) / box.width;
   }
 
-  globalThis.SternwirbelFit = { localX };
+  // refit: after the content's box has changed.
+  globalThis.SternwirbelFit = { localX, refit: fit };
   window.addEventListener('resize', fit);
   watchPixelRatio();
   fit();

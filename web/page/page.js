@@ -19,6 +19,7 @@
 
   const queue = [];
   const eventCodes = new Map();
+  let messageValues = [];
   let wakeUp = null;
   let modalOpen = false;
 
@@ -118,12 +119,22 @@
       const message = queue.shift();
       if (!message) return -1;
       const code = eventCodes.get(message.id) || 0;
+      if (message.kind === 'value') {
+        messageValues = message.value;
+        return code;
+      }
       if (message.kind === 'click') return isShown(element(message.id)) ? code : 0;
       const bar = bars.get(message.id);
       const position = bar.target(message);
       if (position === bar.position) return 0;
       bar.setPosition(position);
       return code;
+    },
+    // Queues a message that carries values (kind 'value', value: an array of whole numbers),
+    // which the program reads with messageValue while it handles that message.
+    post,
+    messageValue(index) {
+      return messageValues[index];
     },
     // Resolves when a message arrives or, for timeoutMs >= 0, at the display's first frame
     // at or after the deadline.

@@ -1,0 +1,169 @@
+#include "handlers/aidhandlers.h"
+
+#include <exception>
+#include <string>
+
+#include "handlers/aidtexts.h"
+#include "model/animation.h"
+#include "model/generation.h"
+#include "model/teachingaids.h"
+#include "model/viewcolours.h"
+
+namespace sternwirbel {
+
+namespace {
+
+// The density row whose expected count is stars; none for any other count.
+std::optional<int> DensityPositionFor(int stars) {
+  for (int position = 1;; ++position) {
+    const auto row = DensityRowFor(position);
+    if (!row) return std::nullopt;
+    if (row->ExpectedCount == std::to_string(stars)) return position;
+  }
+}
+
+std::string_view CurveTitle(CurveLaw law) {
+  switch (law) {
+    case CurveLaw::WithDarkMatter:
+      return aidtext::kCurveWithDarkMatter;
+    case CurveLaw::WithoutDarkMatter:
+      return aidtext::kCurveWithoutDarkMatter;
+    case CurveLaw::Rigid:
+      break;
+  }
+  return aidtext::kCurveRigid;
+}
+
+}  // namespace
+
+void AidHandlers::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    controls_.ShowError(error.what());
+  }
+}
+
+void AidHandlers::AidsSwitchClick() {
+  state_.Aids.Shown = !state_.Aids.Shown;
+  aidControls_.ShowAidsPanel(state_.Aids.Shown);
+  if (state_.Aids.Shown) RefreshPanel();
+  ShowMarksNow();
+}
+
+void AidHandlers::DrawingAreaClick(ScreenPoint at) {
+  if (!state_.Aids.Shown) return;
+  const int degrees = SpokeDegreesAt(state_, at);
+  if (degrees == TeachingAids::kNoSpoke) return;
+  SpokeDirectionChange(degrees);
+}
+
+void AidHandlers::SpokeDirectionChange(int degrees) {
+  MarkSpoke(state_, degrees);
+  aidControls_.ShowSpokeDirection(state_.Aids.SpokeDegrees);
+  RefreshPanel();
+  ShowMarksNow();
+}
+
+void AidHandlers::ClearSpokeClick() {
+  ClearSpoke(state_);
+  aidControls_.ShowSpokeDirection(Lesson::kNoSpoke);
+  RefreshPanel();
+  ShowMarksNow();
+}
+
+void AidHandlers::StepClick() {
+  if (state_.Paused) state_.StepRequested = true;
+}
+
+void AidHandlers::ProjectorClick() {
+  state_.Aids.Projector = !state_.Aids.Projector;
+  aidControls_.ShowProjector(state_.Aids.Projector);
+  RefreshPanel();
+  host_.FlushPaintBox();
+}
+
+void AidHandlers::CopyLinkClick() { aidControls_.CopyLesson(CurrentLesson()); }
+
+void AidHandlers::RefreshPanel() {
+  const TurnCount turns = TurnsSinceStart(state_);
+  aidControls_.SetClockText(
+      FillText(aidtext::kClock, {TurnsText(turns.outer), TurnsText(turns.inner)}));
+  aidControls_.SetCurveTitle(std::string(CurveTitle(CurrentCurveLaw(state_))));
+  DrawRotationCurve(state_, curve_);
+  aidControls_.ShowRotationCurve(curve_);
+}
+
+void AidHandlers::ShowMarksNow() { RedrawFrameOnShow(state_, host_); }
+
+bool AidHandlers::ApplyLesson(const LessonReading& reading) {
+  if (!reading.messages.empty()) {
+    std::string message(aidtext::kLessonIgnored);
+    for (const std::string& line : reading.messages) message += "\n" + line;
+    controls_.ShowError(message);
+    return false;
+  }
+  if (!reading.given) return false;
+  const Lesson& lesson = reading.lesson;
+  pending_ = lesson;
+  if (const auto position = DensityPositionFor(lesson.stars)) {
+    controls_.SetPosition(Control::TrackBar2, *position);
+    handlers_.Run(&FormHandlers::TrackBar2Change);
+  }
+  controls_.SetPosition(Control::TrackBar1, lesson.sharpness);
+  controls_.SetPosition(Control::ScrollBar2, lesson.inclination);
+  handlers_.Run(&FormHandlers::ScrollBar2Change);
+  controls_.SetPosition(Control::ScrollBar1, lesson.speed);
+  handlers_.Run(&FormHandlers::ScrollBar1Change);
+  state_.Aids.Projector = lesson.projector;
+  aidControls_.ShowProjector(lesson.projector);
+  if (lesson.spoke != Lesson::kNoSpoke) MarkSpoke(state_, lesson.spoke);
+  aidControls_.ShowSpokeDirection(state_.Aids.SpokeDegrees);
+  state_.Aids.Shown = lesson.aids;
+  aidControls_.ShowAidsPanel(lesson.aids);
+  if (lesson.aids) RefreshPanel();
+  return lesson.start != LessonStart::None;
+}
+
+void AidHandlers::StartLesson() {
+  handlers_.Run(&FormHandlers::Button9Click);
+  handlers_.Run(&FormHandlers::Button1Click);
+  // The generation tilted the disc back to 0.
+  controls_.SetPosition(Control::ScrollBar2, pending_.inclination);
+  handlers_.Run(&FormHandlers::ScrollBar2Change);
+  switch (pending_.start) {
+    case LessonStart::WithDarkMatter:
+      handlers_.Run(&FormHandlers::Button3Click);
+      break;
+    case LessonStart::WithoutDarkMatter:
+      handlers_.Run(&FormHandlers::Button7Click);
+      break;
+    case LessonStart::Rigid:
+      handlers_.Run(&FormHandlers::Button8Click);
+      break;
+    case LessonStart::None:
+      break;
+  }
+}
+
+Lesson AidHandlers::CurrentLesson() const {
+  Lesson lesson;
+  if (const auto row = DensityRowFor(controls_.Position(Control::TrackBar2)))
+    lesson.stars = std::stoi(std::string(row->ExpectedCount));
+  lesson.sharpness = controls_.Position(Control::TrackBar1);
+  lesson.inclination = controls_.Position(Control::ScrollBar2);
+  lesson.speed = controls_.Position(Control::ScrollBar1);
+  lesson.aids = state_.Aids.Shown;
+  lesson.spoke = state_.Aids.SpokeDegrees;
+  lesson.projector = state_.Aids.Projector;
+  if (state_.RunningLoops > 0) {
+    if (state_.Aids.Motion.kind == FrameMotion::Kind::Rigid)
+      lesson.start = LessonStart::Rigid;
+    else
+      lesson.start =
+          state_.DarkWeight != 0 ? LessonStart::WithDarkMatter : LessonStart::WithoutDarkMatter;
+  }
+  return lesson;
+}
+
+}  // namespace sternwirbel

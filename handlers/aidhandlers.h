@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "handlers/aidcontrols.h"
+#include "handlers/formcontrols.h"
+#include "handlers/formhandlers.h"
+#include "handlers/lesson.h"
+#include "model/galaxystate.h"
+#include "model/raster.h"
+#include "model/screenpoint.h"
+#include "model/windowhost.h"
+
+namespace sternwirbel {
+
+// The teaching aids' handlers, written once for every front end: the switch and the panel,
+// the spoke of marked stars, the step while paused, the projector colours, the clock and the
+// rotation curve, and a lesson given as a link or on the command line. They run, as the
+// window's handlers do, inside the message loop or a running animation's pump. Everything
+// passed in is owned by the caller and outlives them.
+class AidHandlers {
+ public:
+  static constexpr int kCurveWidth = 300;
+  static constexpr int kCurveHeight = 170;
+
+  AidHandlers(GalaxyState& state, WindowHost& host, FormControls& controls,
+              AidControls& aidControls, FormHandlers& handlers)
+      : state_(state),
+        host_(host),
+        controls_(controls),
+        aidControls_(aidControls),
+        handlers_(handlers) {}
+
+  // Runs one of the handlers below, as FormHandlers::Run does: a run-time error ends it and
+  // goes to the error box.
+  void Run(const std::function<void()>& handler);
+
+  // The switch: opens or closes the panel. Closed, the frames are the program's own again.
+  void AidsSwitchClick();
+  // A click on the drawing area: with the panel open, the spoke points from the centre to it.
+  void DrawingAreaClick(ScreenPoint at);
+  // The direction control: the spoke in that direction (degrees, any whole number).
+  void SpokeDirectionChange(int degrees);
+  // "Speiche löschen".
+  void ClearSpokeClick();
+  // "Schritt": while paused, the running animation shows its next frame and waits again.
+  void StepClick();
+  // "Projektorfarben": switches the view's colours, and shows the area anew in them.
+  void ProjectorClick();
+  // "Link kopieren".
+  void CopyLinkClick();
+  // While the panel is open, a few times a second: the clock, the curve and its title.
+  void RefreshPanel();
+
+  // A lesson read from a link or the command line. Its messages, if any, go to an error box.
+  // The settings are put on the controls at once; with a start, StartLesson must follow from
+  // the message loop. Returns whether it has a start.
+  bool ApplyLesson(const LessonReading& reading);
+  // Generates a galaxy with the lesson's settings and starts its law; returns when that run
+  // ends. REQUIRES: ApplyLesson ran with that lesson.
+  void StartLesson();
+
+  // The lesson the present settings make.
+  Lesson CurrentLesson() const;
+
+ private:
+  // The frame on show composed again, so that a change of the marks is seen at once even
+  // while paused or with the generated galaxy on show.
+  void ShowMarksNow();
+
+  GalaxyState& state_;
+  WindowHost& host_;
+  FormControls& controls_;
+  AidControls& aidControls_;
+  FormHandlers& handlers_;
+  Raster curve_{kCurveWidth, kCurveHeight};
+  Lesson pending_;
+};
+
+}  // namespace sternwirbel

@@ -1,0 +1,227 @@
+#include "handlers/lesson.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "handlers/aidtexts.h"
+
+namespace sternwirbel {
+
+namespace {
+
+constexpr std::string_view kProgramName = "sternwirbel";
+
+struct StartName {
+  std::string_view name;
+  LessonStart start;
+};
+constexpr std::array<StartName, 3> kStartNames{{{"dm", LessonStart::WithDarkMatter},
+                                                {"ohne", LessonStart::WithoutDarkMatter},
+                                                {"starr", LessonStart::Rigid}}};
+
+// A whole number written with digits only, nothing before or after.
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  if (text.empty() || text.size() > 6 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+struct NumberRule {
+  std::string_view name;
+  int minimum;
+  int maximum;
+  int step;
+  std::string_view range;
+  int Lesson::*field;
+};
+
+constexpr std::array<NumberRule, 4> kNumbers{{
+    {"sterne", 4000, 11000, 1000, aidtext::kRangeStars, &Lesson::stars},
+    {"schaerfe", 20, 30, 1, aidtext::kRangeSharpness, &Lesson::sharpness},
+    {"inklination", 0, 80, 1, aidtext::kRangeInclination, &Lesson::inclination},
+    {"geschwindigkeit", 0, 200, 1, aidtext::kRangeSpeed, &Lesson::speed},
+}};
+
+struct SwitchRule {
+  std::string_view name;
+  bool Lesson::*field;
+};
+constexpr std::array<SwitchRule, 2> kSwitches{
+    {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
+
+constexpr std::string_view kSpokeName = "speiche";
+constexpr std::string_view kStartName = "start";
+
+// Reads one parameter into lesson; a message when it cannot.
+std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesson& lesson) {
+  const std::string& name = parameter.first;
+  const std::string& value = parameter.second;
+  auto bad = [&](std::string_view range) {
+    return FillText(aidtext::kBadValue, {name, value, range});
+  };
+  for (const NumberRule& rule : kNumbers) {
+    if (name != rule.name) continue;
+    const auto number = WholeNumber(value);
+    if (!number || *number < rule.minimum || *number > rule.maximum ||
+        (*number - rule.minimum) % rule.step != 0)
+      return bad(rule.range);
+    lesson.*rule.field = *number;
+    return std::nullopt;
+  }
+  for (const SwitchRule& rule : kSwitches) {
+    if (name != rule.name) continue;
+    if (value != "0" && value != "1") return bad(aidtext::kRangeSwitch);
+    lesson.*rule.field = value == "1";
+    return std::nullopt;
+  }
+  if (name == kSpokeName) {
+    const auto number = WholeNumber(value);
+    if (!number || *number > 359) return bad(aidtext::kRangeSpoke);
+    lesson.spoke = *number;
+    return std::nullopt;
+  }
+  if (name == kStartName) {
+    const auto* found = std::find_if(kStartNames.begin(), kStartNames.end(),
+                                     [&](const StartName& start) { return start.name == value; });
+    if (found == kStartNames.end()) return bad(aidtext::kRangeStart);
+    lesson.start = found->start;
+    return std::nullopt;
+  }
+  return FillText(aidtext::kUnknownParameter, {name});
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Decoded(std::string_view text) {
+  std::string decoded;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '+') {
+      decoded += ' ';
+    } else if (text[k] == '%' && k + 2 < text.size() && HexDigit(text[k + 1]) >= 0 &&
+               HexDigit(text[k + 2]) >= 0) {
+      decoded += static_cast<char>(HexDigit(text[k + 1]) * 16 + HexDigit(text[k + 2]));
+      k += 2;
+    } else {
+      decoded += text[k];
+    }
+  }
+  return decoded;
+}
+
+const char* StartNameOf(LessonStart start) {
+  for (const StartName& name : kStartNames) {
+    if (name.start == start) return name.name.data();
+  }
+  return nullptr;
+}
+
+// The lesson's parameters in the order of the table above.
+std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
+  std::vector<LessonParameter> parameters;
+  for (const NumberRule& rule : kNumbers)
+    parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
+  for (const SwitchRule& rule : kSwitches)
+    parameters.emplace_back(rule.name, lesson.*rule.field ? "1" : "0");
+  if (lesson.spoke != Lesson::kNoSpoke)
+    parameters.emplace_back(kSpokeName, std::to_string(lesson.spoke));
+  if (const char* start = StartNameOf(lesson.start)) parameters.emplace_back(kStartName, start);
+  return parameters;
+}
+
+}  // namespace
+
+LessonReading ReadLesson(const std::vector<LessonParameter>& parameters) {
+  LessonReading reading;
+  reading.given = !parameters.empty();
+  Lesson lesson;
+  std::vector<std::string_view> seen;
+  for (const LessonParameter& parameter : parameters) {
+    if (std::find(seen.begin(), seen.end(), parameter.first) != seen.end()) {
+      reading.messages.push_back(FillText(aidtext::kRepeatedParameter, {parameter.first}));
+      continue;
+    }
+    seen.push_back(parameter.first);
+    if (auto message = ReadParameter(parameter, lesson)) reading.messages.push_back(*message);
+  }
+  if (reading.messages.empty()) reading.lesson = lesson;
+  return reading;
+}
+
+std::vector<LessonParameter> ParametersFromQuery(std::string_view query) {
+  if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+  std::vector<LessonParameter> parameters;
+  while (!query.empty()) {
+    const std::size_t end = std::min(query.find('&'), query.size());
+    const std::string_view part = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    if (part.empty()) continue;
+    const std::size_t equals = part.find('=');
+    if (equals == std::string_view::npos)
+      parameters.emplace_back(Decoded(part), std::string());
+    else
+      parameters.emplace_back(Decoded(part.substr(0, equals)), Decoded(part.substr(equals + 1)));
+  }
+  return parameters;
+}
+
+LessonReading ReadLessonArguments(const std::vector<std::string>& arguments) {
+  std::vector<LessonParameter> parameters;
+  std::vector<std::string> messages;
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    const std::string_view argument = arguments[k];
+    if (argument.size() <= 2 || argument.substr(0, 2) != "--") {
+      messages.push_back(FillText(aidtext::kNotAnOption, {argument}));
+      continue;
+    }
+    const std::string_view option = argument.substr(2);
+    const std::size_t equals = option.find('=');
+    if (equals != std::string_view::npos) {
+      parameters.emplace_back(option.substr(0, equals), option.substr(equals + 1));
+    } else if (k + 1 < arguments.size()) {
+      parameters.emplace_back(option, arguments[++k]);
+    } else {
+      messages.push_back(FillText(aidtext::kMissingValue, {option}));
+    }
+  }
+  LessonReading reading = ReadLesson(parameters);
+  if (!messages.empty()) {
+    reading.messages.insert(reading.messages.begin(), messages.begin(), messages.end());
+    reading.lesson = Lesson{};
+  }
+  reading.given = !arguments.empty();
+  return reading;
+}
+
+std::string LessonQuery(const Lesson& lesson) {
+  std::string query;
+  for (const auto& [name, value] : ParametersOf(lesson)) {
+    if (!query.empty()) query += '&';
+    query += name;
+    query += '=';
+    query += value;
+  }
+  return query;
+}
+
+std::string LessonCommandLine(const Lesson& lesson) {
+  std::string line(kProgramName);
+  for (const auto& [name, value] : ParametersOf(lesson)) {
+    line += " --";
+    line += name;
+    line += ' ';
+    line += value;
+  }
+  return line;
+}
+
+}  // namespace sternwirbel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sternwirbel {
+
+// Which law a lesson starts at once, if any.
+enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid };
+
+// A lesson prepared in advance: the settings of the window, given as the parameters of a link
+// (sterne=11000&lehrhilfen=1) or as command-line options (--sterne 11000 --lehrhilfen 1),
+// the same names for both. The defaults are the layout's.
+struct Lesson {
+  static constexpr int kNoSpoke = -1;
+
+  int stars = 7000;                       // sterne: 4000..11000 in steps of 1000
+  int sharpness = 26;                     // schaerfe: 20..30
+  int inclination = 0;                    // inklination: degrees, 0..80
+  int speed = 40;                         // geschwindigkeit: 0..200
+  bool aids = false;                      // lehrhilfen: 0 or 1
+  int spoke = kNoSpoke;                   // speiche: degrees, 0..359
+  bool projector = false;                 // projektor: 0 or 1
+  LessonStart start = LessonStart::None;  // start: dm, ohne or starr
+
+  friend bool operator==(const Lesson&, const Lesson&) = default;
+};
+
+using LessonParameter = std::pair<std::string, std::string>;
+
+// A lesson read from parameters. When any is unknown, repeated or out of its range, messages
+// name each such parameter (with its range) and lesson stays at the defaults: a lesson is
+// used whole or not at all.
+struct LessonReading {
+  Lesson lesson;
+  std::vector<std::string> messages;
+  bool given = false;  // at least one parameter was there
+};
+LessonReading ReadLesson(const std::vector<LessonParameter>& parameters);
+
+// The parameters of a link's query ("?sterne=11000&start=dm", the '?' optional), with '+' and
+// %XX decoded. A part without '=' is a parameter with an empty value.
+std::vector<LessonParameter> ParametersFromQuery(std::string_view query);
+
+// The parameters of the command line's arguments after the program's name: "--name value" or
+// "--name=value". An argument that is no option, or an option without a value, is reported in
+// the reading's messages, and no lesson is used.
+LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
+
+// The lesson as a link's query without '?' ("sterne=11000&schaerfe=26&..."), every parameter
+// written, speiche and start only when set; and as the command line that opens it.
+std::string LessonQuery(const Lesson& lesson);
+std::string LessonCommandLine(const Lesson& lesson);
+
+}  // namespace sternwirbel

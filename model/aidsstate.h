@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/screenpoint.h"
+#include "model/tcolor.h"
+
+namespace sternwirbel {
+
+// What the frame on show depicts: the generated galaxy, or a frame of a run with the elapsed
+// value f (differential) or the turn phi in radians (rigid). A run begins at 0.
+struct FrameMotion {
+  enum class Kind { Still, Differential, Rigid };
+  Kind kind = Kind::Still;
+  double elapsed = 0;  // f or phi
+};
+
+// The teaching aids' state, off by default. While Shown is false no frame differs from the
+// program's own, and nothing of this is read on the frame path but one flag.
+struct TeachingAids {
+  // One marked star on every fifth ellipse: ellipses 5, 10, ..., 100.
+  static constexpr int kSpokeEllipseStep = 5;
+  static constexpr int kMaxMarks = 100 / kSpokeEllipseStep;
+  // Positions of each marked star kept for its trail, the newest first.
+  static constexpr int kTrailLength = 12;
+  static constexpr int kNoSpoke = -1;
+
+  bool Shown = false;           // the aids' panel is open: marks, trails and the clock are live
+  bool Projector = false;       // dark stars on a white ground (a view setting; see viewcolours.h)
+  int SpokeDegrees = kNoSpoke;  // direction of the spoke, 0..359 counter-clockwise from the
+                                // right, or kNoSpoke
+
+  // Records of the marked stars, innermost first, chosen for the table StarTableVersion.
+  std::array<int, kMaxMarks> Marked{};
+  int MarkedCount = 0;
+  std::uint64_t MarkedVersion = 0;
+
+  // Where each marked star was drawn in the last frames: Trail[m][k] for k < TrailFill.
+  std::array<std::array<ScreenPoint, kTrailLength>, kMaxMarks> Trail{};
+  int TrailFill = 0;
+
+  FrameMotion Motion;  // of the frame last composed by an animation or the still view
+
+  bool Marking() const { return Shown && MarkedCount > 0; }
+};
+
+// Colour of a marked star, $00BBGGRR: an orange that stands out from the white stars and the
+// grey boxes and axes.
+inline constexpr TColor kMarkColor = 0x0080FF;
+}  // namespace sternwirbel

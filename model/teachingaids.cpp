@@ -1,0 +1,242 @@
+#include "model/teachingaids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/composeframe.h"
+#include "model/framecache.h"
+#include "model/frameglyphs.h"
+#include "model/galaxystate.h"
+#include "model/polarangle.h"
+#include "model/rotationlaws.h"
+
+namespace sternwirbel {
+
+namespace {
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+// Trails are drawn as the box glyph.
+constexpr std::int32_t kTrailGlyphKind = 0;
+
+// The ellipse a record lies on: its semi-major axis is 3.8 i + k with a band k in 0..3, so
+// a / 3.8 lies in [i, i + 0.8).
+int EllipseOf(const TStar& star) {
+  return static_cast<int>(std::floor(star.A / InnerSemiMajorAxis(1) + 0.1));
+}
+
+double AngularSpeed(const GalaxyState& state, const TStar& star) {
+  return static_cast<double>(state.DarkWeight) * star.OmegaDark +
+         static_cast<double>(state.NoDarkWeight) * star.OmegaNoDark;
+}
+
+// Polar angle of record j in the frame at motion, before the inclination.
+double AngleAt(const GalaxyState& state, const TStar& star, const FrameMotion& motion) {
+  switch (motion.kind) {
+    case FrameMotion::Kind::Differential: {
+      const double t = star.Phase + motion.elapsed * AngularSpeed(state, star);
+      const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
+      const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
+      return PolarAngle(x, y);
+    }
+    case FrameMotion::Kind::Rigid:
+      return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
+    case FrameMotion::Kind::Still:
+      break;
+  }
+  return PolarAngle(star.X, star.Y);
+}
+
+double AngleBetween(double a, double b) {
+  const double d = std::fabs(std::remainder(a - b, kFullTurn));
+  return d;
+}
+
+// The pixel record j's glyph has in the frame at motion: the frame path's own point.
+ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {
+  switch (motion.kind) {
+    case FrameMotion::Kind::Differential:
+      return state.Frames.DifferentialPoint(state, j, motion.elapsed);
+    case FrameMotion::Kind::Rigid:
+      return state.Frames.RigidPoint(state, j, motion.elapsed);
+    case FrameMotion::Kind::Still:
+      break;
+  }
+  return state.Frames.StillPoint(state, j);
+}
+
+void ChooseMarks(GalaxyState& state) {
+  TeachingAids& aids = state.Aids;
+  aids.MarkedCount = 0;
+  aids.TrailFill = 0;
+  aids.MarkedVersion = state.StarTableVersion;
+  if (aids.SpokeDegrees == TeachingAids::kNoSpoke) return;
+  const double direction = aids.SpokeDegrees * std::numbers::pi / 180.0;
+  std::array<double, TeachingAids::kMaxMarks> nearest{};
+  std::array<int, TeachingAids::kMaxMarks> chosen{};
+  for (int j = 1; j <= state.StarCount; ++j) {
+    const TStar& star = state.Stars[j];
+    const int ellipse = EllipseOf(star);
+    if (ellipse < TeachingAids::kSpokeEllipseStep || ellipse % TeachingAids::kSpokeEllipseStep != 0)
+      continue;
+    const auto slot = static_cast<std::size_t>(ellipse / TeachingAids::kSpokeEllipseStep - 1);
+    if (slot >= chosen.size()) continue;
+    const double off = AngleBetween(AngleAt(state, star, aids.Motion), direction);
+    if (chosen[slot] == 0 || off < nearest[slot]) {
+      chosen[slot] = j;
+      nearest[slot] = off;
+    }
+  }
+  for (const int j : chosen) {
+    if (j != 0) aids.Marked[static_cast<std::size_t>(aids.MarkedCount++)] = j;
+  }
+}
+
+}  // namespace
+
+TColor TrailColor(int age) {
+  const int keep = TeachingAids::kTrailLength + 1 - std::clamp(age, 1, TeachingAids::kTrailLength);
+  auto fade = [&](int shift) {
+    const auto channel = static_cast<int>((kMarkColor >> shift) & 0xFFu);
+    return static_cast<TColor>(channel * keep / (TeachingAids::kTrailLength + 1)) << shift;
+  };
+  return fade(0) | fade(8) | fade(16);
+}
+
+void MarkSpoke(GalaxyState& state, int degrees) {
+  state.Aids.SpokeDegrees = ((degrees % 360) + 360) % 360;
+  ChooseMarks(state);
+}
+
+void ClearSpoke(GalaxyState& state) {
+  state.Aids.SpokeDegrees = TeachingAids::kNoSpoke;
+  ChooseMarks(state);
+}
+
+void RefreshSpoke(GalaxyState& state) {
+  if (state.Aids.MarkedVersion != state.StarTableVersion) ChooseMarks(state);
+}
+
+int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at) {
+  const double x = at.px - ScreenCentre;
+  const double y = (ScreenCentre - at.py) / state.CosInclination;
+  if (x == 0 && y == 0) return TeachingAids::kNoSpoke;
+  const int degrees = static_cast<int>(std::lround(PolarAngle(x, y) * 180.0 / std::numbers::pi));
+  return degrees % 360;
+}
+
+void BeginMotion(GalaxyState& state, FrameMotion::Kind kind) {
+  state.Aids.Motion = {kind, 0};
+  state.Aids.TrailFill = 0;
+  RefreshSpoke(state);
+}
+
+void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
+  TeachingAids& aids = state.Aids;
+  const int fill = std::min(aids.TrailFill + 1, TeachingAids::kTrailLength);
+  for (int m = 0; m < aids.MarkedCount; ++m) {
+    auto& trail = aids.Trail[static_cast<std::size_t>(m)];
+    const int j = aids.Marked[static_cast<std::size_t>(m)];
+    // Oldest first, so that a newer point lies over an older one; as boxes, which a
+    // projector shows where single pixels fade away.
+    for (int age = aids.TrailFill; age >= 1; --age)
+      glyphs.AddMark(trail[static_cast<std::size_t>(age - 1)], kTrailGlyphKind, TrailColor(age));
+    std::copy_backward(trail.begin(), trail.begin() + fill - 1, trail.begin() + fill);
+    trail[0] = DrawnPoint(state, j, motion);
+  }
+  for (int m = 0; m < aids.MarkedCount; ++m) {
+    const int j = aids.Marked[static_cast<std::size_t>(m)];
+    glyphs.AddMark(aids.Trail[static_cast<std::size_t>(m)][0], state.Stars[j].Kind, kMarkColor);
+  }
+  aids.TrailFill = fill;
+}
+
+void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {
+  const FrameMotion motion = state.Aids.Motion;
+  const bool running = state.RunningLoops > 0 && motion.kind != FrameMotion::Kind::Still;
+  const bool still = motion.kind == FrameMotion::Kind::Still && state.StillView;
+  if (!running && !still) return;
+  ComposeFrame(state, host, [&](FrameGlyphs& glyphs) {
+    switch (motion.kind) {
+      case FrameMotion::Kind::Differential:
+        state.Frames.PlotDifferential(state, motion.elapsed, glyphs);
+        break;
+      case FrameMotion::Kind::Rigid:
+        state.Frames.PlotRigid(state, motion.elapsed, glyphs);
+        break;
+      case FrameMotion::Kind::Still:
+        state.Frames.PlotStill(state, glyphs);
+        break;
+    }
+    AfterStarsPlotted(state, motion, glyphs);
+  });
+}
+
+TurnCount TurnsSinceStart(const GalaxyState& state) {
+  const TeachingAids& aids = state.Aids;
+  const FrameMotion& motion = aids.Motion;
+  if (motion.kind == FrameMotion::Kind::Still || state.StarCount < 1) return {};
+  if (motion.kind == FrameMotion::Kind::Rigid) {
+    const double turns = std::fabs(motion.elapsed) / kFullTurn;
+    return {turns, turns};
+  }
+  const int inner = aids.Marking() ? aids.Marked[0] : 1;
+  const int outer = aids.Marking() ? aids.Marked[static_cast<std::size_t>(aids.MarkedCount - 1)]
+                                   : state.StarCount;
+  auto turns = [&](int j) {
+    return std::fabs(motion.elapsed * AngularSpeed(state, state.Stars[j])) / kFullTurn;
+  };
+  return {turns(outer), turns(inner)};
+}
+
+CurveLaw CurrentCurveLaw(const GalaxyState& state) {
+  if (state.Aids.Motion.kind == FrameMotion::Kind::Rigid) return CurveLaw::Rigid;
+  return state.DarkWeight != 0 ? CurveLaw::WithDarkMatter : CurveLaw::WithoutDarkMatter;
+}
+
+void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
+  // Speeds on the info page's scale: the curves peak just below 1, the axis reaches 1.1.
+  constexpr double kTopSpeed = 1.1;
+  constexpr int kMargin = 8;
+  const CurveLaw law = CurrentCurveLaw(state);
+  auto speed = [law](double i) {
+    switch (law) {
+      case CurveLaw::WithDarkMatter:
+        return RotationSpeedDark(i);
+      case CurveLaw::WithoutDarkMatter:
+        return RotationSpeedNoDark(i);
+      case CurveLaw::Rigid:
+        break;
+    }
+    return i / kEllipseCount;
+  };
+  const int left = kMargin;
+  const int bottom = diagram.Height() - kMargin;
+  const int width = diagram.Width() - 2 * kMargin;
+  const int height = diagram.Height() - 2 * kMargin;
+  auto toPlot = [&](double i, double v) {
+    return ScreenPoint{left + static_cast<int>(std::lround(width * i / kEllipseCount)),
+                       bottom - static_cast<int>(std::lround(height * v / kTopSpeed))};
+  };
+  diagram.Fill(clBlack);
+  diagram.SetPenColor(state.PenColor);
+  diagram.MoveTo(left, kMargin);
+  diagram.LineTo(left, bottom);
+  diagram.LineTo(left + width + 1, bottom);
+  diagram.SetPenColor(state.StarColor);
+  const ScreenPoint origin = toPlot(0, 0);
+  diagram.MoveTo(origin.px, origin.py);
+  for (double i = 0.5; i <= kEllipseCount; i += 0.5) {
+    const ScreenPoint at = toPlot(i, speed(i));
+    diagram.LineTo(at.px, at.py);
+  }
+  diagram.SetPenColor(kMarkColor);
+  diagram.SetBrushColor(kMarkColor);
+  for (int m = 0; m < state.Aids.MarkedCount; ++m) {
+    const int ellipse = EllipseOf(state.Stars[state.Aids.Marked[static_cast<std::size_t>(m)]]);
+    const ScreenPoint at = toPlot(ellipse, speed(ellipse));
+    diagram.Rectangle(at.px - 2, at.py - 2, at.px + 3, at.py + 3);
+  }
+}
+
+}  // namespace sternwirbel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/aidsstate.h"
+#include "model/galaxystate.h"
+#include "model/raster.h"
+#include "model/screenpoint.h"
+#include "model/tcolor.h"
+#include "model/windowhost.h"
+
+namespace sternwirbel {
+
+class FrameGlyphs;
+
+// Colour of a trail point k frames old (1..kTrailLength): the mark colour fading to black.
+TColor TrailColor(int age);
+
+// Chooses the spoke in direction degrees (taken modulo 360): on every fifth ellipse, the star
+// whose place in the frame on show (state.Aids.Motion, before the inclination) lies nearest in
+// angle to that direction. Clears the trails.
+void MarkSpoke(GalaxyState& state, int degrees);
+// No marked stars any more.
+void ClearSpoke(GalaxyState& state);
+// Chooses the marks anew for a new galaxy if a spoke is set and the table changed since.
+void RefreshSpoke(GalaxyState& state);
+
+// The direction in whole degrees (0..359, counter-clockwise from the right) of a pixel of the
+// drawing area seen from its centre, the inclination undone; kNoSpoke at the centre itself.
+int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at);
+
+// A run begins or the view is redrawn: the motion of the frame to come; trails restart.
+void BeginMotion(GalaxyState& state, FrameMotion::Kind kind);
+// Adds the marked stars, in the mark colour at the places and with the glyphs the frame gives
+// their records, and their trails, to a frame composed at motion. REQUIRES: Marking().
+void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
+
+// Composes the frame on show again, with the marks as they are now: the running (or paused)
+// run's frame at its motion, or the generated galaxy; nothing when neither is on show.
+void RedrawFrameOnShow(GalaxyState& state, WindowHost& host);
+
+// Turns since the run began of the outermost and the innermost marked star (without marks,
+// of the outermost and innermost record), at the motion of the last frame. 0 for a still view.
+struct TurnCount {
+  double outer = 0;
+  double inner = 0;
+};
+TurnCount TurnsSinceStart(const GalaxyState& state);
+
+// The law whose rotation curve the diagram shows: that of the last run, or the flat one.
+enum class CurveLaw { WithDarkMatter, WithoutDarkMatter, Rigid };
+CurveLaw CurrentCurveLaw(const GalaxyState& state);
+
+// The rotation curve of the current law, speed against distance (ellipse 0..100) on the info
+// page's scale (the rigid disc reaching 1 at the rim), on a black ground with grey axes, and the
+// marked stars as dots in the mark colour. Fills the whole diagram; REQUIRES: at least 40 x 40
+// pixels.
+void DrawRotationCurve(const GalaxyState& state, Raster& diagram);
+
+// After the stars of a frame composed at motion are plotted: the motion is kept for the clock,
+// and the marks are added when the aids show them. The one cost on the frame path with the
+// aids off is the flag's test.
+inline void AfterStarsPlotted(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
+  state.Aids.Motion = motion;
+  if (state.Aids.Marking()) [[unlikely]]
+    PlotMarks(state, motion, glyphs);
+}
+
+}  // namespace sternwirbel

@@ -1,0 +1,204 @@
+// The teaching aids in the real window on the offscreen platform: the switch and the panel
+// below the drawing area with no control of the window moving, a click choosing the spoke,
+// the picture saved as shown, "Link kopieren" and a lesson from the command line.
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "handlers/lesson.h"
+#include "model/teachingaids.h"
+#include "ui/aidspanel.h"
+#include "ui/paintboxwidget.h"
+#include "ui/panelwidget.h"
+#include "ui/unit1.h"
+#include "windowfixture.h"
+
+using namespace sternwirbel;
+
+namespace {
+
+// Every control of the layout with its place in the window.
+QMap<QString, QRect> Places(TForm1& form) {
+  QMap<QString, QRect> places;
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    static const QRegularExpression layoutName(
+        QStringLiteral("^(Panel|Button|Label|Edit|ScrollBar|"
+                       "TrackBar|Shape|Image|PaintBox)\\d$"));
+    if (layoutName.match(name).hasMatch())
+      places[name] = QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+  }
+  return places;
+}
+
+}  // namespace
+
+class TestAids : public QObject, WindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareApplicationOnce(); }
+  void init() { QVERIFY(OpenWindow()); }
+  void cleanup() { CloseWindow(); }
+
+  // The switch sits in the free area below the drawing area; it opens the panel there and
+  // closes it, and no control of the layout moves or changes size.
+  void switchOpensThePanelBelowTheDrawingArea() {
+    AidsPanel& aids = form_->Aids();
+    const QMap<QString, QRect> before = Places(*form_);
+    QCOMPARE(before.size(), 37);
+    QVERIFY(!aids.Panel->isVisible());
+    // Beneath the info page at start.
+    QVERIFY(form_->Panel7->geometry().contains(aids.Switch->geometry()));
+    QVERIFY(form_->children().indexOf(form_->Panel7) > form_->children().indexOf(aids.Switch));
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QVERIFY(aids.Switch->isVisible());
+    const QRect drawingArea(form_->Panel1->pos(), form_->Panel1->size());
+    QVERIFY(aids.Switch->geometry().top() > drawingArea.bottom());
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    QVERIFY(aids.Panel->isVisible());
+    QVERIFY(state_->Aids.Shown);
+    QVERIFY(aids.Panel->geometry().top() > drawingArea.bottom());
+    QVERIFY(form_->rect().contains(aids.Panel->geometry()));
+    QCOMPARE(Places(*form_), before);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    QVERIFY(!aids.Panel->isVisible());
+    QVERIFY(!state_->Aids.Shown);
+    QCOMPARE(Places(*form_), before);
+  }
+
+  // A click in the drawing area with the panel open points the spoke there; closed, it does
+  // nothing.
+  void clickChoosesTheSpoke_data() {
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("degrees");
+    QTest::newRow("right") << true << QPoint(450, 300) << 0;
+    QTest::newRow("up") << true << QPoint(300, 100) << 90;
+    QTest::newRow("down left") << true << QPoint(200, 400) << 225;
+    QTest::newRow("panel closed") << false << QPoint(450, 300) << int(Lesson::kNoSpoke);
+  }
+  void clickChoosesTheSpoke() {
+    QFETCH(bool, open);
+    QFETCH(QPoint, click);
+    QFETCH(int, degrees);
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    if (open) QTest::mouseClick(form_->Aids().Switch, Qt::LeftButton);
+    QTest::mouseClick(form_->PaintBox1, Qt::LeftButton, {}, click);
+    QCOMPARE(state_->Aids.SpokeDegrees, degrees);
+    QCOMPARE(form_->Aids().SpokeBox->value(), degrees);
+    QCOMPARE(state_->Aids.MarkedCount, open ? TeachingAids::kMaxMarks : 0);
+    if (!open) return;
+    // The generated galaxy is drawn again at once with its marks.
+    int marked = 0;
+    const Raster& canvas = form_->PaintBox1->Canvas();
+    for (int y = 0; y < canvas.Height(); ++y)
+      for (int x = 0; x < canvas.Width(); ++x) marked += canvas.ColorAt(x, y) == kMarkColor;
+    QVERIFY(marked >= TeachingAids::kMaxMarks);
+    QTest::mouseClick(form_->Aids().ClearSpokeButton, Qt::LeftButton);
+    QCOMPARE(state_->Aids.MarkedCount, 0);
+    QCOMPARE(form_->Aids().SpokeBox->value(), int(Lesson::kNoSpoke));
+  }
+
+  // The saved PNG is the drawing area as shown, pixel for pixel, in either colours.
+  void savedPictureEqualsTheDrawingArea_data() {
+    QTest::addColumn<bool>("projector");
+    QTest::newRow("normal colours") << false;
+    QTest::newRow("projector colours") << true;
+  }
+  void savedPictureEqualsTheDrawingArea() {
+    QFETCH(bool, projector);
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    aids.SpokeBox->setValue(30);
+    if (projector) QTest::mouseClick(aids.ProjectorBox, Qt::LeftButton);
+    QCOMPARE(state_->Aids.Projector, projector);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.png"));
+    QVERIFY(aids.SavePictureTo(path));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    // What the screen shows there (a repaint of the area for grab() would turn it black).
+    const QPoint corner = form_->PaintBox1->mapTo(form_.get(), QPoint(0, 0));
+    const QImage shown = form_->screen()
+                             ->grabWindow(form_->winId(), corner.x(), corner.y(), 600, 600)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), QSize(600, 600));
+    QCOMPARE(saved, shown);
+    // In projector colours the ground is white.
+    QCOMPARE(saved.pixel(5, 5), projector ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+  }
+
+  void picturesFolderIsTheDefault() {
+    QVERIFY(AidsPanel::DefaultPicturePath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+    QVERIFY(AidsPanel::DefaultPicturePath().endsWith(QStringLiteral(".png")));
+  }
+
+  // "Link kopieren" writes the present settings as the command line that opens them.
+  void copyLinkWritesTheCommandLine() {
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    form_->TrackBar2->setValue(8);
+    form_->ScrollBar1->setValue(120);
+    QTest::mouseClick(form_->Aids().Switch, Qt::LeftButton);
+    form_->Aids().SpokeBox->setValue(45);
+    QTest::mouseClick(form_->Aids().CopyLinkButton, Qt::LeftButton);
+    const QString line = QApplication::clipboard()->text();
+    QCOMPARE(line, QStringLiteral("sternwirbel --sterne 11000 --schaerfe 26 --inklination 0 "
+                                  "--geschwindigkeit 120 --lehrhilfen 1 --projektor 0 "
+                                  "--speiche 45"));
+  }
+
+  // A lesson from the command line with a start opens on a running galaxy with its spoke; a
+  // bad one gives a message and leaves the window as it starts.
+  void commandLineLesson_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("good");
+    QTest::newRow("good") << QStringList{"--sterne",  "5000", "--lehrhilfen",  "1",
+                                         "--speiche", "90",   "--inklination", "30",
+                                         "--start",   "starr"}
+                          << true;
+    QTest::newRow("bad") << QStringList{"--sterne", "5500", "--start", "starr"} << false;
+  }
+  void commandLineLesson() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, good);
+    std::vector<std::string> words;
+    for (const QString& word : arguments) words.push_back(word.toStdString());
+    form_->Aids().OpenLesson(ReadLessonArguments(words));
+    bool running = false;
+    bool infoShown = true;
+    QTimer::singleShot(400, form_.get(), [&] {
+      running = state_->RunningLoops > 0;
+      infoShown = form_->Panel7->isVisible();
+      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(running, good);
+    QCOMPARE(infoShown, !good);
+    QCOMPARE(errors_.size(), good ? 0 : 1);
+    if (!good) {
+      QVERIFY(errors_.front().contains(QStringLiteral("„sterne“")));
+      QCOMPARE(form_->TrackBar2->value(), 4);
+      return;
+    }
+    QCOMPARE(form_->TrackBar2->value(), 2);
+    QCOMPARE(form_->ScrollBar2->value(), 30);
+    QVERIFY(state_->Aids.Shown);
+    QCOMPARE(state_->Aids.MarkedCount, TeachingAids::kMaxMarks);
+    QCOMPARE(state_->Aids.Motion.kind, FrameMotion::Kind::Rigid);
+  }
+};
+
+QTEST_MAIN(TestAids)
+#include "tst_aids.moc"

@@ -1,0 +1,286 @@
+// A lesson prepared as a link or a command line: good and bad values of every parameter, the
+// link and command line written for the present settings, and a lesson put on the controls
+// by the aids' handlers. No toolkit: the handlers run with fake controls and a fake window.
+
+#include <QtTest>
+#include <memory>
+
+#include "fakecontrols.h"
+#include "fakehost.h"
+#include "handlers/aidhandlers.h"
+#include "handlers/aidtexts.h"
+#include "handlers/formhandlers.h"
+#include "handlers/lesson.h"
+#include "model/galaxystate.h"
+
+using namespace sternwirbel;
+
+namespace {
+
+// The aids' part of the window without a toolkit, recording what it was told.
+class FakeAidControls : public AidControls {
+ public:
+  void ShowAidsPanel(bool shown) override { panelShown = shown; }
+  void ShowSpokeDirection(int degrees) override { spoke = degrees; }
+  void ShowProjector(bool on) override { projector = on; }
+  void SetClockText(const std::string& text) override { clock = text; }
+  void SetCurveTitle(const std::string& text) override { title = text; }
+  void ShowRotationCurve(const Raster&) override { ++curves; }
+  void CopyLesson(const Lesson& lesson) override { copied = lesson; }
+
+  bool panelShown = false;
+  int spoke = Lesson::kNoSpoke;
+  bool projector = false;
+  std::string clock;
+  std::string title;
+  int curves = 0;
+  Lesson copied;
+};
+
+// The query of a lesson with one parameter changed, as a link gives it.
+Lesson With(void (*change)(Lesson&)) {
+  Lesson lesson;
+  change(lesson);
+  return lesson;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Lesson)
+
+class TestLesson : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Good values: the lesson they make, read from a link's query and from the command line.
+  void goodValues_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<Lesson>("expected");
+    QTest::newRow("nothing") << "" << Lesson{};
+    QTest::newRow("sterne lowest") << "sterne=4000" << With([](Lesson& l) { l.stars = 4000; });
+    QTest::newRow("sterne highest") << "sterne=11000" << With([](Lesson& l) { l.stars = 11000; });
+    QTest::newRow("schaerfe 20") << "schaerfe=20" << With([](Lesson& l) { l.sharpness = 20; });
+    QTest::newRow("schaerfe 30") << "schaerfe=30" << With([](Lesson& l) { l.sharpness = 30; });
+    QTest::newRow("inklination 80")
+        << "inklination=80" << With([](Lesson& l) { l.inclination = 80; });
+    QTest::newRow("geschwindigkeit 0")
+        << "geschwindigkeit=0" << With([](Lesson& l) { l.speed = 0; });
+    QTest::newRow("geschwindigkeit 200")
+        << "geschwindigkeit=200" << With([](Lesson& l) { l.speed = 200; });
+    QTest::newRow("lehrhilfen 1") << "lehrhilfen=1" << With([](Lesson& l) { l.aids = true; });
+    QTest::newRow("lehrhilfen 0") << "lehrhilfen=0" << Lesson{};
+    QTest::newRow("speiche 0") << "speiche=0" << With([](Lesson& l) { l.spoke = 0; });
+    QTest::newRow("speiche 359") << "speiche=359" << With([](Lesson& l) { l.spoke = 359; });
+    QTest::newRow("projektor 1") << "projektor=1" << With([](Lesson& l) { l.projector = true; });
+    QTest::newRow("start dm") << "start=dm"
+                              << With([](Lesson& l) { l.start = LessonStart::WithDarkMatter; });
+    QTest::newRow("start ohne") << "start=ohne" << With([](Lesson& l) {
+      l.start = LessonStart::WithoutDarkMatter;
+    });
+    QTest::newRow("start starr") << "start=starr"
+                                 << With([](Lesson& l) { l.start = LessonStart::Rigid; });
+    QTest::newRow("the example link")
+        << "sterne=11000&lehrhilfen=1&speiche=45&start=dm" << With([](Lesson& l) {
+             l.stars = 11000;
+             l.aids = true;
+             l.spoke = 45;
+             l.start = LessonStart::WithDarkMatter;
+           });
+  }
+  void goodValues() {
+    QFETCH(QString, query);
+    QFETCH(Lesson, expected);
+    const LessonReading link = ReadLesson(ParametersFromQuery("?" + query.toStdString()));
+    QVERIFY(link.messages.empty());
+    QVERIFY(link.lesson == expected);
+    QCOMPARE(link.given, !query.isEmpty());
+    std::vector<std::string> arguments;
+    for (const QString& part : query.split('&', Qt::SkipEmptyParts)) {
+      arguments.push_back("--" + part.section('=', 0, 0).toStdString());
+      arguments.push_back(part.section('=', 1).toStdString());
+    }
+    const LessonReading options = ReadLessonArguments(arguments);
+    QVERIFY(options.messages.empty());
+    QVERIFY(options.lesson == expected);
+    // Written out again, either way, the lesson reads back the same.
+    QVERIFY(ReadLesson(ParametersFromQuery(LessonQuery(expected))).lesson == expected);
+    const QStringList words = QString::fromStdString(LessonCommandLine(expected)).split(' ');
+    QCOMPARE(words.front(), QStringLiteral("sternwirbel"));
+    std::vector<std::string> written;
+    for (const QString& word : words.mid(1)) written.push_back(word.toStdString());
+    QVERIFY(ReadLessonArguments(written).lesson == expected);
+  }
+
+  // Bad values: a message naming the parameter and its range, and the defaults for everything.
+  void badValues_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("sterne not in steps") << "sterne=4500"
+                                         << "sterne"
+                                         << "4000 bis 11000 in Schritten von 1000";
+    QTest::newRow("sterne too many") << "sterne=12000"
+                                     << "sterne"
+                                     << "4000 bis 11000";
+    QTest::newRow("sterne too few") << "sterne=3000"
+                                    << "sterne"
+                                    << "4000 bis 11000";
+    QTest::newRow("schaerfe 19") << "schaerfe=19"
+                                 << "schaerfe"
+                                 << "20 bis 30";
+    QTest::newRow("schaerfe 31") << "schaerfe=31"
+                                 << "schaerfe"
+                                 << "20 bis 30";
+    QTest::newRow("inklination 81") << "inklination=81"
+                                    << "inklination"
+                                    << "0 bis 80";
+    QTest::newRow("inklination negative") << "inklination=-5"
+                                          << "inklination"
+                                          << "0 bis 80";
+    QTest::newRow("geschwindigkeit 201") << "geschwindigkeit=201"
+                                         << "geschwindigkeit"
+                                         << "0 bis 200";
+    QTest::newRow("geschwindigkeit text") << "geschwindigkeit=schnell"
+                                          << "geschwindigkeit"
+                                          << "0 bis 200";
+    QTest::newRow("geschwindigkeit decimal") << "geschwindigkeit=4.5"
+                                             << "geschwindigkeit"
+                                             << "0 bis 200";
+    QTest::newRow("lehrhilfen 2") << "lehrhilfen=2"
+                                  << "lehrhilfen"
+                                  << "0 oder 1";
+    QTest::newRow("lehrhilfen ja") << "lehrhilfen=ja"
+                                   << "lehrhilfen"
+                                   << "0 oder 1";
+    QTest::newRow("speiche 360") << "speiche=360"
+                                 << "speiche"
+                                 << "0 bis 359";
+    QTest::newRow("speiche empty") << "speiche="
+                                   << "speiche"
+                                   << "0 bis 359";
+    QTest::newRow("projektor -1") << "projektor=-1"
+                                  << "projektor"
+                                  << "0 oder 1";
+    QTest::newRow("start unknown") << "start=schnell"
+                                   << "start"
+                                   << "dm, ohne oder starr";
+    QTest::newRow("start in capitals") << "start=DM"
+                                       << "start"
+                                       << "dm, ohne oder starr";
+    QTest::newRow("unknown name") << "sterne=5000&farbe=rot"
+                                  << "farbe"
+                                  << "sterne, schaerfe";
+    QTest::newRow("repeated") << "sterne=5000&sterne=6000"
+                              << "sterne"
+                              << "mehrfach";
+    QTest::newRow("huge number") << "sterne=99999999999999999999"
+                                 << "sterne"
+                                 << "4000 bis 11000";
+  }
+  void badValues() {
+    QFETCH(QString, query);
+    QFETCH(QString, named);
+    QFETCH(QString, range);
+    const LessonReading reading = ReadLesson(ParametersFromQuery(query.toStdString()));
+    QCOMPARE(reading.messages.size(), std::size_t{1});
+    const QString message = QString::fromStdString(reading.messages.front());
+    QVERIFY2(message.contains(QStringLiteral("„%1“").arg(named)), qPrintable(message));
+    QVERIFY2(message.contains(range), qPrintable(message));
+    QVERIFY(reading.lesson == Lesson{});
+  }
+
+  // The command line's own faults: a stray word, an option without its value.
+  void badArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no option") << QStringList{"11000"} << "11000";
+    QTest::newRow("single dash") << QStringList{"-sterne", "5000"} << "-sterne";
+    QTest::newRow("value missing") << QStringList{"--lehrhilfen", "1", "--sterne"} << "sterne";
+    QTest::newRow("bad value with =") << QStringList{"--speiche=400"} << "speiche";
+  }
+  void badArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    std::vector<std::string> words;
+    for (const QString& word : arguments) words.push_back(word.toStdString());
+    const LessonReading reading = ReadLessonArguments(words);
+    QVERIFY(!reading.messages.empty());
+    QVERIFY(QString::fromStdString(reading.messages.front()).contains(named));
+    QVERIFY(reading.lesson == Lesson{});
+  }
+
+  void queryDecoding() {
+    const auto parameters = ParametersFromQuery("?start=st%61rr&&sterne+=5000&x");
+    QCOMPARE(parameters.size(), std::size_t{3});
+    QCOMPARE(parameters[0].second, std::string("starr"));
+    QCOMPARE(parameters[1].first, std::string("sterne "));
+    QCOMPARE(parameters[2].first, std::string("x"));
+  }
+
+  void textsFillTheirGaps_data() {
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<double>("inner");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the example") << 1.3 << 6.8
+                                 << QStringLiteral("außen 1,3 Umläufe · innen 6,8 Umläufe");
+    QTest::newRow("rounded") << 0.04 << 12.96
+                             << QStringLiteral("außen 0,0 Umläufe · innen 13,0 Umläufe");
+  }
+  void textsFillTheirGaps() {
+    QFETCH(double, outer);
+    QFETCH(double, inner);
+    QFETCH(QString, text);
+    QCOMPARE(
+        QString::fromStdString(FillText(aidtext::kClock, {TurnsText(outer), TurnsText(inner)})),
+        text);
+  }
+
+  // The handlers put a lesson on the controls and the model; a bad one goes to the error box
+  // and changes nothing; "Link kopieren" gives back the settings.
+  void lessonOnTheControls_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("good") << "sterne=11000&schaerfe=22&inklination=60&geschwindigkeit=120&"
+                             "lehrhilfen=1&speiche=45&projektor=1"
+                          << true;
+    QTest::newRow("one bad value") << "sterne=11000&schaerfe=22&inklination=90" << false;
+  }
+  void lessonOnTheControls() {
+    QFETCH(QString, query);
+    QFETCH(bool, applied);
+    auto state = std::make_unique<GalaxyState>();
+    FakeHost host;
+    FakeControls controls;
+    FakeAidControls aidControls;
+    FormHandlers handlers(*state, host, controls);
+    AidHandlers aids(*state, host, controls, aidControls, handlers);
+    handlers.FormCreate();
+    const LessonReading reading = ReadLesson(ParametersFromQuery(query.toStdString()));
+    QVERIFY(!aids.ApplyLesson(reading));
+    QCOMPARE(controls.errors.size(), std::size_t(applied ? 0 : 1));
+    using C = Control;
+    if (!applied) {
+      QVERIFY(QString::fromStdString(controls.errors.front()).contains("inklination"));
+      QCOMPARE(controls.positions[C::TrackBar2], 4);
+      QVERIFY(!state->Aids.Shown);
+      return;
+    }
+    QCOMPARE(controls.positions[C::TrackBar2], 8);
+    QCOMPARE(controls.texts[C::Edit2], std::string("11000"));
+    QCOMPARE(controls.positions[C::TrackBar1], 22);
+    QCOMPARE(controls.positions[C::ScrollBar2], 60);
+    QCOMPARE(controls.texts[C::Edit3], std::string("60"));
+    QCOMPARE(state->CosInclination, std::cos(60 * M_PI / 180));
+    QCOMPARE(controls.positions[C::ScrollBar1], 120);
+    QCOMPARE(state->Speed, 120);
+    QVERIFY(state->Aids.Shown && aidControls.panelShown);
+    QVERIFY(state->Aids.Projector && aidControls.projector);
+    QCOMPARE(state->Aids.SpokeDegrees, 45);
+    QCOMPARE(aidControls.spoke, 45);
+    aids.CopyLinkClick();
+    QVERIFY(aidControls.copied == reading.lesson);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLesson)
+#include "tst_lesson.moc"

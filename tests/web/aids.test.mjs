@@ -1,0 +1,192 @@
+// The teaching aids on the page: a lesson prepared as a link (a table of good and bad values),
+// the marked stars of the spoke (only they differ from the program's own frame), projector
+// colours (each pixel's colour complemented), "Link kopieren" and the saved picture.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { describe, it } from 'node:test';
+
+import { PNG } from 'pngjs';
+
+import {
+  click, closeProgram, contentBox, drawingArea, pageMapping, isShown, openProgram, programStatus, siteFileUrl, sleep,
+  textOf, useBrowser, waitForFlushes, waitUntilShown, kStepTimeoutMs,
+} from './lib/browser.mjs';
+import { at } from './lib/layout.mjs';
+import { colorAt } from './lib/picture.mjs';
+import { generate, startPaused } from './lib/session.mjs';
+
+// The aids' controls, in the free area below the drawing area: centres in the page's pixels.
+const aidsAt = {
+  lehrhilfen: { x: 68, y: 626 }, // (8, 616), 120 x 20
+  copyLink: { x: 104, y: 874 }, // AidsPanel (8, 640) + CopyLink (16, 222), 160 x 25
+  savePicture: { x: 104, y: 836 }, // AidsPanel + SavePicture (16, 184)
+};
+const kMarkColor = 0xff8000; // $000080FF as the canvas reads it back
+// With the panel open the window's content reaches to (1094, 902): a viewport of that size
+// shows it at scale 1, so layout points are page points and the drawing area's pixels are
+// exact, as the default viewport does with the panel closed.
+const kAidsViewport = { width: 1094, height: 902 };
+const kDefaults = { count: '7000', inclination: '0' };
+
+function withQuery(query) {
+  return `${siteFileUrl()}?${query}`;
+}
+
+async function errorText(page) {
+  return (await isShown(page, 'errorBox')) ? textOf(page, 'errorMessage') : null;
+}
+
+describe('teaching aids on the page', () => {
+  const chromium = useBrowser();
+
+  // Good links: the bars and the aids as the link sets them, and with a start a running
+  // galaxy instead of the info page.
+  const good = [
+    { query: 'sterne=11000', count: '11000' },
+    { query: 'sterne=4000&inklination=80', count: '4000', inclination: '80' },
+    { query: 'schaerfe=20&geschwindigkeit=0', count: '7000' },
+    { query: 'lehrhilfen=1&speiche=359', aids: true, spoke: '359' },
+    { query: 'sterne=11000&lehrhilfen=1&speiche=45&start=dm', count: '11000', aids: true, spoke: '45', start: true },
+    { query: 'inklination=30&start=starr', inclination: '30', start: true },
+    { query: 'projektor=1&start=ohne', start: true, projector: true },
+  ];
+  for (const row of good) {
+    it(`the link ${row.query}`, async () => {
+      const page = await openProgram(chromium.browser, { url: withQuery(row.query), seed: 3, viewport: row.aids ? kAidsViewport : undefined });
+      assert.equal(await errorText(page), null);
+      assert.equal(await textOf(page, 'Edit2'), row.count ?? kDefaults.count);
+      if (row.start) {
+        await waitUntilShown(page, 'Panel7', false);
+        await waitForFlushes(page, 5);
+        assert.equal(await textOf(page, 'Edit3'), row.inclination ?? kDefaults.inclination);
+      } else {
+        assert.equal(await isShown(page, 'Panel7'), true);
+        assert.equal(await textOf(page, 'Edit3'), row.inclination ?? kDefaults.inclination);
+      }
+      assert.equal(await isShown(page, 'AidsPanel'), row.aids === true);
+      if (row.spoke) assert.equal(await textOf(page, 'SpokeBox'), row.spoke);
+      if (row.projector) {
+        const picture = await drawingArea(page);
+        assert.equal(colorAt(picture, 2, 2), 0xffffff, 'a white ground');
+      }
+      await closeProgram(page);
+    });
+  }
+
+  // Bad links: a message naming the parameter and its range, and the program as it starts.
+  const bad = [
+    { query: 'sterne=4500', named: 'sterne', range: '4000 bis 11000 in Schritten von 1000' },
+    { query: 'schaerfe=31', named: 'schaerfe', range: '20 bis 30' },
+    { query: 'inklination=90&start=dm', named: 'inklination', range: '0 bis 80' },
+    { query: 'geschwindigkeit=-1', named: 'geschwindigkeit', range: '0 bis 200' },
+    { query: 'lehrhilfen=ja', named: 'lehrhilfen', range: '0 oder 1' },
+    { query: 'speiche=360', named: 'speiche', range: '0 bis 359' },
+    { query: 'projektor=2', named: 'projektor', range: '0 oder 1' },
+    { query: 'start=jetzt', named: 'start', range: 'dm, ohne oder starr' },
+    { query: 'sterne=5000&farbe=rot', named: 'farbe', range: 'sterne, schaerfe' },
+  ];
+  for (const row of bad) {
+    it(`the bad link ${row.query}`, async () => {
+      const page = await openProgram(chromium.browser, { url: withQuery(row.query) });
+      await waitUntilShown(page, 'errorBox');
+      const message = await errorText(page);
+      assert.ok(message.includes(`„${row.named}“`), message);
+      assert.ok(message.includes(row.range), message);
+      await click(page, await page.evaluate(() => {
+        const box = document.getElementById('errorOk').getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      }));
+      await waitUntilShown(page, 'errorBox', false);
+      assert.equal(await isShown(page, 'Panel7'), true);
+      assert.equal(await isShown(page, 'AidsPanel'), false);
+      assert.equal(await textOf(page, 'Edit2'), kDefaults.count);
+      await closeProgram(page);
+    });
+  }
+
+  // Frame 1 of each law with a spoke differs from frame 1 without only in pixels of the mark
+  // colour (the first frame of a run has no trail yet); with projector colours every pixel is
+  // the complement of the program's own.
+  it('marked stars and projector colours against the frames without them', async () => {
+    const seed = 77;
+    const frames = {};
+    for (const query of ['', 'lehrhilfen=1&speiche=120', 'projektor=1']) {
+      const viewport = query.includes('lehrhilfen') ? kAidsViewport : undefined;
+      const page = await openProgram(chromium.browser, { url: withQuery(query), seed, viewport });
+      await generate(page);
+      await click(page, at.pauseWeiter);
+      frames[query] = [];
+      for (const button of [at.mitDunklerMaterie, at.ohneDunklerMaterie, at.starreScheibe]) {
+        await startPaused(page, button);
+        frames[query].push(await drawingArea(page));
+      }
+      await closeProgram(page);
+    }
+    for (let law = 0; law < 3; ++law) {
+      const plain = frames[''][law];
+      const marked = frames['lehrhilfen=1&speiche=120'][law];
+      const projected = frames['projektor=1'][law];
+      let markPixels = 0;
+      for (let y = 0; y < 600; ++y) {
+        for (let x = 0; x < 600; ++x) {
+          const own = colorAt(plain, x, y);
+          const withMarks = colorAt(marked, x, y);
+          if (withMarks !== own) {
+            assert.equal(withMarks, kMarkColor, `law ${law}: (${x}, ${y})`);
+            ++markPixels;
+          }
+          assert.equal(colorAt(projected, x, y), own ^ 0xffffff, `law ${law}: (${x}, ${y})`);
+        }
+      }
+      assert.ok(markPixels >= 20, `law ${law}: ${markPixels} marked pixels`);
+    }
+  });
+
+  // "Link kopieren" writes the present settings as a link to this page.
+  it('"Link kopieren" gives the link of the present settings', async () => {
+    const page = await openProgram(chromium.browser, { url: withQuery('sterne=9000&lehrhilfen=1&speiche=45'), viewport: kAidsViewport });
+    await click(page, at.zurSimulation);
+    await waitUntilShown(page, 'Panel7', false);
+    await click(page, aidsAt.copyLink);
+    await page.waitForFunction(() => globalThis.sternwirbelStatus.copiedLink !== undefined, { timeout: kStepTimeoutMs });
+    const link = (await programStatus(page)).copiedLink;
+    assert.equal(link, withQuery('sterne=9000&schaerfe=26&inklination=0&geschwindigkeit=40&lehrhilfen=1&projektor=0&speiche=45'));
+    // The switch closes the panel, and the window's content then fits the viewport without it;
+    // it opens the panel again.
+    await click(page, aidsAt.lehrhilfen);
+    await waitUntilShown(page, 'AidsPanel', false);
+    const closed = await contentBox(page);
+    const scale = Math.min(kAidsViewport.width / 1038, kAidsViewport.height / 713);
+    assert.ok(Math.abs(closed.width - 1038 * scale) < 1 && Math.abs(closed.height - 713 * scale) < 1,
+      JSON.stringify(closed));
+    await click(page, (await pageMapping(page))(aidsAt.lehrhilfen));
+    await waitUntilShown(page, 'AidsPanel');
+    const open = await contentBox(page);
+    assert.ok(Math.abs(open.width - 1094) < 1 && Math.abs(open.height - 902) < 1, JSON.stringify(open));
+    await closeProgram(page);
+  });
+
+  // "Bild speichern" downloads the drawing area as shown, pixel for pixel.
+  it('the saved picture equals the drawing area', async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwirbel-'));
+    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&speiche=30&projektor=1'), seed: 5, viewport: kAidsViewport });
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await generate(page);
+    const shown = await drawingArea(page);
+    await click(page, aidsAt.savePicture);
+    const file = path.join(folder, 'sternwirbel.png');
+    for (const deadline = Date.now() + kStepTimeoutMs; !fs.existsSync(file) && Date.now() < deadline; )
+      await sleep(50);
+    const saved = PNG.sync.read(fs.readFileSync(file));
+    assert.equal(saved.width, 600);
+    assert.equal(saved.height, 600);
+    for (let y = 0; y < 600; ++y)
+      for (let x = 0; x < 600; ++x) assert.equal(colorAt(saved, x, y), colorAt(shown, x, y), `(${x}, ${y})`);
+    await closeProgram(page);
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+});

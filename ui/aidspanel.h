@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "handlers/aidcontrols.h"
+#include "handlers/aidhandlers.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class PanelWidget;
+class TForm1;
+
+// The teaching aids on the desktop: the switch "Lehrhilfen" in the free area below the drawing
+// area and the panel it opens there, bound to AidHandlers. No control of the window moves;
+// the panel lies beneath the info page. Owned by the window.
+class AidsPanel : public QObject, public sternwirbel::AidControls {
+ public:
+  AidsPanel(TForm1& form, sternwirbel::GalaxyState& state, sternwirbel::FormControls& controls,
+            sternwirbel::FormHandlers& handlers);
+  ~AidsPanel() override;
+
+  // A lesson from the command line: its settings at once, its start from the message loop.
+  void OpenLesson(const sternwirbel::LessonReading& reading);
+
+  // Writes the drawing area as it is shown into a PNG file; false when it cannot be written.
+  bool SavePictureTo(const QString& path);
+  // Where the save dialog proposes to write: a file in the user's Pictures folder.
+  static QString DefaultPicturePath();
+
+  QCheckBox* Switch;
+  PanelWidget* Panel;
+  QSpinBox* SpokeBox;
+  QPushButton* ClearSpokeButton;
+  QPushButton* StepButton;
+  QCheckBox* ProjectorBox;
+  QPushButton* SaveButton;
+  QPushButton* CopyLinkButton;
+  QLabel* ClockLabel;
+  QLabel* CurveTitle;
+  QLabel* Curve;
+
+  sternwirbel::AidHandlers& Handlers() { return *handlers_; }
+
+  // AidControls.
+  void ShowAidsPanel(bool shown) override;
+  void ShowSpokeDirection(int degrees) override;
+  void ShowProjector(bool on) override;
+  void SetClockText(const std::string& text) override;
+  void SetCurveTitle(const std::string& text) override;
+  void ShowRotationCurve(const sternwirbel::Raster& diagram) override;
+  void CopyLesson(const sternwirbel::Lesson& lesson) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateWidgets();
+  void Connect();
+  void SavePicture();
+
+  TForm1& form_;
+  sternwirbel::GalaxyState& state_;
+  std::unique_ptr<sternwirbel::AidHandlers> handlers_;
+  QTimer refresh_;  // the clock and the curve, while the panel is open
+  QImage curveImage_;
+};

@@ -1,0 +1,103 @@
+#include "web/aidbindings.h"
+
+#include <emscripten.h>
+
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "handlers/aidtexts.h"
+#include "handlers/lesson.h"
+#include "web/browserhost.h"
+#include "web/pagebindings.h"
+
+using sternwirbel::AidHandlers;
+
+namespace {
+
+// The aids' event codes start here, above the window's own.
+constexpr int kFirstAidCode = 1000;
+
+struct AidBinding {
+  const char* elementId;
+  void (*run)(AidHandlers& aids);
+};
+
+EM_JS(int, AidsValue, (int index), { return SternwirbelPage.messageValue(index); });
+
+// Clicks on buttons, and the page's own messages carrying values (taken from the message).
+constexpr AidBinding kAidBindings[] = {
+    {"AidsSwitch", [](AidHandlers& aids) { aids.AidsSwitchClick(); }},
+    {"ClearSpoke", [](AidHandlers& aids) { aids.ClearSpokeClick(); }},
+    {"Step", [](AidHandlers& aids) { aids.StepClick(); }},
+    {"Projector", [](AidHandlers& aids) { aids.ProjectorClick(); }},
+    {"CopyLink", [](AidHandlers& aids) { aids.CopyLinkClick(); }},
+    {"SpokeBox",
+     [](AidHandlers& aids) {
+       const int degrees = AidsValue(0);
+       if (degrees == sternwirbel::Lesson::kNoSpoke)
+         aids.ClearSpokeClick();
+       else
+         aids.SpokeDirectionChange(degrees);
+     }},
+    {"PaintBox1",
+     [](AidHandlers& aids) {
+       aids.DrawingAreaClick({AidsValue(0), AidsValue(1)});
+     }},
+    {"AidsTick", [](AidHandlers& aids) { aids.RefreshPanel(); }},
+    {"StartLesson", [](AidHandlers& aids) { aids.StartLesson(); }},
+};
+
+EM_JS(void, AidsBindEvent, (const char* id, int eventCode),
+      { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
+EM_JS(void, AidsPostMessage, (const char* id),
+      { SternwirbelPage.post({kind : 'value', id : UTF8ToString(id), value : []}); });
+// The link's query, "?..." or empty, in UTF-8: its length, then its bytes.
+EM_JS(int, PageQueryLength, (), { return lengthBytesUTF8(location.search); });
+EM_JS(void, PageQueryBytes, (char* bytes, int size),
+      { stringToUTF8(location.search, bytes, size); });
+
+// The panel's fixed texts, by element.
+struct ElementText {
+  const char* elementId;
+  std::string_view text;
+};
+constexpr ElementText kTexts[] = {
+    {"AidsSwitch", sternwirbel::aidtext::kSwitch},
+    {"SpokeLabel", sternwirbel::aidtext::kSpoke},
+    {"SpokeHint", sternwirbel::aidtext::kSpokeHint},
+    {"ClearSpoke", sternwirbel::aidtext::kClearSpoke},
+    {"Step", sternwirbel::aidtext::kStep},
+    {"Projector", sternwirbel::aidtext::kProjector},
+    {"SavePicture", sternwirbel::aidtext::kSavePicture},
+    {"CopyLink", sternwirbel::aidtext::kCopyLink},
+    {"CurveSpeedAxis", sternwirbel::aidtext::kCurveSpeedAxis},
+    {"CurveDistanceAxis", sternwirbel::aidtext::kCurveDistanceAxis},
+    {"PictureFileName", sternwirbel::aidtext::kPictureFileName},
+};
+EM_JS(void, AidsSetElementText, (const char* id, const char* text),
+      { SternwirbelAids.setText(UTF8ToString(id), UTF8ToString(text)); });
+
+}  // namespace
+
+void BindAidEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers, AidHandlers& aids) {
+  for (const ElementText& text : kTexts)
+    AidsSetElementText(text.elementId, std::string(text.text).c_str());
+  for (std::size_t k = 0; k < std::size(kAidBindings); ++k)
+    AidsBindEvent(kAidBindings[k].elementId, kFirstAidCode + static_cast<int>(k));
+  host.SetDispatcher([&handlers, &aids](int eventCode) {
+    const auto index = static_cast<std::size_t>(eventCode - kFirstAidCode);
+    if (eventCode < kFirstAidCode)
+      RunPageEvent(handlers, eventCode);
+    else if (index < std::size(kAidBindings))
+      aids.Run([&] { kAidBindings[index].run(aids); });
+  });
+}
+
+void OpenPageLesson(AidHandlers& aids) {
+  std::string text(static_cast<std::size_t>(PageQueryLength()) + 1, '\0');
+  PageQueryBytes(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  if (aids.ApplyLesson(sternwirbel::ReadLesson(sternwirbel::ParametersFromQuery(text))))
+    AidsPostMessage("StartLesson");
+}

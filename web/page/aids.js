@@ -1,0 +1,109 @@
+// The teaching aids' panel on the page: what the program (AidHandlers through
+// PageAidControls) calls, and the user's input on the panel turned into queued messages
+// through the page's queue (page.js). The rules stay in the program; saving the picture is
+// the page's own, since it is the browser's download.
+'use strict';
+
+(function () {
+  const kRefreshMs = 150;
+  // A refresh queued this long ago and not yet handled is taken as lost (the queue drops
+  // messages while a message box is open).
+  const kRefreshLostMs = 1000;
+  const page = globalThis.SternwirbelPage;
+  const status = globalThis.sternwirbelStatus;
+
+  function element(id) {
+    return document.getElementById(id);
+  }
+  const panel = element('AidsPanel');
+  const spokeBox = element('SpokeBox');
+  const curve = element('Curve').getContext('2d');
+  let refresh = 0;
+  let refreshQueuedAt = null;
+  let pictureFileName = '';
+
+  function postValue(id, value) {
+    page.post({ kind: 'value', id, value });
+  }
+
+  spokeBox.addEventListener('change', () => {
+    const degrees = spokeBox.value === '' ? -1 : Math.trunc(Number(spokeBox.value));
+    postValue('SpokeBox', [Number.isFinite(degrees) ? degrees : -1]);
+  });
+
+  // A press in the drawing area with the panel open points the spoke there, in the area's own
+  // pixels whatever the page's scale.
+  element('PaintBox1').addEventListener('mousedown', (event) => {
+    if (panel.classList.contains('hidden')) return;
+    const box = event.currentTarget.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * event.currentTarget.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * event.currentTarget.height / box.height);
+    postValue('PaintBox1', [x, y]);
+  });
+
+  // The drawing area exactly as shown, as a download.
+  element('SavePicture').addEventListener('click', () => {
+    element('PaintBox1').toBlob((blob) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = pictureFileName;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+  });
+
+  function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(() => copyBySelection(text));
+    } else {
+      copyBySelection(text);
+    }
+  }
+  function copyBySelection(text) {
+    const area = document.createElement('textarea');
+    area.value = text;
+    document.body.appendChild(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+  }
+
+  globalThis.SternwirbelAids = {
+    showPanel(shown) {
+      panel.classList.toggle('hidden', !shown);
+      element('Form1').classList.toggle('aids-open', shown);
+      globalThis.SternwirbelFit.refit();
+      element('AidsSwitch').setAttribute('aria-pressed', String(shown));
+      clearInterval(refresh);
+      refreshQueuedAt = null;
+      if (!shown) return;
+      refresh = setInterval(() => {
+        const now = performance.now();
+        if (refreshQueuedAt !== null && now - refreshQueuedAt < kRefreshLostMs) return;
+        refreshQueuedAt = now;
+        postValue('AidsTick', []);
+      }, kRefreshMs);
+    },
+    showSpoke(degrees) {
+      spokeBox.value = degrees < 0 ? '' : String(degrees);
+    },
+    showProjector(on) {
+      element('Projector').setAttribute('aria-pressed', String(on));
+    },
+    setText(id, text) {
+      if (id === 'PictureFileName') pictureFileName = text;
+      else element(id).textContent = text;
+      if (id === 'Clock') refreshQueuedAt = null;
+    },
+    putCurve(heap, address, width, height) {
+      const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
+      curve.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
+    },
+    // The link that opens this page with the lesson's parameters.
+    copyLink(query) {
+      const link = location.href.replace(/[?#].*$/, '') + '?' + query;
+      status.copiedLink = link;
+      copyText(link);
+    },
+  };
+})();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "handlers/aidcontrols.h"
+#include "model/galaxystate.h"
+
+class BrowserHost;
+
+// The teaching aids' controls over the page's DOM (aids.js keeps the elements): the switch,
+// the panel and its parts, the rotation curve's canvas and the clipboard.
+class PageAidControls : public sternwirbel::AidControls {
+ public:
+  // The host and the state outlive the controls.
+  PageAidControls(BrowserHost& host, const sternwirbel::GalaxyState& state)
+      : host_(host), state_(state) {}
+
+  void ShowAidsPanel(bool shown) override;
+  void ShowSpokeDirection(int degrees) override;
+  void ShowProjector(bool on) override;
+  void SetClockText(const std::string& text) override;
+  void SetCurveTitle(const std::string& text) override;
+  void ShowRotationCurve(const sternwirbel::Raster& diagram) override;
+  // As a link to this page with the lesson's parameters.
+  void CopyLesson(const sternwirbel::Lesson& lesson) override;
+
+ private:
+  BrowserHost& host_;
+  const sternwirbel::GalaxyState& state_;
+  std::vector<std::uint32_t> curveBytes_;
+};
