@@ -37,6 +37,9 @@ class FormControls {
   virtual void SetVisible(Control control, bool visible) = 0;
   virtual void SetFocus(Control control) = 0;
   virtual void SetText(Control edit, const std::string& text) = 0;
+  // Gives the drawing area its text alternative (DescribePaintBox), for assistive technology
+  // to announce; called only when the text changes.
+  virtual void DescribePaintBox(const std::string& text) = 0;
   // The main window's close: runs FormClose, then ends the program once every running loop has
   // ended and control is back in the message loop. Returns at once; the window stays until then.
   virtual void CloseMainWindow() = 0;

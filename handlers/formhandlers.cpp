@@ -26,6 +26,7 @@ void FormHandlers::FormCreate() {
   InitializeGalaxyState(state_, controls_.Position(Control::ScrollBar2),
                         controls_.Position(Control::ScrollBar1));
   controls_.SetText(Control::Edit2, kStartExpectedCount);
+  DescribePaintBox();
 }
 
 void FormHandlers::FormActivate() { controls_.SetFocus(Control::Button9); }
@@ -35,7 +36,7 @@ void FormHandlers::Button1Click() {
   // changes, so an error in it ends the generation too.
   if (controls_.Position(Control::ScrollBar2) != 0) {
     controls_.SetPosition(Control::ScrollBar2, 0);
-    ScrollBar2Change();
+    ShowInclination();
   }
   BeginGeneration(state_);
   controls_.SetVisible(Control::Button4, true);
@@ -43,6 +44,10 @@ void FormHandlers::Button1Click() {
   host_.RefreshPaintBox();
   GenerateGalaxy(state_, host_, controls_.Position(Control::TrackBar1));
   controls_.SetText(Control::Edit1, std::to_string(state_.StarCount));
+  // A generation stops every run, unless it came in the single pump of a start whose run has
+  // not begun yet: that run begins after it, on the new galaxy.
+  if (state_.AnimationStarts == state_.RunningLoops) motion_ = ShownMotion::None;
+  DescribePaintBox();
 }
 
 void FormHandlers::TrackBar2Change() {
@@ -53,6 +58,11 @@ void FormHandlers::TrackBar2Change() {
 }
 
 void FormHandlers::ScrollBar2Change() {
+  ShowInclination();
+  DescribePaintBox();
+}
+
+void FormHandlers::ShowInclination() {
   const int degrees = controls_.Position(Control::ScrollBar2);
   controls_.SetText(Control::Edit3, std::to_string(degrees));
   ApplyInclination(state_, host_, degrees);
@@ -61,22 +71,31 @@ void FormHandlers::ScrollBar2Change() {
 void FormHandlers::Button5Click() {
   controls_.SetVisible(Control::Panel7, true);
   controls_.SetFocus(Control::Button9);
+  infoPageShown_ = true;
+  DescribePaintBox();
 }
 
 void FormHandlers::Button9Click() {
   controls_.SetVisible(Control::Panel7, false);
   controls_.SetFocus(Control::Button1);
+  infoPageShown_ = false;
+  DescribePaintBox();
 }
 
 void FormHandlers::Button3Click() {
+  StartShown(ShownMotion::WithDarkMatter);
   StartDifferentialRotation(state_, host_, RotationLaw::WithDarkMatter);
 }
 
 void FormHandlers::Button7Click() {
+  StartShown(ShownMotion::WithoutDarkMatter);
   StartDifferentialRotation(state_, host_, RotationLaw::WithoutDarkMatter);
 }
 
-void FormHandlers::Button8Click() { StartRigidRotation(state_, host_); }
+void FormHandlers::Button8Click() {
+  StartShown(ShownMotion::RigidDisc);
+  StartRigidRotation(state_, host_);
+}
 
 void FormHandlers::ScrollBar1Change() { state_.Speed = controls_.Position(Control::ScrollBar1); }
 
@@ -85,12 +104,14 @@ void FormHandlers::Button4Click() {
   controls_.SetVisible(Control::Button6, true);
   controls_.SetVisible(Control::Button4, false);
   controls_.SetFocus(Control::Button6);
+  DescribePaintBox();
 }
 
 void FormHandlers::Button6Click() {
   state_.Paused = false;
   controls_.SetVisible(Control::Button4, true);
   controls_.SetVisible(Control::Button6, false);
+  DescribePaintBox();
 }
 
 void FormHandlers::Button2Click() {
@@ -99,5 +120,21 @@ void FormHandlers::Button2Click() {
 }
 
 void FormHandlers::FormClose() { RequestEnd(state_); }
+
+void FormHandlers::StartShown(ShownMotion motion) {
+  // A start once the program is ending begins no run.
+  if (host_.Terminated()) return;
+  motion_ = motion;
+  DescribePaintBox();
+}
+
+void FormHandlers::DescribePaintBox() {
+  const PaintBoxView view{state_.StarCount, controls_.Position(Control::ScrollBar2), motion_,
+                          state_.Paused, infoPageShown_};
+  std::string text = sternwirbel::DescribePaintBox(view);
+  if (text == paintBoxDescription_) return;
+  paintBoxDescription_ = std::move(text);
+  controls_.DescribePaintBox(paintBoxDescription_);
+}
 
 }  // namespace sternwirbel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "handlers/formcontrols.h"
+#include "handlers/paintboxdescription.h"
 #include "model/galaxystate.h"
 #include "model/windowhost.h"
 
@@ -10,7 +13,8 @@ namespace sternwirbel {
 // of its controls to the handler of the same name and runs it through Run; the handlers reach
 // the controls through FormControls and the drawing area and message queue through WindowHost.
 // The state, the host and the controls are owned by the caller and outlive the handlers.
-// Handlers share state only through GalaxyState.
+// Handlers share state only through GalaxyState; besides it they keep what the drawing area's
+// text alternative needs and the model does not hold: the motion shown and the info page.
 class FormHandlers {
  public:
   FormHandlers(GalaxyState& state, WindowHost& host, FormControls& controls)
@@ -53,9 +57,21 @@ class FormHandlers {
   void FormClose();
 
  private:
+  // ScrollBar2Change's work: Edit3, CosInclination and the redraw of the still galaxy. A
+  // generation runs it before it builds, and describes the drawing area only once it has.
+  void ShowInclination();
+  // Gives the drawing area its text alternative from the state now, if that text changed.
+  void DescribePaintBox();
+  // The start of a motion: described before its run begins, since the run returns only when
+  // it ends.
+  void StartShown(ShownMotion motion);
+
   GalaxyState& state_;
   WindowHost& host_;
   FormControls& controls_;
+  ShownMotion motion_ = ShownMotion::None;
+  bool infoPageShown_ = true;  // the layout shows it at start
+  std::string paintBoxDescription_;
 };
 
 }  // namespace sternwirbel

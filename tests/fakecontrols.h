@@ -27,6 +27,7 @@ class FakeControls : public sternwirbel::FormControls {
     log.push_back("focus");
   }
   void SetText(Control edit, const std::string& text) override { texts[edit] = text; }
+  void DescribePaintBox(const std::string& text) override { paintBoxDescriptions.push_back(text); }
   void CloseMainWindow() override { ++closes; }
   void ShowError(const std::string& message) override { errors.push_back(message); }
 
@@ -37,6 +38,7 @@ class FakeControls : public sternwirbel::FormControls {
                                    {Control::ScrollBar2, 0}};
   std::map<Control, bool> visible;
   std::map<Control, std::string> texts;
+  std::vector<std::string> paintBoxDescriptions;  // every text given, in order
   static constexpr auto kWindowItself = static_cast<Control>(-1);
   Control focus = kWindowItself;
   std::vector<std::string> log;

@@ -2,12 +2,14 @@
 // user's clicks arrive from timers while animations run, and the application's message loop
 // returns the exit status.
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "handlers/paintboxdescription.h"
 #include "model/galaxystate.h"
 #include "rasterprobe.h"
 #include "ui/formhost.h"
@@ -58,6 +60,12 @@ class TestControls : public QObject, WindowFixture {
   }
 
   void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // What assistive technology reads as the drawing area's name.
+  QString PaintBoxName() {
+    QAccessibleInterface* paintBox = QAccessible::queryAccessibleInterface(form_->PaintBox1);
+    return paintBox ? paintBox->text(QAccessible::Name) : QString();
+  }
 
   bool OnlyTheWindowHasFocus() {
     QWidget* focused = QApplication::focusWidget();
@@ -200,6 +208,49 @@ class TestControls : public QObject, WindowFixture {
         [&] { Click(form_->Button2); },
     });
     QCOMPARE(status, 0);
+  }
+
+  // The drawing area's accessible name is the shared text alternative of what it shows, as
+  // each action leaves it; the generation in init() left the still galaxy.
+  void paintBoxNameFollowsWhatItShows() {
+    QCOMPARE(PaintBoxName(),
+             QStringLiteral("Galaxie mit %1 Sternen, Inklination 0 Grad, steht still")
+                 .arg(state_->StarCount));
+    struct Row {
+      std::function<void()> act;
+      PaintBoxView shows;  // the star count is the galaxy's
+    };
+    const QList<Row> rows{
+        {[&] { Click(form_->Button7); }, {0, 0, ShownMotion::WithoutDarkMatter, false, false}},
+        {[&] { form_->ScrollBar2->setValue(25); },
+         {0, 25, ShownMotion::WithoutDarkMatter, false, false}},
+        {[&] { Click(form_->Button4); }, {0, 25, ShownMotion::WithoutDarkMatter, true, false}},
+        {[&] { Click(form_->Button6); }, {0, 25, ShownMotion::WithoutDarkMatter, false, false}},
+        {[&] { Click(form_->Button8); }, {0, 25, ShownMotion::RigidDisc, false, false}},
+        {[&] { Click(form_->Button5); }, {0, 25, ShownMotion::RigidDisc, false, true}},
+        {[&] { Click(form_->Button9); }, {0, 25, ShownMotion::RigidDisc, false, false}},
+        {[&] { Click(form_->Button1); }, {0, 0, ShownMotion::None, false, false}},
+    };
+    QStringList names;
+    QStringList expected;
+    QList<Step> steps;
+    // A start returns only when its run ends: each step reads the name its predecessor left.
+    for (qsizetype k = 0; k <= rows.size(); ++k) {
+      steps << Step([&, k] {
+        if (k > 0) {
+          PaintBoxView shows = rows[k - 1].shows;
+          shows.starCount = state_->StarCount;
+          names << PaintBoxName();
+          expected << QString::fromStdString(DescribePaintBox(shows));
+        }
+        if (k < rows.size())
+          rows[k].act();
+        else
+          Click(form_->Button2);
+      });
+    }
+    QCOMPARE(RunSession(steps), 0);
+    QCOMPARE(names, expected);
   }
 
   void weiterBeneathPauseOnlyHidesItself() {

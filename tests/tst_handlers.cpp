@@ -3,35 +3,16 @@
 
 #include <QtTest>
 #include <cmath>
-#include <memory>
 
-#include "fakecontrols.h"
-#include "fakehost.h"
-#include "handlers/formhandlers.h"
-#include "model/galaxystate.h"
+#include "handlersfixture.h"
 
 using namespace sternwirbel;
 
-class TestHandlers : public QObject {
+class TestHandlers : public QObject, HandlersFixture {
   Q_OBJECT
 
- private:
-  std::unique_ptr<GalaxyState> state_;
-  std::unique_ptr<FakeHost> host_;
-  std::unique_ptr<FakeControls> controls_;
-  std::unique_ptr<FormHandlers> handlers_;
-
-  void Run(FormHandlers::Handler handler) { handlers_->Run(handler); }
-
  private slots:
-  void init() {
-    state_ = std::make_unique<GalaxyState>();
-    host_ = std::make_unique<FakeHost>();
-    controls_ = std::make_unique<FakeControls>();
-    handlers_ = std::make_unique<FormHandlers>(*state_, *host_, *controls_);
-    Run(&FormHandlers::FormCreate);
-    state_->Random.Seed(5);
-  }
+  void init() { CreateHandlers(5); }
 
   void startValuesComeFromTheBars() {
     controls_->positions[Control::ScrollBar1] = 77;

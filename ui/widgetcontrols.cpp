@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
 #include "ui/unit1.h"
 
@@ -71,6 +72,10 @@ void WidgetControls::SetFocus(Control control) { Widget(control)->setFocus(Qt::O
 
 void WidgetControls::SetText(Control edit, const std::string& text) {
   static_cast<QLineEdit*>(Widget(edit))->setText(QString::fromStdString(text));
+}
+
+void WidgetControls::DescribePaintBox(const std::string& text) {
+  form_.PaintBox1->setAccessibleName(QString::fromStdString(text));
 }
 
 void WidgetControls::CloseMainWindow() { form_.close(); }

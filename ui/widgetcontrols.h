@@ -15,6 +15,8 @@ class WidgetControls : public sternwirbel::FormControls {
   void SetVisible(sternwirbel::Control control, bool visible) override;
   void SetFocus(sternwirbel::Control control) override;
   void SetText(sternwirbel::Control edit, const std::string& text) override;
+  // The drawing area's accessible name; Qt tells assistive technology of the change.
+  void DescribePaintBox(const std::string& text) override;
   void CloseMainWindow() override;
   void ShowError(const std::string& message) override;
 

@@ -3,12 +3,16 @@
 #include <emscripten.h>
 
 #include <iterator>
+#include <string>
 
 #include "handlers/barkeys.h"
+#include "handlers/barvaluetext.h"
 #include "handlers/barwheel.h"
 #include "web/browserhost.h"
+#include "web/pagecontrols.h"
 
 using sternwirbel::BarKey;
+using sternwirbel::Control;
 using sternwirbel::FormHandlers;
 
 namespace {
@@ -39,6 +43,10 @@ constexpr BarKeyName kBarKeys[] = {
     {"ArrowDown", BarKey::Down}, {"PageUp", BarKey::PageUp}, {"PageDown", BarKey::PageDown},
     {"Home", BarKey::Home},      {"End", BarKey::End},
 };
+
+// The bars, whose value texts the page is given for every position.
+constexpr Control kBars[] = {Control::TrackBar1, Control::TrackBar2, Control::ScrollBar1,
+                             Control::ScrollBar2};
 
 }  // namespace
 
@@ -78,6 +86,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double PageWheelRemainder() { return lastWheelRe
 
 EM_JS(void, PageBindBarKey, (const char* name, int key),
       { SternwirbelPage.bindBarKey(UTF8ToString(name), key); });
+EM_JS(int, PageBarMinimum, (const char* id), { return SternwirbelPage.minimum(UTF8ToString(id)); });
+EM_JS(int, PageBarMaximum, (const char* id), { return SternwirbelPage.maximum(UTF8ToString(id)); });
+EM_JS(void, PageBindValueText, (const char* id, int position, const char* text),
+      { SternwirbelPage.bindValueText(UTF8ToString(id), position, UTF8ToString(text)); });
 EM_JS(void, PageBindEvent, (const char* id, int eventCode),
       { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
 
@@ -86,6 +98,15 @@ void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
   for (std::size_t k = 0; k < std::size(kBindings); ++k)
     PageBindEvent(kBindings[k].elementId, static_cast<int>(k + 1));
   for (const BarKeyName& key : kBarKeys) PageBindBarKey(key.name, static_cast<int>(key.key));
+  for (const Control bar : kBars) {
+    const char* id = ElementId(bar);
+    const int minimum = PageBarMinimum(id);
+    const int maximum = PageBarMaximum(id);
+    for (int position = minimum; position <= maximum; ++position) {
+      const std::string text = sternwirbel::BarValueText(bar, position, minimum, maximum);
+      if (!text.empty()) PageBindValueText(id, position, text.c_str());
+    }
+  }
   host.SetDispatcher([&handlers](int eventCode) { RunPageEvent(handlers, eventCode); });
 }
 

@@ -5,7 +5,8 @@
 class BrowserHost;
 
 // Binds the page's events to the handlers of the same names: a click on a button, a change of
-// a bar's position made by the user; and gives the page the keys a focused bar answers. The host
+// a bar's position made by the user; and gives the page the keys a focused bar answers and the
+// bars' value texts for assistive technology. The host
 // then runs them as it takes the events from the page's queue. The handlers outlive the host's use
 // of them.
 void BindPageEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers);

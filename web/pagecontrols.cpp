@@ -14,6 +14,8 @@ EM_JS(void, PageSetVisible, (const char* id, bool visible),
 EM_JS(void, PageSetFocus, (const char* id), { SternwirbelPage.setFocus(UTF8ToString(id)); });
 EM_JS(void, PageSetText, (const char* id, const char* text),
       { SternwirbelPage.setText(UTF8ToString(id), UTF8ToString(text)); });
+EM_JS(void, PageDescribePaintBox, (const char* text),
+      { SternwirbelPage.describePaintBox(UTF8ToString(text)); });
 EM_ASYNC_JS(void, PageShowError, (const char* message),
             { await SternwirbelPage.showError(UTF8ToString(message)); });
 
@@ -65,6 +67,8 @@ void PageControls::SetFocus(Control control) { PageSetFocus(ElementId(control));
 void PageControls::SetText(Control edit, const std::string& text) {
   PageSetText(ElementId(edit), text.c_str());
 }
+
+void PageControls::DescribePaintBox(const std::string& text) { PageDescribePaintBox(text.c_str()); }
 
 void PageControls::CloseMainWindow() {
   if (close_) close_();

@@ -24,6 +24,8 @@ class PageControls : public sternwirbel::FormControls {
   void SetVisible(sternwirbel::Control control, bool visible) override;
   void SetFocus(sternwirbel::Control control) override;
   void SetText(sternwirbel::Control edit, const std::string& text) override;
+  // The drawing area's text alternative, announced politely by the page.
+  void DescribePaintBox(const std::string& text) override;
   void CloseMainWindow() override;
   // A modal box inside the page; returns once the user has confirmed it.
   void ShowError(const std::string& message) override;

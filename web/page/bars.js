@@ -33,10 +33,13 @@
       this.position = Number(node.dataset.position);
       this.line = Number(node.dataset.line);
       this.page = Number(node.dataset.page);
+      this.valueTexts = new Map();
+      node.setAttribute('aria-valuemin', String(this.min));
+      node.setAttribute('aria-valuemax', String(this.max));
       // The part of a step the wheel has turned and not yet moved (see PositionAfterWheel).
       this.wheelRemainder = 0;
       this.build();
-      this.render();
+      this.show();
       node.addEventListener('keydown', (event) => this.onKey(event));
       node.addEventListener('pointerdown', (event) => this.onPointerDown(event));
       // Not passive: the wheel moves the bar and the page under it stays where it is.
@@ -65,7 +68,19 @@
     setPosition(position) {
       this.position = this.clamp(position);
       this.node.dataset.position = String(this.position);
+      this.show();
+    }
+    setValueText(position, text) {
+      this.valueTexts.set(position, text);
+      if (position === this.position) this.show();
+    }
+    // Draws the bar and tells assistive technology its value.
+    show() {
       this.render();
+      this.node.setAttribute('aria-valuenow', String(this.position));
+      const text = this.valueTexts.get(this.position);
+      if (text === undefined) this.node.removeAttribute('aria-valuetext');
+      else this.node.setAttribute('aria-valuetext', text);
     }
     onKey(event) {
       if (event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;

@@ -2,7 +2,8 @@
 // every rule: this script turns the user's input into queued messages and applies a message to
 // its control only when the program takes it from the queue, as a window system does; a
 // message that changes something reports the event code the program bound to it. It also
-// keeps the focus and the tab order, the drawing area, the error box and the ended notice.
+// keeps the focus and the tab order, the drawing area and its text alternative, the error box
+// and the ended notice.
 'use strict';
 
 (function () {
@@ -65,11 +66,11 @@
     if (!event.target.closest('[tabindex], button, input')) event.preventDefault();
   });
 
-  // The layout's tab order, wrapping around and passing over hidden controls.
+  // The layout's tab order, which is the page's order of its controls, wrapping around and
+  // passing over hidden controls; covered ones count, as in the window.
   function tabOrder() {
-    return Array.from(document.querySelectorAll('#Form1 [tabindex]'))
-      .filter((node) => node.tabIndex > 0 && isShown(node))
-      .sort((a, b) => a.tabIndex - b.tabIndex);
+    return Array.from(document.querySelectorAll('#Form1 button, #Form1 input, #Form1 [tabindex]'))
+      .filter((node) => node.tabIndex >= 0 && isShown(node));
   }
   document.addEventListener('keydown', (event) => {
     if (event.key !== 'Tab') return;
@@ -215,6 +216,22 @@
     },
     setText(id, text) {
       element(id).value = text;
+    },
+    // The drawing area's text alternative; a change is announced politely.
+    describePaintBox(text) {
+      const description = element('PaintBoxDescription');
+      if (description.textContent !== text) description.textContent = text;
+    },
+    // What assistive technology says for a bar at a position, where the number alone says
+    // little.
+    bindValueText(id, position, text) {
+      bars.get(id).setValueText(position, text);
+    },
+    minimum(id) {
+      return bars.get(id).min;
+    },
+    maximum(id) {
+      return bars.get(id).max;
     },
     showError(message) {
       const box = element('errorBox');

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace sternwirbel {
+
+// What moves the stars on the drawing area: nothing (the still picture of a generation), one
+// of the two differential laws or the rigid disc.
+enum class ShownMotion { None, WithDarkMatter, WithoutDarkMatter, RigidDisc };
+
+// The facts the drawing area's text alternative is made of.
+struct PaintBoxView {
+  int starCount = 0;           // stars of the galaxy on display; 0 before the first generation
+  int inclinationDegrees = 0;  // 0..80
+  ShownMotion motion = ShownMotion::None;
+  bool paused = false;             // a running motion holds its frame
+  bool coveredByInfoPage = false;  // the info page lies over the drawing area
+};
+
+// The drawing area's text alternative in German, e.g. "Galaxie mit 7000 Sternen, Inklination
+// 30 Grad, mit Dunkler Materie, läuft". Both front ends give it to assistive technology as
+// the drawing area's accessible name; it changes with the facts above, never with a frame.
+std::string DescribePaintBox(const PaintBoxView& view);
+
+}  // namespace sternwirbel
