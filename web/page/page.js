@@ -217,10 +217,10 @@
     setText(id, text) {
       element(id).value = text;
     },
-    // The drawing area's text alternative; a change is announced politely.
+    // The drawing area's text alternative, announced politely; the program sends it only when
+    // it changes.
     describePaintBox(text) {
-      const description = element('PaintBoxDescription');
-      if (description.textContent !== text) description.textContent = text;
+      element('PaintBoxDescription').textContent = text;
     },
     // What assistive technology says for a bar at a position, where the number alone says
     // little.
