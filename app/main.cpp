@@ -1,6 +1,6 @@
-// Start-up: the application object, its name, icon and style, the main window maximised with
-// the info page on top (or a lesson given on the command line), then the message loop until the
-// window closes.
+// Start-up: the application object, the language, the application's name, icon and style, the
+// main window maximised with the info page on top (or a lesson given on the command line), then
+// the message loop until the window closes.
 
 #include <QApplication>
 #include <memory>
@@ -17,13 +17,14 @@ int main(int argc, char* argv[]) {
   // The layout is in device pixels and is never scaled, whatever the screen's resolution.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QApplication application(argc, argv);
+  // A lesson on the command line (--sterne 11000 --lehrhilfen 1 ...). The toolkit has taken
+  // its own options out of argv by now.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const sternwirbel::LessonReading lesson = ChooseLanguageAndLesson(arguments);
   PrepareApplication(application);
   auto state = std::make_unique<sternwirbel::GalaxyState>();
   TForm1 Form1(*state);
   Form1.showMaximized();
-  // A lesson on the command line (--sterne 11000 --lehrhilfen 1 ...). The toolkit has taken
-  // its own options out of argv by now.
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (!arguments.empty()) Form1.Aids().OpenLesson(sternwirbel::ReadLessonArguments(arguments));
+  if (!arguments.empty()) Form1.Aids().OpenLesson(lesson);
   return QApplication::exec();
 }

@@ -3,7 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "handlers/aidtexts.h"
+#include "handlers/errortext.h"
+#include "handlers/texts.h"
 #include "model/animation.h"
 #include "model/generation.h"
 #include "model/teachingaids.h"
@@ -22,16 +23,16 @@ std::optional<int> DensityPositionFor(int stars) {
   }
 }
 
-std::string_view CurveTitle(CurveLaw law) {
+TextId CurveTitle(CurveLaw law) {
   switch (law) {
     case CurveLaw::WithDarkMatter:
-      return aidtext::kCurveWithDarkMatter;
+      return TextId::CurveWithDarkMatter;
     case CurveLaw::WithoutDarkMatter:
-      return aidtext::kCurveWithoutDarkMatter;
+      return TextId::CurveWithoutDarkMatter;
     case CurveLaw::Rigid:
       break;
   }
-  return aidtext::kCurveRigid;
+  return TextId::CurveRigid;
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void AidHandlers::Run(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    controls_.ShowError(error.what());
+    controls_.ShowError(ErrorText(error));
   }
 }
 
@@ -88,8 +89,8 @@ void AidHandlers::CopyLinkClick() { aidControls_.CopyLesson(CurrentLesson()); }
 void AidHandlers::RefreshPanel() {
   const TurnCount turns = TurnsSinceStart(state_);
   aidControls_.SetClockText(
-      FillText(aidtext::kClock, {TurnsText(turns.outer), TurnsText(turns.inner)}));
-  aidControls_.SetCurveTitle(std::string(CurveTitle(CurrentCurveLaw(state_))));
+      FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}));
+  aidControls_.SetCurveTitle(std::string(Text(CurveTitle(CurrentCurveLaw(state_)))));
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
 }
@@ -98,7 +99,7 @@ void AidHandlers::ShowMarksNow() { RedrawFrameOnShow(state_, host_); }
 
 bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   if (!reading.messages.empty()) {
-    std::string message(aidtext::kLessonIgnored);
+    std::string message(Text(TextId::LessonIgnored));
     for (const std::string& line : reading.messages) message += "\n" + line;
     controls_.ShowError(message);
     return false;
@@ -163,6 +164,9 @@ Lesson AidHandlers::CurrentLesson() const {
       lesson.start =
           state_.DarkWeight != 0 ? LessonStart::WithDarkMatter : LessonStart::WithoutDarkMatter;
   }
+  // A link from a class working in another language than German opens in that language; one
+  // in German leaves the choice to whoever opens it.
+  if (CurrentLanguage() != kCatalogue.front().code) lesson.language = CurrentLanguage();
   return lesson;
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "handlers/errortext.h"
 #include "model/animation.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
@@ -18,7 +19,7 @@ void FormHandlers::Run(Handler handler) {
   try {
     (this->*handler)();
   } catch (const std::exception& error) {
-    controls_.ShowError(error.what());
+    controls_.ShowError(ErrorText(error));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "handlers/aidtexts.h"
+#include "handlers/texts.h"
 
 namespace sternwirbel {
 
@@ -36,15 +36,15 @@ struct NumberRule {
   int minimum;
   int maximum;
   int step;
-  std::string_view range;
+  TextId range;
   int Lesson::*field;
 };
 
 constexpr std::array<NumberRule, 4> kNumbers{{
-    {"sterne", 4000, 11000, 1000, aidtext::kRangeStars, &Lesson::stars},
-    {"schaerfe", 20, 30, 1, aidtext::kRangeSharpness, &Lesson::sharpness},
-    {"inklination", 0, 80, 1, aidtext::kRangeInclination, &Lesson::inclination},
-    {"geschwindigkeit", 0, 200, 1, aidtext::kRangeSpeed, &Lesson::speed},
+    {"sterne", 4000, 11000, 1000, TextId::RangeStars, &Lesson::stars},
+    {"schaerfe", 20, 30, 1, TextId::RangeSharpness, &Lesson::sharpness},
+    {"inklination", 0, 80, 1, TextId::RangeInclination, &Lesson::inclination},
+    {"geschwindigkeit", 0, 200, 1, TextId::RangeSpeed, &Lesson::speed},
 }};
 
 struct SwitchRule {
@@ -56,43 +56,50 @@ constexpr std::array<SwitchRule, 2> kSwitches{
 
 constexpr std::string_view kSpokeName = "speiche";
 constexpr std::string_view kStartName = "start";
+constexpr std::string_view kLanguageName = "lang";
 
 // Reads one parameter into lesson; a message when it cannot.
 std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesson& lesson) {
   const std::string& name = parameter.first;
   const std::string& value = parameter.second;
   auto bad = [&](std::string_view range) {
-    return FillText(aidtext::kBadValue, {name, value, range});
+    return FillText(TextId::BadValue, {name, value, range});
   };
   for (const NumberRule& rule : kNumbers) {
     if (name != rule.name) continue;
     const auto number = WholeNumber(value);
     if (!number || *number < rule.minimum || *number > rule.maximum ||
         (*number - rule.minimum) % rule.step != 0)
-      return bad(rule.range);
+      return bad(Text(rule.range));
     lesson.*rule.field = *number;
     return std::nullopt;
   }
   for (const SwitchRule& rule : kSwitches) {
     if (name != rule.name) continue;
-    if (value != "0" && value != "1") return bad(aidtext::kRangeSwitch);
+    if (value != "0" && value != "1") return bad(Text(TextId::RangeSwitch));
     lesson.*rule.field = value == "1";
     return std::nullopt;
   }
   if (name == kSpokeName) {
     const auto number = WholeNumber(value);
-    if (!number || *number > 359) return bad(aidtext::kRangeSpoke);
+    if (!number || *number > 359) return bad(Text(TextId::RangeSpoke));
     lesson.spoke = *number;
     return std::nullopt;
   }
   if (name == kStartName) {
     const auto* found = std::find_if(kStartNames.begin(), kStartNames.end(),
                                      [&](const StartName& start) { return start.name == value; });
-    if (found == kStartNames.end()) return bad(aidtext::kRangeStart);
+    if (found == kStartNames.end()) return bad(Text(TextId::RangeStart));
     lesson.start = found->start;
     return std::nullopt;
   }
-  return FillText(aidtext::kUnknownParameter, {name});
+  if (name == kLanguageName) {
+    if (!IsCatalogueLanguage(value))
+      return bad(FillText(TextId::RangeLanguage, {CatalogueLanguageList()}));
+    lesson.language = value;
+    return std::nullopt;
+  }
+  return FillText(TextId::UnknownParameter, {name});
 }
 
 int HexDigit(char c) {
@@ -135,6 +142,7 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   if (lesson.spoke != Lesson::kNoSpoke)
     parameters.emplace_back(kSpokeName, std::to_string(lesson.spoke));
   if (const char* start = StartNameOf(lesson.start)) parameters.emplace_back(kStartName, start);
+  if (!lesson.language.empty()) parameters.emplace_back(kLanguageName, lesson.language);
   return parameters;
 }
 
@@ -142,12 +150,14 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
 
 LessonReading ReadLesson(const std::vector<LessonParameter>& parameters) {
   LessonReading reading;
-  reading.given = !parameters.empty();
+  // The language alone is no lesson: it is chosen before the window opens.
+  reading.given = std::any_of(parameters.begin(), parameters.end(),
+                              [](const LessonParameter& p) { return p.first != kLanguageName; });
   Lesson lesson;
   std::vector<std::string_view> seen;
   for (const LessonParameter& parameter : parameters) {
     if (std::find(seen.begin(), seen.end(), parameter.first) != seen.end()) {
-      reading.messages.push_back(FillText(aidtext::kRepeatedParameter, {parameter.first}));
+      reading.messages.push_back(FillText(TextId::RepeatedParameter, {parameter.first}));
       continue;
     }
     seen.push_back(parameter.first);
@@ -180,7 +190,7 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments) {
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string_view argument = arguments[k];
     if (argument.size() <= 2 || argument.substr(0, 2) != "--") {
-      messages.push_back(FillText(aidtext::kNotAnOption, {argument}));
+      messages.push_back(FillText(TextId::NotAnOption, {argument}));
       continue;
     }
     const std::string_view option = argument.substr(2);
@@ -190,7 +200,7 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments) {
     } else if (k + 1 < arguments.size()) {
       parameters.emplace_back(option, arguments[++k]);
     } else {
-      messages.push_back(FillText(aidtext::kMissingValue, {option}));
+      messages.push_back(FillText(TextId::MissingValue, {option}));
     }
   }
   LessonReading reading = ReadLesson(parameters);
@@ -198,7 +208,7 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments) {
     reading.messages.insert(reading.messages.begin(), messages.begin(), messages.end());
     reading.lesson = Lesson{};
   }
-  reading.given = !arguments.empty();
+  reading.given = reading.given || !messages.empty();
   return reading;
 }
 

@@ -24,6 +24,8 @@ struct Lesson {
   int spoke = kNoSpoke;                   // speiche: degrees, 0..359
   bool projector = false;                 // projektor: 0 or 1
   LessonStart start = LessonStart::None;  // start: dm, ohne or starr
+  // lang: a language of the catalogue, chosen before the window opens; empty when not given.
+  std::string language;
 
   friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -36,7 +38,7 @@ using LessonParameter = std::pair<std::string, std::string>;
 struct LessonReading {
   Lesson lesson;
   std::vector<std::string> messages;
-  bool given = false;  // at least one parameter was there
+  bool given = false;  // at least one parameter other than lang was there
 };
 LessonReading ReadLesson(const std::vector<LessonParameter>& parameters);
 
@@ -50,7 +52,7 @@ std::vector<LessonParameter> ParametersFromQuery(std::string_view query);
 LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
 
 // The lesson as a link's query without '?' ("sterne=11000&schaerfe=26&..."), every parameter
-// written, speiche and start only when set; and as the command line that opens it.
+// written, speiche, start and lang only when set; and as the command line that opens it.
 std::string LessonQuery(const Lesson& lesson);
 std::string LessonCommandLine(const Lesson& lesson);
 

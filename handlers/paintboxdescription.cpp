@@ -1,23 +1,24 @@
 #include "handlers/paintboxdescription.h"
 
+#include "handlers/texts.h"
+
 namespace sternwirbel {
 
 namespace {
 
 // The captions of the buttons that start each motion, so that the text names the motion as
 // the control panel does.
-const char* MotionCaption(ShownMotion motion) {
+TextId MotionCaption(ShownMotion motion) {
   switch (motion) {
     case ShownMotion::WithDarkMatter:
-      return "mit Dunkler Materie";
+      return TextId::WithDarkMatter;
     case ShownMotion::WithoutDarkMatter:
-      return "ohne Dunkler Materie";
+      return TextId::WithoutDarkMatter;
     case ShownMotion::RigidDisc:
-      return "starre Scheibe";
     case ShownMotion::None:
       break;
   }
-  return "";
+  return TextId::RigidDisc;
 }
 
 }  // namespace
@@ -27,18 +28,17 @@ std::string DescribePaintBox(const PaintBoxView& view) {
   if (view.starCount <= 0) {
     // Before the first generation the area is black whatever else happens: a motion started
     // then has no stars to move.
-    text = "Noch keine Galaxie erzeugt";
+    text = Text(TextId::NoGalaxyYet);
   } else {
-    text = "Galaxie mit " + std::to_string(view.starCount) + " Sternen, Inklination " +
-           std::to_string(view.inclinationDegrees) + " Grad, ";
-    if (view.motion == ShownMotion::None) {
-      text += "steht still";
-    } else {
-      text += MotionCaption(view.motion);
-      text += view.paused ? ", angehalten" : ", läuft";
-    }
+    const std::string stars = std::to_string(view.starCount);
+    const std::string degrees = std::to_string(view.inclinationDegrees);
+    if (view.motion == ShownMotion::None)
+      text = FillText(TextId::GalaxyStill, {stars, degrees});
+    else
+      text = FillText(view.paused ? TextId::GalaxyPaused : TextId::GalaxyRunning,
+                      {stars, degrees, Text(MotionCaption(view.motion))});
   }
-  if (view.coveredByInfoPage) text += " (von der Infoseite verdeckt)";
+  if (view.coveredByInfoPage) text = FillText(TextId::CoveredByInfoPage, {text});
   return text;
 }
 

@@ -17,7 +17,7 @@ struct PaintBoxView {
   bool coveredByInfoPage = false;  // the info page lies over the drawing area
 };
 
-// The drawing area's text alternative in German, e.g. "Galaxie mit 7000 Sternen, Inklination
+// The drawing area's text alternative in the current language, e.g. "Galaxie mit 7000 Sternen, Inklination
 // 30 Grad, mit Dunkler Materie, läuft". Both front ends give it to assistive technology as
 // the drawing area's accessible name; it changes with the facts above, never with a frame.
 std::string DescribePaintBox(const PaintBoxView& view);

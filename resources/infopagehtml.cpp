@@ -4,7 +4,7 @@
 
 #include "resources/infolayout.h"
 #include "resources/infosketches.h"
-#include "resources/infotext.h"
+#include "resources/qttext.h"
 #include "resources/svgsketchcanvas.h"
 
 namespace {
@@ -17,23 +17,29 @@ QString Place(const QRect& box) {
       .arg(box.height());
 }
 
-QString Plain(const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); }
+QString Plain(sternwirbel::TextId text) { return QtText(text).toHtmlEscaped(); }
 
-QString Column(const QRect& box, const char* html) {
+// A column's text is an HTML fragment: paragraphs (<p>) with bold words (<b>) and named
+// character references (&ndash;), as the window's picture reads it too.
+QString Column(const QRect& box, sternwirbel::TextId html) {
   return QStringLiteral(R"(<div class="column" style="%1;font-size:%2px">%3</div>)")
              .arg(Place(box))
              .arg(infolayout::kTextPixels)
-             .arg(QString::fromUtf8(html)) +
+             .arg(QtText(html)) +
          QLatin1Char('\n');
 }
 
 // A drawing over box in the picture's own coordinates, named by its title and described by
-// its description for readers who cannot see it.
+// its description for readers who cannot see it. The page holds the info page once per
+// language, so every language but German gives its ids its code.
 QString Sketch(const char* id, const QRect& box, void (*draw)(SketchCanvas&, const QRect&),
-               const char* title, const char* description) {
+               sternwirbel::TextId title, sternwirbel::TextId description) {
   SvgSketchCanvas canvas;
   draw(canvas, box);
-  const QString name = QString::fromLatin1(id);
+  const std::string_view language = sternwirbel::CurrentLanguage();
+  QString name = QString::fromLatin1(id);
+  if (language != sternwirbel::kCatalogue.front().code)
+    name += QLatin1Char('-') + FromUtf8(language);
   return QStringLiteral(
              R"(<svg id="%1" class="sketch" xmlns="http://www.w3.org/2000/svg" role="img" )"
              R"(aria-labelledby="%1Title" aria-describedby="%1Description" width="%2" )"
@@ -61,18 +67,19 @@ QString InfoPageHtml() {
               .arg(Place(kHeadingBox))
               .arg(kHeadingPixels)
               .arg(kHeadingBox.height())
-              .arg(Plain(infotext::kHeading)) +
+              .arg(Plain(sternwirbel::TextId::InfoHeading)) +
           QLatin1Char('\n');
   html += QStringLiteral(R"(<div class="rule" style="%1;background:%2"></div>)")
               .arg(Place(kRule), kRuleGrey.name()) +
           QLatin1Char('\n');
   // In reading order: the left half from top to bottom, then the right half.
-  html += Column(kLeftColumn, infotext::kLeftColumn);
-  html += Sketch("EllipseSketch", kEllipseSketch, DrawEllipseSketch, infotext::kEllipseSketchTitle,
-                 infotext::kEllipseSketchDescription);
-  html += Column(kModelColumn, infotext::kModelColumn);
-  html += Column(kRightColumn, infotext::kRightColumn);
-  html += Sketch("RotationCurves", kCurves, DrawRotationCurves, infotext::kCurvesTitle,
-                 infotext::kCurvesDescription);
+  html += Column(kLeftColumn, sternwirbel::TextId::InfoLeftColumn);
+  html += Sketch("EllipseSketch", kEllipseSketch, DrawEllipseSketch,
+                 sternwirbel::TextId::EllipseSketchTitle,
+                 sternwirbel::TextId::EllipseSketchDescription);
+  html += Column(kModelColumn, sternwirbel::TextId::InfoModelColumn);
+  html += Column(kRightColumn, sternwirbel::TextId::InfoRightColumn);
+  html += Sketch("RotationCurves", kCurves, DrawRotationCurves, sternwirbel::TextId::CurvesTitle,
+                 sternwirbel::TextId::CurvesDescription);
   return html;
 }

@@ -3,20 +3,20 @@
 
 #include "resources/infolayout.h"
 #include "resources/infosketches.h"
-#include "resources/infotext.h"
+#include "resources/qttext.h"
 #include "resources/paintersketchcanvas.h"
 #include "resources/pictures.h"
 
 namespace {
 
-void DrawRichText(QPainter& painter, const QRectF& box, const char* html) {
+void DrawRichText(QPainter& painter, const QRectF& box, sternwirbel::TextId html) {
   QTextDocument document;
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(infolayout::kTextPixels);
   document.setDefaultFont(font);
   document.setTextWidth(box.width());
   document.setDocumentMargin(0);
-  document.setHtml(QString::fromUtf8(html));
+  document.setHtml(QtText(html));
   painter.save();
   painter.translate(box.topLeft());
   document.drawContents(&painter, QRectF(0, 0, box.width(), box.height()));
@@ -36,16 +36,16 @@ QImage InfoPicture() {
   heading.setBold(true);
   painter.setFont(heading);
   painter.setPen(Qt::black);
-  painter.drawText(kHeadingBox, Qt::AlignCenter, QString::fromUtf8(infotext::kHeading));
+  painter.drawText(kHeadingBox, Qt::AlignCenter, QtText(sternwirbel::TextId::InfoHeading));
   painter.setPen(QPen(kRuleGrey, 1));
   painter.drawLine(kRule.topLeft(), kRule.topRight());
 
-  DrawRichText(painter, kLeftColumn, infotext::kLeftColumn);
-  DrawRichText(painter, kRightColumn, infotext::kRightColumn);
+  DrawRichText(painter, kLeftColumn, sternwirbel::TextId::InfoLeftColumn);
+  DrawRichText(painter, kRightColumn, sternwirbel::TextId::InfoRightColumn);
 
   PainterSketchCanvas canvas(painter);
   DrawEllipseSketch(canvas, kEllipseSketch);
-  DrawRichText(painter, kModelColumn, infotext::kModelColumn);
+  DrawRichText(painter, kModelColumn, sternwirbel::TextId::InfoModelColumn);
   DrawRotationCurves(canvas, kCurves);
   return picture;
 }

@@ -5,7 +5,7 @@
 #include "model/generation.h"
 #include "model/rotationlaws.h"
 #include "resources/infolayout.h"
-#include "resources/infotext.h"
+#include "resources/qttext.h"
 #include "resources/sketchcanvas.h"
 
 namespace {
@@ -41,10 +41,10 @@ void DrawRotationCurves(SketchCanvas& canvas, const QRect& frame) {
   canvas.Line(plot.bottomLeft(), plot.topLeft(), axis);
   canvas.Line(plot.bottomLeft(), plot.bottomRight(), axis);
   const int label = infolayout::kLabelPixels;
-  canvas.CentredText(QString::fromUtf8(infotext::kSpeedAxis),
+  canvas.CentredText(QtText(sternwirbel::TextId::InfoSpeedAxis),
                      QPointF(frame.left() + 22, plot.center().y()), -90,
                      QRect(-plot.height() / 2, -10, plot.height(), 20), label, Qt::black);
-  canvas.CentredText(QString::fromUtf8(infotext::kDistanceAxis), QPointF(0, 0), 0,
+  canvas.CentredText(QtText(sternwirbel::TextId::DistanceFromCentre), QPointF(0, 0), 0,
                      QRect(plot.left(), plot.bottom() + 8, plot.width(), 20), label, Qt::black);
 
   const double topSpeed = 1.1;
@@ -61,10 +61,10 @@ void DrawRotationCurves(SketchCanvas& canvas, const QRect& frame) {
   canvas.Polyline(curve(sternwirbel::RotationSpeedNoDark), Stroke{kNoDarkCurve, 2.2, true});
 
   const int labelX = static_cast<int>(toPlot(55, 0).x());
-  canvas.BaselineText(QString::fromUtf8(infotext::kDarkCurve),
+  canvas.BaselineText(QtText(sternwirbel::TextId::WithDarkMatter),
                       QPointF(labelX, toPlot(55, sternwirbel::RotationSpeedDark(55)).y() - 8),
                       label, Qt::black);
-  canvas.BaselineText(QString::fromUtf8(infotext::kNoDarkCurve),
+  canvas.BaselineText(QtText(sternwirbel::TextId::WithoutDarkMatter),
                       QPointF(labelX, toPlot(55, sternwirbel::RotationSpeedNoDark(55)).y() + 18),
                       label, kNoDarkCurve);
 }

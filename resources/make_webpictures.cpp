@@ -1,6 +1,6 @@
 // Writes what the browser's page takes from the window's own code into the folder given as
-// the only argument: the info page as HTML text and vector sketches (infopage.html, to be put
-// into the page's Image2), the page's icon (icon.png) and the installed application's icons
+// the only argument: the info page as HTML text and vector sketches in every language of the
+// catalogue (infopage-de.html, infopage-en.html, ..., to be put into the page's Image2), the page's icon (icon.png) and the installed application's icons
 // (icon-192.png, icon-512.png).
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "resources/fonts.h"
 #include "resources/infopagehtml.h"
 #include "resources/pictures.h"
+#include "resources/qttext.h"
 
 namespace {
 // The page's icon: browsers scale it down for the tab and up for a bookmark or the desktop.
@@ -30,9 +31,13 @@ int main(int argc, char* argv[]) {
   InstallFontSubstitutes();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) return 1;
-  QFile infoPage(folder.filePath(QStringLiteral("infopage.html")));
-  if (!infoPage.open(QIODevice::WriteOnly)) return 1;
-  if (infoPage.write(InfoPageHtml().toUtf8()) < 0 || !infoPage.flush()) return 1;
+  for (const sternwirbel::CatalogueLanguage& language : sternwirbel::kCatalogue) {
+    sternwirbel::SetLanguage(language.code);
+    QFile infoPage(
+        folder.filePath(QStringLiteral("infopage-%1.html").arg(FromUtf8(language.code))));
+    if (!infoPage.open(QIODevice::WriteOnly)) return 1;
+    if (infoPage.write(InfoPageHtml().toUtf8()) < 0 || !infoPage.flush()) return 1;
+  }
   if (!IconPicture(kPageIconSize).save(folder.filePath(QStringLiteral("icon.png")))) return 1;
   for (const int size : kInstalledIconSizes) {
     if (!IconPicture(size).save(folder.filePath(QStringLiteral("icon-%1.png").arg(size)))) return 1;

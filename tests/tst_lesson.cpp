@@ -8,7 +8,7 @@
 #include "fakecontrols.h"
 #include "fakehost.h"
 #include "handlers/aidhandlers.h"
-#include "handlers/aidtexts.h"
+#include "handlers/texts.h"
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
 #include "model/galaxystate.h"
@@ -231,7 +231,7 @@ class TestLesson : public QObject {
     QFETCH(double, inner);
     QFETCH(QString, text);
     QCOMPARE(
-        QString::fromStdString(FillText(aidtext::kClock, {TurnsText(outer), TurnsText(inner)})),
+        QString::fromStdString(FillText(TextId::Clock, {OneDecimalText(outer), OneDecimalText(inner)})),
         text);
   }
 

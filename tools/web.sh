@@ -22,12 +22,19 @@ cmake --build "$root/build-web/cmake" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$root/web/page/index.html" "$root/web/page/page.css" "$root/web/page/fit.js" "$root/web/page/bars.js" "$root/web/page/page.js" "$root/web/page/aids.js" \
-  "$root/web/page/loader.js" "$root/build-web/cmake/sternwirbel.js" "$root/build-web/cmake/sternwirbel-simd.js" \
+cp "$root/web/page/page.css" "$root/web/page/language.js" "$root/web/page/fit.js" "$root/web/page/bars.js" \
+  "$root/web/page/page.js" "$root/web/page/aids.js" "$root/web/page/loader.js" \
+  "$root/build-web/cmake/sternwirbel.js" "$root/build-web/cmake/sternwirbel-simd.js" \
   "$root/build/resources/web/icon.png" "$site/"
-# The info page's text and sketches go into the page in place of its marker.
-sed -e '/<!-- infopage.html -->/{r '"$root/build/resources/web/infopage.html" -e 'd}' \
-  "$root/web/page/index.html" >"$site/index.html"
+# The page with its German texts in place and the info page's text and sketches in every
+# language in place of its marker; the table of every language's texts for language.js.
+infopages=()
+for infopage in "$root"/build/resources/web/infopage-*.html; do
+  code="${infopage##*/infopage-}"
+  infopages+=("${code%.html}=$infopage")
+done
+/usr/bin/python3 "$root/tools/catalogue.py" page "$root/web/page/index.html" "$site/index.html" "${infopages[@]}"
+/usr/bin/python3 "$root/tools/catalogue.py" js "$site/texts.js"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"
 # Installable and offline: the manifest, its icons, and the worker that caches the site,
 # written last so that its list holds every file (and the single file does not carry it). The

@@ -13,7 +13,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
-#include "handlers/aidtexts.h"
+#include "handlers/texts.h"
+#include "resources/qttext.h"
 #include "model/viewcolours.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
@@ -30,10 +31,6 @@ constexpr QRect kSwitchPlace(8, 616, 120, 20);
 constexpr QRect kPanelPlace(8, 640, 1086, 262);
 constexpr int kRefreshMilliseconds = 150;
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void WhiteText(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
@@ -47,14 +44,14 @@ Widget* Placed(Widget* widget, const char* name, QRect place) {
   return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, QRect place, std::string_view caption) {
-  auto* button = Placed(new QPushButton(Text(caption), parent), name, place);
+QPushButton* Button(QWidget* parent, const char* name, QRect place, TextId caption) {
+  auto* button = Placed(new QPushButton(QtText(caption), parent), name, place);
   button->setAutoDefault(true);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, QRect place, std::string_view caption) {
-  auto* label = Placed(new QLabel(Text(caption), parent), name, place);
+QLabel* Label(QWidget* parent, const char* name, QRect place, const QString& caption) {
+  auto* label = Placed(new QLabel(caption, parent), name, place);
   WhiteText(label);
   return label;
 }
@@ -75,39 +72,39 @@ AidsPanel::~AidsPanel() = default;
 void AidsPanel::CreateWidgets() {
   // The switch reaches the keyboard by its mnemonic (Alt+L), not by Tab: the window's tab
   // order stays as laid out.
-  Switch = Placed(new QCheckBox(Text(aidtext::kSwitch), &form_), "AidsSwitch", kSwitchPlace);
+  Switch = Placed(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch", kSwitchPlace);
   Switch->setFocusPolicy(Qt::ClickFocus);
   Switch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
   WhiteText(Switch);
 
   Panel = Placed(new PanelWidget(&form_, kPanelColor), "AidsPanel", kPanelPlace);
-  Label(Panel, "SpokeLabel", {16, 14, 110, 18}, aidtext::kSpoke);
+  Label(Panel, "SpokeLabel", {16, 14, 110, 18}, QtText(TextId::Spoke));
   SpokeBox = Placed(new QSpinBox(Panel), "SpokeBox", {130, 10, 70, 24});
   SpokeBox->setRange(Lesson::kNoSpoke, 359);
   SpokeBox->setSpecialValueText(QStringLiteral("–"));
   SpokeBox->setValue(Lesson::kNoSpoke);
   SpokeBox->setWrapping(true);
-  Label(Panel, "SpokeHint", {210, 14, 200, 18}, aidtext::kSpokeHint);
-  ClearSpokeButton = Button(Panel, "ClearSpoke", {16, 44, 160, 25}, aidtext::kClearSpoke);
-  StepButton = Button(Panel, "Step", {16, 84, 160, 25}, aidtext::kStep);
+  Label(Panel, "SpokeHint", {210, 14, 200, 18}, QtText(TextId::SpokeHint));
+  ClearSpokeButton = Button(Panel, "ClearSpoke", {16, 44, 160, 25}, TextId::ClearSpoke);
+  StepButton = Button(Panel, "Step", {16, 84, 160, 25}, TextId::Step);
   ProjectorBox =
-      Placed(new QCheckBox(Text(aidtext::kProjector), Panel), "Projector", {16, 124, 160, 20});
+      Placed(new QCheckBox(QtText(TextId::Projector), Panel), "Projector", {16, 124, 160, 20});
   WhiteText(ProjectorBox);
-  SaveButton = Button(Panel, "SavePicture", {16, 184, 160, 25}, aidtext::kSavePicture);
-  CopyLinkButton = Button(Panel, "CopyLink", {16, 222, 160, 25}, aidtext::kCopyLink);
-  ClockLabel = Label(Panel, "Clock", {210, 48, 380, 20}, "");
+  SaveButton = Button(Panel, "SavePicture", {16, 184, 160, 25}, TextId::SavePicture);
+  CopyLinkButton = Button(Panel, "CopyLink", {16, 222, 160, 25}, TextId::CopyLink);
+  ClockLabel = Label(Panel, "Clock", {210, 48, 380, 20}, QString());
   QFont bold = ClockLabel->font();
   bold.setBold(true);
   ClockLabel->setFont(bold);
 
-  CurveTitle = Label(Panel, "CurveTitle", {640, 8, 420, 18}, "");
+  CurveTitle = Label(Panel, "CurveTitle", {640, 8, 420, 18}, QString());
   CurveTitle->setFont(bold);
   Curve = Placed(new QLabel(Panel), "Curve",
                  {760, 30, AidHandlers::kCurveWidth, AidHandlers::kCurveHeight});
-  Label(Panel, "CurveSpeedAxis", {640, 30, 118, 18}, aidtext::kCurveSpeedAxis)
+  Label(Panel, "CurveSpeedAxis", {640, 30, 118, 18}, QtText(TextId::CurveSpeedAxis))
       ->setAlignment(Qt::AlignRight);
   Label(Panel, "CurveDistanceAxis", {760, 204, AidHandlers::kCurveWidth, 18},
-        aidtext::kCurveDistanceAxis)
+        QtText(TextId::DistanceFromCentre))
       ->setAlignment(Qt::AlignHCenter);
   Panel->hide();
   // The info page covers the panel as it covers the drawing area.
@@ -157,7 +154,7 @@ void AidsPanel::OpenLesson(const LessonReading& reading) {
 
 QString AidsPanel::DefaultPicturePath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-      .filePath(Text(aidtext::kPictureFileName));
+      .filePath(QtText(TextId::PictureFileName));
 }
 
 bool AidsPanel::SavePictureTo(const QString& path) {
@@ -168,10 +165,10 @@ void AidsPanel::SavePicture() {
   // The picture as it is now, before the dialog's own event loop lets a run draw on.
   const QImage shown = form_.PaintBox1->ShownImage();
   const QString path = QFileDialog::getSaveFileName(
-      &form_, Text(aidtext::kSavePicture), DefaultPicturePath(), Text(aidtext::kPictureFilter));
+      &form_, QtText(TextId::SavePicture), DefaultPicturePath(), QtText(TextId::PictureFilter));
   if (path.isEmpty()) return;
   if (!shown.save(path, "PNG")) {
-    TForm1::ReportError(&form_, Text(FillText(aidtext::kPictureNotSaved, {path.toStdString()})));
+    TForm1::ReportError(&form_, FromUtf8(FillText(TextId::PictureNotSaved, {path.toStdString()})));
   }
 }
 

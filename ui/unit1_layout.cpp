@@ -11,6 +11,7 @@
 
 #include "model/inclinationview.h"
 #include "resources/pictures.h"
+#include "resources/qttext.h"
 #include "ui/barkeyfilter.h"
 #include "ui/barwheelfilter.h"
 #include "ui/colors.h"
@@ -113,7 +114,7 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int min
 }  // namespace
 
 void TForm1::CreateComponents() {
-  setWindowTitle(QStringLiteral("Rotationsdynamik von Sternwirbeln"));
+  setWindowTitle(QtText(TextId::WindowTitle));
   setFont(SansSerif(11, Weight::Regular));
   QPalette windowPalette = palette();
   windowPalette.setColor(QPalette::Window, QColorFromTColor(kWindowColor));
@@ -139,17 +140,17 @@ void TForm1::CreateComponents() {
   Shape3 = Place(new ShapeWidget(Panel3, clGray), "Shape3", 1, 1, 319, 599);
 
   Panel2 = Place(new PanelWidget(Panel3, kBoxColor), "Panel2", 48, 208, 217, 161);
-  Label1 = MakeLabel(Panel2, "Label1", {72, 8, 87, 16}, QStringLiteral(" ROTATION "),
+  Label1 = MakeLabel(Panel2, "Label1", {72, 8, 87, 16}, QLatin1Char(' ') + QtText(TextId::Rotation) + QLatin1Char(' '),
                      SansSerif(13, Weight::Bold, true), clWhite);
-  Button3 = MakeButton(Panel2, "Button3", {32, 40, 161, 25}, QStringLiteral("mit Dunkler Materie"));
+  Button3 = MakeButton(Panel2, "Button3", {32, 40, 161, 25}, QtText(TextId::WithDarkMatter));
   Button7 =
-      MakeButton(Panel2, "Button7", {32, 80, 161, 25}, QStringLiteral("ohne Dunkler Materie"));
-  Button8 = MakeButton(Panel2, "Button8", {32, 120, 161, 25}, QStringLiteral("starre Scheibe"));
+      MakeButton(Panel2, "Button7", {32, 80, 161, 25}, QtText(TextId::WithoutDarkMatter));
+  Button8 = MakeButton(Panel2, "Button8", {32, 120, 161, 25}, QtText(TextId::RigidDisc));
 
   Panel4 = Place(new PanelWidget(Panel3, kBoxColor), "Panel4", 48, 376, 217, 57);
   Panel4->setFont(SansSerif(13, Weight::Bold));
   SetTextColor(Panel4, Qt::white);
-  Label2 = MakeLabel(Panel4, "Label2", {16, 8, 119, 16}, QStringLiteral("Inklination (Grad)"),
+  Label2 = MakeLabel(Panel4, "Label2", {16, 8, 119, 16}, QtText(TextId::Inclination),
                      SansSerif(13, Weight::Bold), clWhite);
   ScrollBar2 = MakeScrollBar(Panel4, "ScrollBar2", {15, 28, 153, 12}, kMaxInclinationDegrees, 0);
   Edit3 = MakeEdit(Panel4, "Edit3", {176, 24, 25, 19}, QStringLiteral("0"));
@@ -158,16 +159,16 @@ void TForm1::CreateComponents() {
   Panel5->setFont(SansSerif(11, Weight::Bold));
   SetTextColor(Panel5, Qt::black);
   Label4 =
-      MakeLabel(Panel5, "Label4", {20, 12, 176, 16}, QStringLiteral("Spiralstruktur der Galaxie"),
+      MakeLabel(Panel5, "Label4", {20, 12, 176, 16}, QtText(TextId::SpiralStructure),
                 SansSerif(13, Weight::Bold), clWhite);
-  Label5 = MakeLabel(Panel5, "Label5", {8, 36, 31, 16}, QStringLiteral("diffus"),
+  Label5 = MakeLabel(Panel5, "Label5", {8, 36, 31, 16}, QtText(TextId::Diffuse),
                      SansSerif(13, Weight::Regular), clWhite);
-  Label6 = MakeLabel(Panel5, "Label6", {168, 36, 36, 16}, QStringLiteral("scharf"),
+  Label6 = MakeLabel(Panel5, "Label6", {168, 36, 36, 16}, QtText(TextId::Sharp),
                      SansSerif(13, Weight::Regular), clWhite);
-  Label7 = MakeLabel(Panel5, "Label7", {20, 72, 168, 16}, QStringLiteral("Anzahl der Modellsterne"),
+  Label7 = MakeLabel(Panel5, "Label7", {20, 72, 168, 16}, QtText(TextId::StarCount),
                      SansSerif(13, Weight::Bold), clWhite);
   TrackBar1 = MakeTrackBar(Panel5, "TrackBar1", {40, 30, 129, 37}, 20, 30, 26, 4, 2);
-  Button1 = MakeButton(Panel5, "Button1", {32, 140, 153, 25}, QStringLiteral("Galaxie erzeugen"));
+  Button1 = MakeButton(Panel5, "Button1", {32, 140, 153, 25}, QtText(TextId::Generate));
   Button1->setFont(SansSerif(13, Weight::Bold));
   SetTextColor(Button1, Qt::black);
   TrackBar2 = MakeTrackBar(Panel5, "TrackBar2", {12, 90, 137, 32}, 1, 8, 4, 1, 2);
@@ -175,19 +176,19 @@ void TForm1::CreateComponents() {
 
   Panel6 = Place(new PanelWidget(Panel3, kBoxColor), "Panel6", 48, 439, 217, 145);
   Label3 =
-      MakeLabel(Panel6, "Label3", {15, 9, 192, 16}, QStringLiteral("Simulationsgeschwindigkeit"),
+      MakeLabel(Panel6, "Label3", {15, 9, 192, 16}, QtText(TextId::SimulationSpeed),
                 SansSerif(13, Weight::Bold), clWhite);
-  Button6 = MakeButton(Panel6, "Button6", {32, 63, 153, 25}, QStringLiteral("Weiter"));
-  Button4 = MakeButton(Panel6, "Button4", {32, 63, 153, 25}, QStringLiteral("Pause"));
-  Button5 = MakeButton(Panel6, "Button5", {39, 104, 70, 25}, QStringLiteral("Info"));
-  Button2 = MakeButton(Panel6, "Button2", {115, 104, 70, 25}, QStringLiteral("Ende"));
+  Button6 = MakeButton(Panel6, "Button6", {32, 63, 153, 25}, QtText(TextId::Resume));
+  Button4 = MakeButton(Panel6, "Button4", {32, 63, 153, 25}, QtText(TextId::Pause));
+  Button5 = MakeButton(Panel6, "Button5", {39, 104, 70, 25}, QtText(TextId::Info));
+  Button2 = MakeButton(Panel6, "Button2", {115, 104, 70, 25}, QtText(TextId::End));
   ScrollBar1 = MakeScrollBar(Panel6, "ScrollBar1", {15, 29, 193, 12}, 200, 40);
 
   Panel7 = Place(new PanelWidget(this, clSilver), "Panel7", 8, 8, 1030, 705);
   Image2 = Place(new ImageWidget(Panel7, InfoPicture()), "Image2", 0, 16, 1030, 630);
   Label8 = MakeLabel(Panel7, "Label8", {872, 667, 145, 16}, QStringLiteral("Sternwirbel 1.0.0.0"),
                      SansSerif(13, Weight::Regular), clBlack);
-  Button9 = MakeButton(Panel7, "Button9", {447, 656, 145, 37}, QStringLiteral("zur Simulation"));
+  Button9 = MakeButton(Panel7, "Button9", {447, 656, 145, 37}, QtText(TextId::BackToSimulation));
   Button9->setFont(SansSerif(13, Weight::Bold));
   SetTextColor(Button9, Qt::black);
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "handlers/aidtexts.h"
 #include "handlers/lesson.h"
+#include "handlers/texts.h"
 #include "web/browserhost.h"
 #include "web/pagebindings.h"
 
@@ -60,20 +60,20 @@ EM_JS(void, PageQueryBytes, (char* bytes, int size),
 // The panel's fixed texts, by element.
 struct ElementText {
   const char* elementId;
-  std::string_view text;
+  sternwirbel::TextId text;
 };
 constexpr ElementText kTexts[] = {
-    {"AidsSwitch", sternwirbel::aidtext::kSwitch},
-    {"SpokeLabel", sternwirbel::aidtext::kSpoke},
-    {"SpokeHint", sternwirbel::aidtext::kSpokeHint},
-    {"ClearSpoke", sternwirbel::aidtext::kClearSpoke},
-    {"Step", sternwirbel::aidtext::kStep},
-    {"Projector", sternwirbel::aidtext::kProjector},
-    {"SavePicture", sternwirbel::aidtext::kSavePicture},
-    {"CopyLink", sternwirbel::aidtext::kCopyLink},
-    {"CurveSpeedAxis", sternwirbel::aidtext::kCurveSpeedAxis},
-    {"CurveDistanceAxis", sternwirbel::aidtext::kCurveDistanceAxis},
-    {"PictureFileName", sternwirbel::aidtext::kPictureFileName},
+    {"AidsSwitch", sternwirbel::TextId::AidsSwitch},
+    {"SpokeLabel", sternwirbel::TextId::Spoke},
+    {"SpokeHint", sternwirbel::TextId::SpokeHint},
+    {"ClearSpoke", sternwirbel::TextId::ClearSpoke},
+    {"Step", sternwirbel::TextId::Step},
+    {"Projector", sternwirbel::TextId::Projector},
+    {"SavePicture", sternwirbel::TextId::SavePicture},
+    {"CopyLink", sternwirbel::TextId::CopyLink},
+    {"CurveSpeedAxis", sternwirbel::TextId::CurveSpeedAxis},
+    {"CurveDistanceAxis", sternwirbel::TextId::DistanceFromCentre},
+    {"PictureFileName", sternwirbel::TextId::PictureFileName},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { SternwirbelAids.setText(UTF8ToString(id), UTF8ToString(text)); });
@@ -82,7 +82,7 @@ EM_JS(void, AidsSetElementText, (const char* id, const char* text),
 
 void BindAidEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers, AidHandlers& aids) {
   for (const ElementText& text : kTexts)
-    AidsSetElementText(text.elementId, std::string(text.text).c_str());
+    AidsSetElementText(text.elementId, std::string(sternwirbel::Text(text.text)).c_str());
   for (std::size_t k = 0; k < std::size(kAidBindings); ++k)
     AidsBindEvent(kAidBindings[k].elementId, kFirstAidCode + static_cast<int>(k));
   host.SetDispatcher([&handlers, &aids](int eventCode) {

@@ -9,6 +9,7 @@
 
 #include "handlers/aidhandlers.h"
 #include "handlers/formhandlers.h"
+#include "handlers/texts.h"
 #include "model/galaxystate.h"
 #include "web/aidbindings.h"
 #include "web/browserhost.h"
@@ -25,10 +26,16 @@ EM_JS(double, PageTestSeed, (), {
   const seed = globalThis.sternwirbelTestSeed;
   return Number.isSafeInteger(seed) && seed >= 0 ? seed : -1;
 });
+// The language the page has chosen (language.js) before the program started.
+EM_JS(void, PageLanguageCode, (char* code, int size),
+      { stringToUTF8(SternwirbelLanguage.current, code, size); });
 EM_JS(void, PageReady, (), { SternwirbelPage.ready(); });
 EM_JS(void, PageEnded, (), { SternwirbelPage.ended(); });
 
 int main() {
+  char language[16] = {};
+  PageLanguageCode(language, sizeof language);
+  sternwirbel::SetLanguage(language);
   auto state = std::make_unique<sternwirbel::GalaxyState>();
   BrowserHost host;
   PageControls controls(host);

@@ -51,7 +51,10 @@ export function siteFileUrl() {
   return pathToFileURL(path.join(siteFolder(), 'index.html')).href;
 }
 
-export async function launchBrowser() {
+// A browser whose preferred languages are acceptLanguages ("de", "en-US,en", ...): German
+// unless a test names others, as the page follows them. Headless Chromium takes them from
+// --accept-lang (not from --lang), Firefox from its preference.
+export async function launchBrowser({ acceptLanguages = 'de' } = {}) {
   const viewport = { ...kClientSize, deviceScaleFactor: 1 };
   if (kEngine === 'firefox') {
     return puppeteer.launch({
@@ -59,22 +62,23 @@ export async function launchBrowser() {
       executablePath: kFirefox,
       headless: true,
       defaultViewport: viewport,
+      extraPrefsFirefox: { 'intl.accept_languages': acceptLanguages },
     });
   }
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    args: kChromiumFlags,
+    args: [...kChromiumFlags, `--accept-lang=${acceptLanguages}`],
     defaultViewport: viewport,
   });
 }
 
 // One browser for the tests of the enclosing describe(): started before them, closed after.
 // The browser is the returned object's `browser` once they run.
-export function useBrowser() {
+export function useBrowser(options) {
   const session = { browser: null };
   before(async () => {
-    session.browser = await launchBrowser();
+    session.browser = await launchBrowser(options);
   });
   after(async () => {
     await session.browser?.close();

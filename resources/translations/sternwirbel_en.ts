@@ -1,0 +1,395 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Sternwirbel</name>
+    <message id="LanguageName">
+        <source>Deutsch</source>
+        <extracomment>The language's own name, as the page's language switch shows it.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message id="DecimalSeparator">
+        <source>,</source>
+        <extracomment>The mark between a number's whole part and its decimals, as in 1,3 turns.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message id="WindowTitle">
+        <source>Rotationsdynamik von Sternwirbeln</source>
+        <extracomment>The window's and the page's title.</extracomment>
+        <translation>Rotation of Spiral Galaxies</translation>
+    </message>
+    <message id="Rotation">
+        <source>ROTATION</source>
+        <extracomment>The heading over the three buttons that start a motion; drawn underlined, with a space on each side.</extracomment>
+        <translation>ROTATION</translation>
+    </message>
+    <message id="WithDarkMatter">
+        <source>mit Dunkler Materie</source>
+        <extracomment>Button, and a curve's label in the info page's diagram: stars move under a flat rotation curve.</extracomment>
+        <translation>with dark matter</translation>
+    </message>
+    <message id="WithoutDarkMatter">
+        <source>ohne Dunkler Materie</source>
+        <extracomment>Button, and a curve's label in the info page's diagram: stars move under a falling (Kepler-like) rotation curve.</extracomment>
+        <translation>without dark matter</translation>
+    </message>
+    <message id="RigidDisc">
+        <source>starre Scheibe</source>
+        <extracomment>Button: the galaxy turns as one solid disc.</extracomment>
+        <translation>rigid disc</translation>
+    </message>
+    <message id="Inclination">
+        <source>Inklination (Grad)</source>
+        <extracomment>Label over the bar that tilts the disc against the line of sight, 0 to 80 degrees.</extracomment>
+        <translation>Inclination (°)</translation>
+    </message>
+    <message id="SpiralStructure">
+        <source>Spiralstruktur der Galaxie</source>
+        <extracomment>Label over the bar that sets how sharp the spiral arms are.</extracomment>
+        <translation>Spiral structure</translation>
+    </message>
+    <message id="Diffuse">
+        <source>diffus</source>
+        <extracomment>The sharpness bar's left end; the label is 31 pixels wide.</extracomment>
+        <translation>fuzzy</translation>
+    </message>
+    <message id="Sharp">
+        <source>scharf</source>
+        <extracomment>The sharpness bar's right end; the label is 36 pixels wide.</extracomment>
+        <translation>sharp</translation>
+    </message>
+    <message id="StarCount">
+        <source>Anzahl der Modellsterne</source>
+        <extracomment>Label over the bar that sets how many stars the next galaxy has.</extracomment>
+        <translation>Number of model stars</translation>
+    </message>
+    <message id="Generate">
+        <source>Galaxie erzeugen</source>
+        <extracomment>Button that builds a new galaxy.</extracomment>
+        <translation>Create galaxy</translation>
+    </message>
+    <message id="SimulationSpeed">
+        <source>Simulationsgeschwindigkeit</source>
+        <extracomment>Label over the bar that sets the motion's step per frame.</extracomment>
+        <translation>Simulation speed</translation>
+    </message>
+    <message id="Resume">
+        <source>Weiter</source>
+        <extracomment>Button that resumes a paused motion.</extracomment>
+        <translation>Resume</translation>
+    </message>
+    <message id="Pause">
+        <source>Pause</source>
+        <extracomment>Button that holds the motion.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message id="Info">
+        <source>Info</source>
+        <extracomment>Button that shows the info page.</extracomment>
+        <translation>Info</translation>
+    </message>
+    <message id="End">
+        <source>Ende</source>
+        <extracomment>Button that ends the program.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message id="BackToSimulation">
+        <source>zur Simulation</source>
+        <extracomment>Button on the info page that returns to the galaxy.</extracomment>
+        <translation>To simulation</translation>
+    </message>
+    <message id="StyleNotFound">
+        <source>Stil '%1' nicht gefunden.</source>
+        <extracomment>Error at start-up: %1 is the visual style's name.</extracomment>
+        <translation>Style '%1' not found.</translation>
+    </message>
+    <message id="RangeError">
+        <source>Fehler bei Bereichsprüfung</source>
+        <extracomment>Error box: an index was out of its range.</extracomment>
+        <translation>Range check error</translation>
+    </message>
+    <message id="IntegerOverflow">
+        <source>Integer-Überlauf</source>
+        <extracomment>Error box: a whole-number calculation overflowed.</extracomment>
+        <translation>Integer overflow</translation>
+    </message>
+    <message id="ErrorOk">
+        <source>OK</source>
+        <extracomment>The page's error box: the button that closes it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="NoGalaxyYet">
+        <source>Noch keine Galaxie erzeugt</source>
+        <extracomment>What the drawing area shows, for screen readers: before the first galaxy.</extracomment>
+        <translation>No galaxy created yet</translation>
+    </message>
+    <message id="GalaxyStill">
+        <source>Galaxie mit %1 Sternen, Inklination %2 Grad, steht still</source>
+        <extracomment>What the drawing area shows, for screen readers: %1 stars, %2 degrees.</extracomment>
+        <translation>Galaxy of %1 stars, inclined %2 degrees, standing still</translation>
+    </message>
+    <message id="GalaxyRunning">
+        <source>Galaxie mit %1 Sternen, Inklination %2 Grad, %3, läuft</source>
+        <extracomment>As GalaxyStill, while a motion runs: %3 is the motion's button caption.</extracomment>
+        <translation>Galaxy of %1 stars, inclined %2 degrees, %3, running</translation>
+    </message>
+    <message id="GalaxyPaused">
+        <source>Galaxie mit %1 Sternen, Inklination %2 Grad, %3, angehalten</source>
+        <extracomment>As GalaxyRunning, while the motion is paused.</extracomment>
+        <translation>Galaxy of %1 stars, inclined %2 degrees, %3, paused</translation>
+    </message>
+    <message id="CoveredByInfoPage">
+        <source>%1 (von der Infoseite verdeckt)</source>
+        <extracomment>%1 is one of the texts above, while the info page lies over the drawing area.</extracomment>
+        <translation>%1 (hidden by the info page)</translation>
+    </message>
+    <message id="AboutStars">
+        <source>etwa %1 Sterne</source>
+        <extracomment>The star-count bar's value for screen readers: %1 is the expected count.</extracomment>
+        <translation>about %1 stars</translation>
+    </message>
+    <message id="DiffuseEnd">
+        <source>%1, diffus</source>
+        <extracomment>The sharpness bar's value at its left end, for screen readers.</extracomment>
+        <translation>%1, fuzzy</translation>
+    </message>
+    <message id="SharpEnd">
+        <source>%1, scharf</source>
+        <extracomment>The sharpness bar's value at its right end, for screen readers.</extracomment>
+        <translation>%1, sharp</translation>
+    </message>
+    <message id="AidsSwitch">
+        <source>Lehrhilfen</source>
+        <extracomment>Switch that opens the teaching aids' panel (Alt+L in every language).</extracomment>
+        <translation>Teaching aids</translation>
+    </message>
+    <message id="Spoke">
+        <source>Speiche (Grad)</source>
+        <extracomment>Label of the box for the direction of the marked row of stars.</extracomment>
+        <translation>Spoke (°)</translation>
+    </message>
+    <message id="SpokeHint">
+        <source>oder in die Galaxie klicken</source>
+        <extracomment>Hint beside the spoke's box.</extracomment>
+        <translation>or click in the galaxy</translation>
+    </message>
+    <message id="ClearSpoke">
+        <source>Speiche löschen</source>
+        <extracomment>Button.</extracomment>
+        <translation>Clear spoke</translation>
+    </message>
+    <message id="Step">
+        <source>Schritt</source>
+        <extracomment>Button: one frame forward while paused.</extracomment>
+        <translation>Step</translation>
+    </message>
+    <message id="Projector">
+        <source>Projektorfarben</source>
+        <extracomment>Switch: dark stars on a light ground.</extracomment>
+        <translation>Projector colours</translation>
+    </message>
+    <message id="SavePicture">
+        <source>Bild speichern</source>
+        <extracomment>Button, and the title of the file dialog it opens.</extracomment>
+        <translation>Save picture</translation>
+    </message>
+    <message id="CopyLink">
+        <source>Link kopieren</source>
+        <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
+        <translation>Copy link</translation>
+    </message>
+    <message id="PictureFileName">
+        <source>sternwirbel.png</source>
+        <extracomment>The saved picture's suggested file name.</extracomment>
+        <translation>sternwirbel.png</translation>
+    </message>
+    <message id="PictureFilter">
+        <source>PNG-Bilder (*.png)</source>
+        <extracomment>The file dialog's file type.</extracomment>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message id="PictureNotSaved">
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden.</source>
+        <extracomment>%1 is the file's path.</extracomment>
+        <translation>The picture could not be saved as “%1”.</translation>
+    </message>
+    <message id="Clock">
+        <source>außen %1 Umläufe · innen %2 Umläufe</source>
+        <extracomment>Turns of the outermost (%1) and innermost (%2) marked star since the motion began.</extracomment>
+        <translation>outer %1 turns · inner %2 turns</translation>
+    </message>
+    <message id="CurveWithDarkMatter">
+        <source>Rotationskurve: mit Dunkler Materie</source>
+        <extracomment>The live diagram's title.</extracomment>
+        <translation>Rotation curve: with dark matter</translation>
+    </message>
+    <message id="CurveWithoutDarkMatter">
+        <source>Rotationskurve: ohne Dunkler Materie</source>
+        <extracomment>The live diagram's title.</extracomment>
+        <translation>Rotation curve: without dark matter</translation>
+    </message>
+    <message id="CurveRigid">
+        <source>Rotationskurve: starre Scheibe</source>
+        <extracomment>The live diagram's title.</extracomment>
+        <translation>Rotation curve: rigid disc</translation>
+    </message>
+    <message id="CurveSpeedAxis">
+        <source>Geschwindigkeit</source>
+        <extracomment>The live diagram's vertical axis.</extracomment>
+        <translation>Speed</translation>
+    </message>
+    <message id="DistanceFromCentre">
+        <source>Abstand vom Zentrum</source>
+        <extracomment>The horizontal axis of the live diagram and of the info page's diagram.</extracomment>
+        <translation>Distance from centre</translation>
+    </message>
+    <message id="LessonIgnored">
+        <source>Die Einstellungen der Unterrichtsstunde wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
+        <extracomment>First line of the message about a link or command line that cannot be used.</extracomment>
+        <translation>The lesson's settings were not used; the program starts with its usual settings.</translation>
+    </message>
+    <message id="UnknownParameter">
+        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, start und lang.</source>
+        <extracomment>The parameters' names are the same in every language.</extracomment>
+        <translation>Unknown parameter “%1”. The parameters are sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, start and lang.</translation>
+    </message>
+    <message id="BadValue">
+        <source>Ungültiger Wert „%2“ für „%1“: erlaubt ist %3.</source>
+        <extracomment>%1 parameter, %2 the value given, %3 one of the ranges below.</extracomment>
+        <translation>“%2” is not a valid value for “%1”: it takes %3.</translation>
+    </message>
+    <message id="RepeatedParameter">
+        <source>Der Parameter „%1“ ist mehrfach angegeben.</source>
+        <translation>The parameter “%1” is given more than once.</translation>
+    </message>
+    <message id="MissingValue">
+        <source>Dem Parameter „%1“ fehlt ein Wert.</source>
+        <translation>The parameter “%1” has no value.</translation>
+    </message>
+    <message id="NotAnOption">
+        <source>„%1“ ist keine Option; erwartet wird etwa --sterne 11000.</source>
+        <translation>“%1” is not an option; expected is, for example, --sterne 11000.</translation>
+    </message>
+    <message id="RangeStars">
+        <source>4000 bis 11000 in Schritten von 1000</source>
+        <translation>4000 to 11000 in steps of 1000</translation>
+    </message>
+    <message id="RangeSharpness">
+        <source>20 bis 30</source>
+        <translation>20 to 30</translation>
+    </message>
+    <message id="RangeInclination">
+        <source>0 bis 80</source>
+        <translation>0 to 80</translation>
+    </message>
+    <message id="RangeSpeed">
+        <source>0 bis 200</source>
+        <translation>0 to 200</translation>
+    </message>
+    <message id="RangeSwitch">
+        <source>0 oder 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message id="RangeSpoke">
+        <source>0 bis 359</source>
+        <translation>0 to 359</translation>
+    </message>
+    <message id="RangeStart">
+        <source>dm, ohne oder starr</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+        <translation>dm, ohne or starr</translation>
+    </message>
+    <message id="RangeLanguage">
+        <source>eine der Sprachen %1</source>
+        <extracomment>%1 lists the languages' codes, as “de, en”.</extracomment>
+        <translation>one of the languages %1</translation>
+    </message>
+    <message id="InfoHeading">
+        <source>Die Rotation der Spiralgalaxien</source>
+        <extracomment>The info page's heading.</extracomment>
+        <translation>The Rotation of Spiral Galaxies</translation>
+    </message>
+    <message id="InfoLeftColumn">
+        <source>&lt;p&gt;Eine Spiralgalaxie dreht sich &lt;b&gt;nicht wie eine starre Scheibe&lt;/b&gt;. Täte sie das, so müssten ihre Sterne und ihr Gas umso schneller laufen, je weiter sie vom Zentrum entfernt sind. Gemessen wird etwas anderes: In den äußeren Bereichen bleibt die Bahngeschwindigkeit nahezu gleich &amp;ndash; die &lt;b&gt;Rotationskurven sind flach&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Dann aber laufen die inneren Sterne in viel kürzerer Zeit um als die äußeren. Wie kann eine Spirale so &lt;b&gt;Milliarden Jahre&lt;/b&gt; bestehen, ohne sich aufzuwickeln?&lt;/p&gt;&lt;p&gt;Die &lt;b&gt;Dichtewellentheorie&lt;/b&gt; antwortet: Die Materie bleibt nicht in den Armen, sie strömt durch sie hindurch. Die Arme sind &lt;b&gt;Muster&lt;/b&gt; &amp;ndash; quasistehende Dichtewellen im Gas der Scheibe, die an besonderen Resonanzen entstehen.&lt;/p&gt;</source>
+        <extracomment>HTML: paragraphs (&lt;p&gt;) with bold words (&lt;b&gt;) and named character references (&amp;ndash;). The info page's left column, 485 x 270 pixels at 14 pixels.</extracomment>
+        <translation>&lt;p&gt;A spiral galaxy does &lt;b&gt;not turn like a rigid disc&lt;/b&gt;. If it did, its stars and gas would move the faster the farther they are from the centre. What we measure is different: in the outer regions the orbital speed stays almost the same &amp;ndash; the &lt;b&gt;rotation curves are flat&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;But then the inner stars complete an orbit in far less time than the outer ones. How can a spiral last for &lt;b&gt;billions of years&lt;/b&gt; without winding itself up?&lt;/p&gt;&lt;p&gt;The &lt;b&gt;density wave theory&lt;/b&gt; answers: matter does not stay in the arms, it flows through them. The arms are &lt;b&gt;patterns&lt;/b&gt; &amp;ndash; quasi-stationary density waves in the disc's gas, which arise at particular resonances.&lt;/p&gt;</translation>
+    </message>
+    <message id="InfoModelColumn">
+        <source>&lt;p&gt;&lt;b&gt;Das einfache Modell:&lt;/b&gt; Sterne und Gas laufen auf &lt;b&gt;elliptischen Bahnen&lt;/b&gt; um das Zentrum. Jede Ellipse ist gegen die nächstinnere um einen festen Winkel gedreht.&lt;/p&gt;&lt;p&gt;Wo sich benachbarte Ellipsen drängen, ist die Dichte hoch: Dort erscheinen die &lt;b&gt;Spiralarme&lt;/b&gt;.&lt;/p&gt;</source>
+        <extracomment>HTML as InfoLeftColumn; beside the ellipse sketch, 199 x 260 pixels.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;The simple model:&lt;/b&gt; stars and gas move on &lt;b&gt;elliptical orbits&lt;/b&gt; around the centre. Each ellipse is turned by a fixed angle against the next one inside it.&lt;/p&gt;&lt;p&gt;Where neighbouring ellipses crowd together, the density is high: that is where the &lt;b&gt;spiral arms&lt;/b&gt; appear.&lt;/p&gt;</translation>
+    </message>
+    <message id="InfoRightColumn">
+        <source>&lt;p&gt;Das Programm füllt die Ellipsen von innen nach außen mit Sternen; nach außen werden sie &lt;b&gt;exponentiell seltener&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Für die Bahngeschwindigkeiten auf den Ellipsen gibt es zwei Modelle: eines, das die &lt;b&gt;Dunkle Materie&lt;/b&gt; berücksichtigt und zu den Beobachtungen passt, und eines ohne sie, mit nach außen abfallender, &lt;b&gt;Kepler-artiger&lt;/b&gt; Rotation. Zum Vergleich dreht sich die Galaxie auf Wunsch auch wie eine &lt;b&gt;starre Scheibe&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Beobachten Sie, ob die Arme erhalten bleiben oder sich aufwickeln!&lt;/p&gt;</source>
+        <extracomment>HTML as InfoLeftColumn; the right column, 485 x 230 pixels.</extracomment>
+        <translation>&lt;p&gt;The program fills the ellipses with stars from the inside out; towards the edge they become &lt;b&gt;exponentially rarer&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;There are two models for the orbital speeds on the ellipses: one that includes &lt;b&gt;dark matter&lt;/b&gt; and matches the observations, and one without it, with a &lt;b&gt;Kepler-like&lt;/b&gt; rotation that falls off outwards. For comparison, the galaxy can also turn like a &lt;b&gt;rigid disc&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Watch whether the arms hold together or wind up!&lt;/p&gt;</translation>
+    </message>
+    <message id="InfoSpeedAxis">
+        <source>Rotationsgeschwindigkeit</source>
+        <extracomment>The info page's diagram: the vertical axis.</extracomment>
+        <translation>Rotation speed</translation>
+    </message>
+    <message id="EllipseSketchTitle">
+        <source>Skizze: ineinanderliegende Ellipsen</source>
+        <extracomment>The ellipse sketch's title, for screen readers.</extracomment>
+        <translation>Sketch: nested ellipses</translation>
+    </message>
+    <message id="EllipseSketchDescription">
+        <source>Jede dritte der hundert Ellipsen des Modells, jede gegen die nächstinnere um einen festen Winkel gedreht. Wo sich benachbarte Ellipsen drängen, zeichnen sich zwei Spiralarme ab.</source>
+        <extracomment>The ellipse sketch's description, for screen readers.</extracomment>
+        <translation>Every third of the model's hundred ellipses, each turned by a fixed angle against the next one inside it. Where neighbouring ellipses crowd together, two spiral arms stand out.</translation>
+    </message>
+    <message id="CurvesTitle">
+        <source>Diagramm: die beiden Rotationskurven</source>
+        <extracomment>The diagram's title, for screen readers.</extracomment>
+        <translation>Diagram: the two rotation curves</translation>
+    </message>
+    <message id="CurvesDescription">
+        <source>Rotationsgeschwindigkeit über dem Abstand vom Zentrum. Mit Dunkler Materie (schwarz) steigt die Kurve innen steil an und bleibt dann flach. Ohne Dunkle Materie (braun) erreicht sie nahe dem Zentrum ihr Maximum und fällt nach außen auf etwa ein Drittel ab.</source>
+        <extracomment>The diagram's description, for screen readers.</extracomment>
+        <translation>Rotation speed against distance from the centre. With dark matter (black) the curve rises steeply near the centre and then stays flat. Without dark matter (brown) it peaks close to the centre and falls to about a third towards the edge.</translation>
+    </message>
+    <message id="LanguageSwitch">
+        <source>Sprache</source>
+        <extracomment>The page's language switch, for screen readers.</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message id="Ended">
+        <source>Das Programm „Rotationsdynamik von Sternwirbeln“ ist beendet.</source>
+        <extracomment>The page after Quit: a page cannot close its tab.</extracomment>
+        <translation>The program “Rotation of Spiral Galaxies” has ended.</translation>
+    </message>
+    <message id="Restart">
+        <source>Neu starten</source>
+        <extracomment>The page after Quit: the button that starts the program again.</extracomment>
+        <translation>Start again</translation>
+    </message>
+    <message id="NeedsJavaScript">
+        <source>Das Programm „Rotationsdynamik von Sternwirbeln“ braucht JavaScript.</source>
+        <extracomment>The page without JavaScript.</extracomment>
+        <translation>The program “Rotation of Spiral Galaxies” needs JavaScript.</translation>
+    </message>
+    <message id="NeedsJavaScriptHelp">
+        <source>Bitte schalten Sie JavaScript in den Einstellungen des Browsers ein, oder öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>Please turn on JavaScript in the browser's settings, or open the page in an up-to-date browser (Chrome, Edge, Firefox or Safari).</translation>
+    </message>
+    <message id="NeedsWebAssembly">
+        <source>Dieser Browser kann das Programm „Rotationsdynamik von Sternwirbeln“ nicht ausführen: Es braucht WebAssembly.</source>
+        <extracomment>The page in a browser without WebAssembly.</extracomment>
+        <translation>This browser cannot run the program “Rotation of Spiral Galaxies”: it needs WebAssembly.</translation>
+    </message>
+    <message id="NeedsWebAssemblyHelp">
+        <source>Bitte öffnen Sie die Seite in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari). Ist WebAssembly dort abgeschaltet, schalten Sie es bitte ein.</source>
+        <translation>Please open the page in an up-to-date browser (Chrome, Edge, Firefox or Safari). If WebAssembly is turned off there, please turn it on.</translation>
+    </message>
+    <message id="LoadFailed">
+        <source>Das Programm „Rotationsdynamik von Sternwirbeln“ konnte nicht geladen werden.</source>
+        <extracomment>The page when the program's script is missing or damaged.</extracomment>
+        <translation>The program “Rotation of Spiral Galaxies” could not be loaded.</translation>
+    </message>
+    <message id="LoadFailedHelp">
+        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>Please reload the page. If that does not help, this copy of the program is incomplete: please download it again, or open it in an up-to-date browser (Chrome, Edge, Firefox or Safari).</translation>
+    </message>
+</context>
+</TS>

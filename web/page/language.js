@@ -1,0 +1,74 @@
+// The language of the page's texts, chosen before anything is shown: the link's lang
+// parameter (?lang=en) first, then the choice made on the language switch (kept by the
+// browser), then the browser's preferred language when the catalogue has it, else German.
+// The page comes with the German texts in place (tools/catalogue.py); every other language
+// replaces them here from texts.js. A choice on the switch reloads the page in that language.
+'use strict';
+
+const SternwirbelLanguage = (function () {
+  const kStoredChoice = 'sternwirbel.language';
+  const source = SternwirbelTexts.source;
+  const known = (code) => (code && code in SternwirbelTexts.languages ? code : null);
+  // "en-US", "en_GB", "EN" name English.
+  const primary = (tag) => String(tag ?? '').toLowerCase().split(/[-_]/)[0];
+
+  function fromLink() {
+    return known(new URLSearchParams(location.search).get('lang'));
+  }
+  function chosen() {
+    try {
+      return known(localStorage.getItem(kStoredChoice));
+    } catch {
+      return null; // storage refused, as in some private windows
+    }
+  }
+  function fromBrowser() {
+    const preferred = navigator.languages?.length ? navigator.languages : [navigator.language];
+    return known(primary(preferred[0])) ?? source;
+  }
+
+  const current = fromLink() ?? chosen() ?? fromBrowser();
+  const texts = SternwirbelTexts.languages[current];
+  const text = (id) => texts[id] ?? SternwirbelTexts.languages[source][id];
+
+  function choose(code) {
+    if (code === current) return;
+    try {
+      localStorage.setItem(kStoredChoice, code);
+    } catch {
+      // Not kept: the link below still carries the choice for this tab.
+    }
+    const link = new URL(location.href);
+    link.searchParams.set('lang', code);
+    location.replace(link);
+  }
+
+  function fillSwitch(languageSwitch) {
+    languageSwitch.setAttribute('aria-label', text(languageSwitch.dataset.labelText));
+    Object.entries(SternwirbelTexts.languages).forEach(([code, own], k) => {
+      if (k > 0) {
+        const bar = document.createElement('span');
+        bar.setAttribute('aria-hidden', 'true');
+        bar.textContent = ' | ';
+        languageSwitch.append(bar);
+      }
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.lang = code;
+      button.textContent = own.LanguageName;
+      button.setAttribute('aria-pressed', String(code === current));
+      button.addEventListener('click', () => choose(code));
+      languageSwitch.append(button);
+    });
+  }
+
+  document.documentElement.lang = current;
+  document.title = text('WindowTitle');
+  if (current !== source) {
+    for (const node of document.querySelectorAll('[data-text]')) node.textContent = text(node.dataset.text);
+  }
+  for (const info of document.querySelectorAll('#Image2 .infotext')) info.hidden = info.lang !== current;
+  fillSwitch(document.getElementById('LanguageSwitch'));
+
+  return { current, text };
+})();
