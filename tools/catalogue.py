@@ -30,9 +30,12 @@ ROOT = Path(__file__).resolve().parent.parent
 FOLDER = ROOT / "resources" / "translations"
 SOURCE_LANGUAGE = "de"
 # Where the program names a text, and how: C++ through TextId::Id, the page through
-# data-text="Id" in its HTML and text('Id') in its scripts.
+# data-text="Id" (an element's text) and data-label-text="Id" (its accessible name) in its HTML,
+# text('Id') in its scripts, and own.Id where the language switch names each language by that
+# language's own text.
 USE_FOLDERS = ("model", "handlers", "ui", "web", "resources", "app")
-USE_PATTERNS = (r"TextId::(\w+)", r"data-text=\"(\w+)\"", r"\btext\('(\w+)'\)")
+USE_PATTERNS = (r"TextId::(\w+)", r"data-(?:label-)?text=\"(\w+)\"", r"\btext\('(\w+)'\)",
+                r"\bown\.(\w+)")
 GAP = re.compile(r"%[1-9]")
 
 
