@@ -30,9 +30,9 @@ ROOT = Path(__file__).resolve().parent.parent
 FOLDER = ROOT / "resources" / "translations"
 SOURCE_LANGUAGE = "de"
 # Where the program names a text, and how: C++ through TextId::Id, the page through
-# data-text="Id" in its HTML and text('Id') in its scripts.
+# data-text="Id" in its HTML and text('Id') or textIn(code, 'Id') in its scripts.
 USE_FOLDERS = ("model", "handlers", "ui", "web", "resources", "app")
-USE_PATTERNS = (r"TextId::(\w+)", r"data-text=\"(\w+)\"", r"\btext\('(\w+)'\)")
+USE_PATTERNS = (r"TextId::(\w+)", r"data-text=\"(\w+)\"", r"\btext(?:In\(\w+, |\()'(\w+)'\)")
 GAP = re.compile(r"%[1-9]")
 
 

@@ -28,8 +28,9 @@ const SternwirbelLanguage = (function () {
   }
 
   const current = fromLink() ?? chosen() ?? fromBrowser();
-  const texts = SternwirbelTexts.languages[current];
-  const text = (id) => texts[id] ?? SternwirbelTexts.languages[source][id];
+  // A text in a language, the German one where that language has none.
+  const textIn = (code, id) => SternwirbelTexts.languages[code][id] ?? SternwirbelTexts.languages[source][id];
+  const text = (id) => textIn(current, id);
 
   function choose(code) {
     if (code === current) return;
@@ -44,8 +45,8 @@ const SternwirbelLanguage = (function () {
   }
 
   function fillSwitch(languageSwitch) {
-    languageSwitch.setAttribute('aria-label', text(languageSwitch.dataset.labelText));
-    Object.entries(SternwirbelTexts.languages).forEach(([code, own], k) => {
+    languageSwitch.setAttribute('aria-label', text('LanguageSwitch'));
+    Object.keys(SternwirbelTexts.languages).forEach((code, k) => {
       if (k > 0) {
         const bar = document.createElement('span');
         bar.setAttribute('aria-hidden', 'true');
@@ -55,7 +56,7 @@ const SternwirbelLanguage = (function () {
       const button = document.createElement('button');
       button.type = 'button';
       button.lang = code;
-      button.textContent = own.LanguageName;
+      button.textContent = textIn(code, 'LanguageName');
       button.setAttribute('aria-pressed', String(code === current));
       button.addEventListener('click', () => choose(code));
       languageSwitch.append(button);
