@@ -124,7 +124,11 @@ def fill_page(source, target, infopages):
         key = match.group(3)
         if key not in texts:
             sys.exit(f"{source}: no text {key} in the catalogue")
-        return match.group(1) + html.escape(texts[key], quote=False) + f"</{match.group(2)}>"
+        text = html.escape(texts[key], quote=False)
+        # data-spaced: a no-break space on either side, as the underlined heading has.
+        if re.search(r"\sdata-spaced[\s>]", match.group(1)):
+            text = f"&nbsp;{text}&nbsp;"
+        return match.group(1) + text + f"</{match.group(2)}>"
 
     # Only empty elements are filled: the page's source holds no text of its own.
     page = re.sub(r'(<(\w+)\b[^>]*\bdata-text="(\w+)"[^>]*>)</\2>', fill, page)

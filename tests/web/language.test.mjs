@@ -166,9 +166,8 @@ describe('every caption', () => {
         const canvas = document.createElement('canvas').getContext('2d');
         const captions = [...document.querySelectorAll('#Form1 [data-text], #Form1 button, #AidsPanel .label')]
           .filter((node) => node.textContent.trim() !== '' && !node.closest('#Image2'));
-        // A span's room is its parent's (the underlined " ROTATION ").
         return captions.map((node) => {
-          const box = node.tagName === 'SPAN' ? node.parentElement : node;
+          const box = node;
           const style = getComputedStyle(box);
           const px = (value) => parseFloat(value) || 0;
           canvas.font = getComputedStyle(node).font;

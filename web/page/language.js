@@ -66,7 +66,11 @@ const SternwirbelLanguage = (function () {
   document.documentElement.lang = current;
   document.title = text('WindowTitle');
   if (current !== source) {
-    for (const node of document.querySelectorAll('[data-text]')) node.textContent = text(node.dataset.text);
+    for (const node of document.querySelectorAll('[data-text]')) {
+      const caption = text(node.dataset.text);
+      // data-spaced: a no-break space on either side, as the underlined heading has.
+      node.textContent = node.hasAttribute('data-spaced') ? `\u00a0${caption}\u00a0` : caption;
+    }
   }
   for (const info of document.querySelectorAll('#Image2 .infotext')) info.hidden = info.lang !== current;
   fillSwitch(document.getElementById('LanguageSwitch'));
