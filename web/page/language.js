@@ -6,6 +6,8 @@
 'use strict';
 
 const SternwirbelLanguage = (function () {
+  // A copy without the table of texts stays as it was built: in German.
+  if (typeof SternwirbelTexts === 'undefined') return { current: '' };
   const kStoredChoice = 'sternwirbel.language';
   const source = SternwirbelTexts.source;
   const known = (code) => (code && code in SternwirbelTexts.languages ? code : null);
