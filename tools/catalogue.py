@@ -30,12 +30,9 @@ ROOT = Path(__file__).resolve().parent.parent
 FOLDER = ROOT / "resources" / "translations"
 SOURCE_LANGUAGE = "de"
 # Where the program names a text, and how: C++ through TextId::Id, the page through
-# data-text="Id" (an element's text) and data-label-text="Id" (its accessible name) in its HTML,
-# text('Id') in its scripts, and own.Id where the language switch names each language by that
-# language's own text.
+# data-text="Id" in its HTML and text('Id') or textIn(code, 'Id') in its scripts.
 USE_FOLDERS = ("model", "handlers", "ui", "web", "resources", "app")
-USE_PATTERNS = (r"TextId::(\w+)", r"data-(?:label-)?text=\"(\w+)\"", r"\btext\('(\w+)'\)",
-                r"\bown\.(\w+)")
+USE_PATTERNS = (r"TextId::(\w+)", r"data-text=\"(\w+)\"", r"\btext(?:In\(\w+, |\()'(\w+)'\)")
 GAP = re.compile(r"%[1-9]")
 
 
@@ -127,7 +124,11 @@ def fill_page(source, target, infopages):
         key = match.group(3)
         if key not in texts:
             sys.exit(f"{source}: no text {key} in the catalogue")
-        return match.group(1) + html.escape(texts[key], quote=False) + f"</{match.group(2)}>"
+        text = html.escape(texts[key], quote=False)
+        # data-spaced: a no-break space on either side, as the underlined heading has.
+        if re.search(r"\sdata-spaced[\s>]", match.group(1)):
+            text = f"&nbsp;{text}&nbsp;"
+        return match.group(1) + text + f"</{match.group(2)}>"
 
     # Only empty elements are filled: the page's source holds no text of its own.
     page = re.sub(r'(<(\w+)\b[^>]*\bdata-text="(\w+)"[^>]*>)</\2>', fill, page)
