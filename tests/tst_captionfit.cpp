@@ -103,7 +103,21 @@ QString Describe(const QRectF& r) {
 }
 
 // The window's 17 captions and the aids' panel's 10.
-constexpr int kCaptionCount = 27;
+constexpr qsizetype kCaptionCount = 27;
+
+QString Caption(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+// The window's controls that show a caption of their own.
+QList<QWidget*> Captioned(QWidget& window) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : window.findChildren<QWidget*>())
+    if (!Caption(widget).isEmpty()) controls << widget;
+  return controls;
+}
 
 QStringList Languages() {
   QStringList codes;
@@ -154,19 +168,9 @@ class TestCaptionFit : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");  // empty: the control's own caption
     for (const QString& language : Languages()) {
-      int captions = 0;
-      for (QWidget* widget : WindowIn(language).findChildren<QWidget*>()) {
-        auto* label = qobject_cast<QLabel*>(widget);
-        auto* button = qobject_cast<QAbstractButton*>(widget);
-        const QString caption = label ? label->text() : button ? button->text() : QString();
-        if (caption.isEmpty()) continue;
-        ++captions;
+      for (QWidget* widget : Captioned(WindowIn(language)))
         QTest::addRow("%s %s", qPrintable(language), qPrintable(widget->objectName()))
             << language << widget->objectName() << QString();
-      }
-      // Every label, button and check box of both parts, the hidden Button6 too.
-      QTest::addRow("%s caption count", qPrintable(language))
-          << language << QString() << QString::number(captions);
       sternwirbel::SetLanguage(language.toStdString());
       for (const auto& [title, law] : {std::pair{TextId::CurveWithDarkMatter, "dm"},
                                        std::pair{TextId::CurveWithoutDarkMatter, "ohne"},
@@ -185,19 +189,18 @@ class TestCaptionFit : public QObject {
     QFETCH(QString, language);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    TForm1& form = WindowIn(language);
-    if (control.isEmpty()) {
-      QCOMPARE(text.toInt(), kCaptionCount);
-      return;
-    }
-    auto* widget = form.findChild<QWidget*>(control);
+    auto* widget = WindowIn(language).findChild<QWidget*>(control);
     QVERIFY(widget);
-    if (text.isEmpty()) {
-      auto* label = qobject_cast<QLabel*>(widget);
-      text = label ? label->text() : qobject_cast<QAbstractButton*>(widget)->text();
-    }
+    if (text.isEmpty()) text = Caption(widget);
     const QString overflow = Overflow(widget, text);
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+  }
+
+  // Every label, button and check box of both parts is a row above, the hidden Button6 too.
+  void everyCaptionIsMeasured_data() { LanguageRows(); }
+  void everyCaptionIsMeasured() {
+    QFETCH(QString, language);
+    QCOMPARE(Captioned(WindowIn(language)).size(), kCaptionCount);
   }
 
   void infoHeading_data() { LanguageRows(); }
