@@ -34,10 +34,9 @@ ROOT = Path(os.environ.get("STERNWIRBEL_SOURCE_ROOT") or Path(__file__).resolve(
 FOLDER = ROOT / "resources" / "translations"
 SOURCE_LANGUAGE = "de"
 # Where the program names a text, and how: C++ through TextId::Id, the page through
-# data-text="Id" (an element's text) or data-...-text="Id" (one of its attributes) in its HTML
-# and text('Id') in its scripts.
+# data-text="Id" in its HTML and text('Id') or textIn(code, 'Id') in its scripts.
 USE_FOLDERS = ("model", "handlers", "ui", "web", "resources", "app")
-USE_PATTERNS = (r"TextId::(\w+)", r"data-(?:[\w-]+-)?text=\"(\w+)\"", r"\btext\('(\w+)'\)")
+USE_PATTERNS = (r"TextId::(\w+)", r"data-text=\"(\w+)\"", r"\btext(?:In\(\w+, |\()'(\w+)'\)")
 GAP = re.compile(r"%[1-9]")
 
 
@@ -129,7 +128,11 @@ def fill_page(source, target, infopages):
         key = match.group(3)
         if key not in texts:
             sys.exit(f"{source}: no text {key} in the catalogue")
-        return match.group(1) + html.escape(texts[key], quote=False) + f"</{match.group(2)}>"
+        text = html.escape(texts[key], quote=False)
+        # data-spaced: a no-break space on either side, as the underlined heading has.
+        if re.search(r"\sdata-spaced[\s>]", match.group(1)):
+            text = f"&nbsp;{text}&nbsp;"
+        return match.group(1) + text + f"</{match.group(2)}>"
 
     # Only empty elements are filled: the page's source holds no text of its own.
     page = re.sub(r'(<(\w+)\b[^>]*\bdata-text="(\w+)"[^>]*>)</\2>', fill, page)

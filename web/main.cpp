@@ -26,9 +26,12 @@ EM_JS(double, PageTestSeed, (), {
   const seed = globalThis.sternwirbelTestSeed;
   return Number.isSafeInteger(seed) && seed >= 0 ? seed : -1;
 });
-// The language the page has chosen (language.js) before the program started.
-EM_JS(void, PageLanguageCode, (char* code, int size),
-      { stringToUTF8(SternwirbelLanguage.current, code, size); });
+// The language the page has chosen (language.js) before the program started; none, and so
+// German, when that script did not come.
+EM_JS(void, PageLanguageCode, (char* code, int size), {
+  const chosen = typeof SternwirbelLanguage === 'undefined' ? '' : SternwirbelLanguage.current;
+  stringToUTF8(chosen, code, size);
+});
 EM_JS(void, PageReady, (), { SternwirbelPage.ready(); });
 EM_JS(void, PageEnded, (), { SternwirbelPage.ended(); });
 

@@ -9,7 +9,8 @@ import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 
 import {
-  click, focusedId, openProgram, press, sleep, textOf, waitForFlushes, waitForText, waitUntilShown,
+  click, focusedId, openProgram, press, siteFileUrl, sleep, textOf, waitForFlushes, waitForText,
+  waitUntilShown,
   closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
@@ -106,10 +107,13 @@ describe('accessibility', () => {
         await pauseRun(page);
       },
     },
+    // In English: every text replaced, the page's language and the info page's with it.
+    { name: 'the info page in English', query: '?lang=en', reach: async () => {} },
+    { name: 'the simulator with a generated galaxy in English', query: '?lang=en', reach: (page) => generate(page) },
   ];
   for (const state of states) {
     it(`axe-core finds no serious or critical violation, and no content outside a landmark, on ${state.name}`, async () => {
-      const page = await openProgram(chromium.browser, { seed: kSeed });
+      const page = await openProgram(chromium.browser, { seed: kSeed, url: siteFileUrl() + (state.query ?? '') });
       await state.reach(page);
       const violations = await axeViolations(page);
       const grave = violations.filter((v) => v.impact === 'serious' || v.impact === 'critical' || v.id === 'region');

@@ -4,26 +4,14 @@
 // from its unfocused look by WCAG's 3:1, read back from screenshots.
 
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { after, before, describe, it } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  click, closeProgram, focusedId, isShown, openProgram, sleep, useBrowser, waitUntilShown,
+  click, closeProgram, focusedId, isShown, openProgram, siteFileUrl, sleep, useBrowser, waitUntilShown,
 } from './lib/browser.mjs';
+import { catalogue } from './lib/catalogue.mjs';
 import { at } from './lib/layout.mjs';
-
-// The info page's texts as the window's code holds them: each `const char* const kName = "..."
-// "...";` of resources/infotext.cpp, its literals joined.
-function windowTexts() {
-  const source = fs.readFileSync(new URL('../../resources/infotext.cpp', import.meta.url), 'utf8');
-  const texts = {};
-  const entry = /const char\* const (k\w+) =((?:\s*"(?:[^"\\]|\\.)*")+);/g;
-  for (const [, name, literals] of source.matchAll(entry)) {
-    texts[name] = literals.match(/"(?:[^"\\]|\\.)*"/g).map((literal) => JSON.parse(literal)).join('');
-  }
-  return texts;
-}
 
 const kEntities = { ndash: '\u2013', amp: '&', lt: '<', gt: '>', quot: '"' };
 
@@ -74,83 +62,113 @@ async function screenshotOf(page, box) {
 }
 
 describe('the info page', () => {
+  const texts = catalogue();
+  // The page in each language of the catalogue, chosen by the link; German also as it
+  // starts, with nothing chosen.
+  const languages = [
+    { language: 'de', query: '' },
+    ...Object.keys(texts).map((language) => ({ language, query: `?lang=${language}` })),
+  ];
   const chromium = useBrowser();
-  const texts = windowTexts();
 
-  it('holds the window\'s heading, paragraphs and bold words as text', async () => {
-    for (const name of ['kHeading', 'kLeftColumn', 'kModelColumn', 'kRightColumn'])
-      assert.ok(texts[name], `${name} read from the window's texts`);
-    const columns = [texts.kLeftColumn, texts.kModelColumn, texts.kRightColumn];
-    const page = await openProgram(chromium.browser);
-    const shown = await page.evaluate(() => {
-      const info = document.getElementById('Image2');
-      const within = (node) => {
-        const outer = info.getBoundingClientRect();
-        const inner = node.getBoundingClientRect();
-        return inner.width > 0 && inner.left >= outer.left && inner.right <= outer.right &&
-          inner.top >= outer.top && inner.bottom <= outer.bottom;
-      };
-      const all = (selector) => [...info.querySelectorAll(selector)];
-      return {
-        headings: all('h1').map((node) => node.textContent),
-        paragraphs: all('p').map((node) => node.textContent),
-        bold: all('b').map((node) => node.textContent),
-        outside: all('h1, p').filter((node) => !within(node)).map((node) => node.textContent),
-      };
-    });
-    assert.deepEqual(shown.headings, [texts.kHeading]);
-    assert.deepEqual(shown.paragraphs.map(squeezed), columns.flatMap(paragraphs).map(squeezed));
-    assert.deepEqual(shown.bold, columns.flatMap(boldWords));
-    assert.deepEqual(shown.outside, [], 'every text lies on the info page');
-    await closeProgram(page);
-  });
+  // The info page shown: the one in the page's language; the others are hidden.
+  const kShownInfo = '#Image2 .infotext:not([hidden])';
 
-  it('draws both sketches as vector graphics with a title and a description', async () => {
-    const page = await openProgram(chromium.browser);
-    const sketches = await page.evaluate(() => {
-      const info = document.getElementById('Image2');
-      const byId = (ids) => (ids ?? '').split(' ').map((id) => document.getElementById(id)?.textContent ?? '').join(' ');
-      return {
-        pictures: info.querySelectorAll('img, canvas').length,
-        drawings: [...info.querySelectorAll('svg')].map((svg) => ({
-          role: svg.getAttribute('role'),
-          name: byId(svg.getAttribute('aria-labelledby')),
-          description: byId(svg.getAttribute('aria-describedby')),
-          title: svg.querySelector(':scope > title')?.textContent,
-          desc: svg.querySelector(':scope > desc')?.textContent,
-          ellipses: svg.querySelectorAll('ellipse').length,
-          curves: [...svg.querySelectorAll('polyline')].map((line) => line.points.numberOfItems),
-        })),
+  for (const { language, query } of languages) {
+    const text = texts[language];
+
+    it(`holds the window's heading, paragraphs and bold words as text (${language}${query ? ', by the link' : ''})`, async () => {
+      for (const name of ['InfoHeading', 'InfoLeftColumn', 'InfoModelColumn', 'InfoRightColumn'])
+        assert.ok(text[name], `${name} read from the catalogue`);
+      const columns = [text.InfoLeftColumn, text.InfoModelColumn, text.InfoRightColumn];
+      const page = await openProgram(chromium.browser, { url: siteFileUrl() + query });
+      const shown = await page.evaluate((shownInfo) => {
+        const info = document.querySelector(shownInfo);
+        const image = document.getElementById('Image2');
+        const within = (node) => {
+          const outer = image.getBoundingClientRect();
+          const inner = node.getBoundingClientRect();
+          return inner.width > 0 && inner.left >= outer.left && inner.right <= outer.right &&
+            inner.top >= outer.top && inner.bottom <= outer.bottom;
+        };
+        // Each column's text ends within the column's box, as the window's picture cuts it.
+        const overflowing = [...info.querySelectorAll('.column')]
+          .filter((column) => column.scrollHeight > column.clientHeight + 1 || column.scrollWidth > column.clientWidth + 1)
+          .map((column) => column.textContent.slice(0, 40));
+        const all = (selector) => [...info.querySelectorAll(selector)];
+        return {
+          lang: info.lang,
+          infoPages: image.querySelectorAll('.infotext').length,
+          headings: all('h1').map((node) => node.textContent),
+          headingFits: all('h1').every((node) => node.scrollWidth <= node.clientWidth),
+          paragraphs: all('p').map((node) => node.textContent),
+          bold: all('b').map((node) => node.textContent),
+          outside: all('h1, p').filter((node) => !within(node)).map((node) => node.textContent),
+          overflowing,
+        };
+      }, kShownInfo);
+      assert.equal(shown.lang, language);
+      assert.equal(shown.infoPages, Object.keys(texts).length, 'one info page per language');
+      assert.deepEqual(shown.headings, [text.InfoHeading]);
+      assert.ok(shown.headingFits, 'the heading fits its line');
+      assert.deepEqual(shown.paragraphs.map(squeezed), columns.flatMap(paragraphs).map(squeezed));
+      assert.deepEqual(shown.bold, columns.flatMap(boldWords));
+      assert.deepEqual(shown.outside, [], 'every text lies on the info page');
+      assert.deepEqual(shown.overflowing, [], 'every column holds its text');
+      await closeProgram(page);
+    });
+
+    it(`draws both sketches as vector graphics with a title and a description (${language}${query ? ', by the link' : ''})`, async () => {
+      const page = await openProgram(chromium.browser, { url: siteFileUrl() + query });
+      const sketches = await page.evaluate((shownInfo) => {
+        const info = document.querySelector(shownInfo);
+        const byId = (ids) => (ids ?? '').split(' ').map((id) => document.getElementById(id)?.textContent ?? '').join(' ');
+        return {
+          pictures: info.querySelectorAll('img, canvas').length,
+          drawings: [...info.querySelectorAll('svg')].map((svg) => ({
+            role: svg.getAttribute('role'),
+            name: byId(svg.getAttribute('aria-labelledby')),
+            description: byId(svg.getAttribute('aria-describedby')),
+            title: svg.querySelector(':scope > title')?.textContent,
+            desc: svg.querySelector(':scope > desc')?.textContent,
+            labels: [...svg.querySelectorAll('text')].map((label) => label.textContent),
+            ellipses: svg.querySelectorAll('ellipse').length,
+            curves: [...svg.querySelectorAll('polyline')].map((line) => line.points.numberOfItems),
+          })),
+        };
+      }, kShownInfo);
+      assert.equal(sketches.pictures, 0, 'no raster picture on the info page');
+      const [ellipses, curves] = sketches.drawings;
+      assert.equal(sketches.drawings.length, 2);
+      // Every third of the model's hundred ellipses; both laws sampled four times per ellipse.
+      assert.equal(ellipses.ellipses, 33);
+      assert.deepEqual(curves.curves, [401, 401]);
+      assert.deepEqual(curves.labels.slice().sort(),
+        [text.InfoSpeedAxis, text.DistanceFromCentre, text.WithDarkMatter, text.WithoutDarkMatter].sort());
+      const expected = [
+        [text.EllipseSketchTitle, text.EllipseSketchDescription],
+        [text.CurvesTitle, text.CurvesDescription],
+      ];
+      sketches.drawings.forEach((drawing, k) => {
+        assert.equal(drawing.role, 'img');
+        assert.ok(expected[k][0] && expected[k][1], 'title and description read from the catalogue');
+        assert.deepEqual([drawing.name, drawing.description], expected[k]);
+        assert.deepEqual([drawing.title, drawing.desc], expected[k]);
+      });
+      // What a screen reader is given: an image by the sketch's title, of the shown info page
+      // only.
+      const tree = await page.accessibility.snapshot({ interestingOnly: true });
+      const named = [];
+      const walk = (node) => {
+        if (node.role === 'image') named.push(node.name);
+        for (const child of node.children ?? []) walk(child);
       };
+      walk(tree);
+      const titles = Object.values(texts).flatMap((other) => [other.EllipseSketchTitle, other.CurvesTitle]);
+      assert.deepEqual(named.filter((name) => titles.includes(name)), [text.EllipseSketchTitle, text.CurvesTitle]);
+      await closeProgram(page);
     });
-    assert.equal(sketches.pictures, 0, 'no raster picture on the info page');
-    const [ellipses, curves] = sketches.drawings;
-    assert.equal(sketches.drawings.length, 2);
-    // Every third of the model's hundred ellipses; both laws sampled four times per ellipse.
-    assert.equal(ellipses.ellipses, 33);
-    assert.deepEqual(curves.curves, [401, 401]);
-    const expected = [
-      [texts.kEllipseSketchTitle, texts.kEllipseSketchDescription],
-      [texts.kCurvesTitle, texts.kCurvesDescription],
-    ];
-    sketches.drawings.forEach((drawing, k) => {
-      assert.equal(drawing.role, 'img');
-      assert.ok(expected[k][0] && expected[k][1], 'title and description read from the window\'s texts');
-      assert.deepEqual([drawing.name, drawing.description], expected[k]);
-      assert.deepEqual([drawing.title, drawing.desc], expected[k]);
-    });
-    // What a screen reader is given: an image by the sketch's title.
-    const tree = await page.accessibility.snapshot({ interestingOnly: true });
-    const named = [];
-    const walk = (node) => {
-      if (node.role === 'image') named.push(node.name);
-      for (const child of node.children ?? []) walk(child);
-    };
-    walk(tree);
-    assert.deepEqual(named.filter((name) => name === texts.kEllipseSketchTitle || name === texts.kCurvesTitle),
-      [texts.kEllipseSketchTitle, texts.kCurvesTitle]);
-    await closeProgram(page);
-  });
+  }
 
   it('lets the mouse select its words and leaves the focus where it was', async () => {
     const page = await openProgram(chromium.browser);

@@ -11,7 +11,8 @@ import { after, describe, it } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  click, closeProgram, drawingArea, kStepTimeoutMs, openProgram, programStatus, siteFolder, useBrowser,
+  click, closeProgram, drawingArea, kStepTimeoutMs, openProgram, programStatus, siteFolder, textOf,
+  useBrowser,
 } from './lib/browser.mjs';
 import { nativeHashes } from './lib/hashes.mjs';
 import { at } from './lib/layout.mjs';
@@ -75,6 +76,15 @@ describe('the build the page loads', () => {
       await closeProgram(page);
     });
   }
+
+  it('starts in German without the table of texts', async () => {
+    const url = siteCopy((folder) => fs.rmSync(path.join(folder, 'texts.js')));
+    const page = await openProgram(chromium.browser, { url: `${url}?lang=en` });
+    assert.equal(await page.title(), 'Rotationsdynamik von Sternwirbeln');
+    assert.equal(await textOf(page, 'Button1'), 'Galaxie erzeugen');
+    await page.waitForFunction(() => document.getElementById('AidsSwitch').textContent === 'Lehrhilfen');
+    await page.close();
+  });
 });
 
 describe('when the browser cannot run the program', () => {
@@ -95,6 +105,14 @@ describe('when the browser cannot run the program', () => {
         delete globalThis.WebAssembly;
       }),
       says: 'Es braucht WebAssembly',
+    },
+    {
+      what: 'no WebAssembly, in English',
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        delete globalThis.WebAssembly;
+      }),
+      query: '?lang=en',
+      says: 'it needs WebAssembly',
     },
     {
       what: 'the program scripts missing',
@@ -118,9 +136,9 @@ describe('when the browser cannot run the program', () => {
       says: 'konnte nicht geladen werden',
     },
   ];
-  for (const { what, prepare, site, says } of cases) {
+  for (const { what, prepare, site, query = '', says } of cases) {
     it(`${what}: a notice says so instead of the window`, async () => {
-      const url = site ? site() : pathToFileURL(path.join(siteFolder(), 'index.html')).href;
+      const url = (site ? site() : pathToFileURL(path.join(siteFolder(), 'index.html')).href) + query;
       const page = await chromium.browser.newPage();
       try {
         if (prepare) await prepare(page);
@@ -132,7 +150,7 @@ describe('when the browser cannot run the program', () => {
           await new Promise((resolve) => setTimeout(resolve, 50));
         }
         assert.ok(text.includes(says), `the page shows "${says}"; it shows: ${text.slice(0, 200)}`);
-        assert.ok(!text.includes('zur Simulation'), 'the window gives way to the notice');
+        assert.ok(!/zur Simulation|To simulation/.test(text), 'the window gives way to the notice');
       } finally {
         await page.close();
       }

@@ -6,6 +6,8 @@
 'use strict';
 
 const SternwirbelLanguage = (function () {
+  // A copy without the table of texts stays as it was built: in German.
+  if (typeof SternwirbelTexts === 'undefined') return { current: '' };
   const kStoredChoice = 'sternwirbel.language';
   const source = SternwirbelTexts.source;
   const known = (code) => (code && code in SternwirbelTexts.languages ? code : null);
@@ -28,8 +30,9 @@ const SternwirbelLanguage = (function () {
   }
 
   const current = fromLink() ?? chosen() ?? fromBrowser();
-  const texts = SternwirbelTexts.languages[current];
-  const text = (id) => texts[id] ?? SternwirbelTexts.languages[source][id];
+  // A text in a language, the German one where that language has none.
+  const textIn = (code, id) => SternwirbelTexts.languages[code][id] ?? SternwirbelTexts.languages[source][id];
+  const text = (id) => textIn(current, id);
 
   function choose(code) {
     if (code === current) return;
@@ -44,8 +47,8 @@ const SternwirbelLanguage = (function () {
   }
 
   function fillSwitch(languageSwitch) {
-    languageSwitch.setAttribute('aria-label', text(languageSwitch.dataset.labelText));
-    Object.entries(SternwirbelTexts.languages).forEach(([code, own], k) => {
+    languageSwitch.setAttribute('aria-label', text('LanguageSwitch'));
+    Object.keys(SternwirbelTexts.languages).forEach((code, k) => {
       if (k > 0) {
         const bar = document.createElement('span');
         bar.setAttribute('aria-hidden', 'true');
@@ -55,7 +58,7 @@ const SternwirbelLanguage = (function () {
       const button = document.createElement('button');
       button.type = 'button';
       button.lang = code;
-      button.textContent = own.LanguageName;
+      button.textContent = textIn(code, 'LanguageName');
       button.setAttribute('aria-pressed', String(code === current));
       button.addEventListener('click', () => choose(code));
       languageSwitch.append(button);
@@ -65,7 +68,11 @@ const SternwirbelLanguage = (function () {
   document.documentElement.lang = current;
   document.title = text('WindowTitle');
   if (current !== source) {
-    for (const node of document.querySelectorAll('[data-text]')) node.textContent = text(node.dataset.text);
+    for (const node of document.querySelectorAll('[data-text]')) {
+      const caption = text(node.dataset.text);
+      // data-spaced: a no-break space on either side, as the underlined heading has.
+      node.textContent = node.hasAttribute('data-spaced') ? `\u00a0${caption}\u00a0` : caption;
+    }
   }
   for (const info of document.querySelectorAll('#Image2 .infotext')) info.hidden = info.lang !== current;
   fillSwitch(document.getElementById('LanguageSwitch'));
