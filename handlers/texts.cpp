@@ -75,7 +75,11 @@ std::string OneDecimalText(double value) {
 }
 
 std::string_view LanguageOfLocale(std::string_view locale) {
-  const std::string_view primary = locale.substr(0, locale.find_first_of("_-.@:"));
+  std::string primary(locale.substr(0, locale.find_first_of("_-.@:")));
+  // The catalogue's codes are lower case; a tag's case carries no meaning.
+  std::transform(primary.begin(), primary.end(), primary.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   const CatalogueLanguage* language = Find(primary);
   return language ? language->code : kCatalogue.front().code;
 }

@@ -40,7 +40,8 @@ std::string FillText(TextId id, std::initializer_list<std::string_view> values);
 std::string OneDecimalText(double value);
 
 // The language named by a locale or language tag ("en_US.UTF-8", "en-GB", "de", "C"): its
-// primary subtag when the catalogue has that language, German otherwise.
+// primary subtag, in any case ("EN" is "en", as language tags ignore case), when the catalogue
+// has that language, German otherwise.
 std::string_view LanguageOfLocale(std::string_view locale);
 
 // The desktop's language from the user's settings: the first of LANGUAGE (a list separated by

@@ -1,8 +1,8 @@
 #include <QPainter>
-#include <QTextDocument>
 
 #include "resources/infolayout.h"
 #include "resources/infosketches.h"
+#include "resources/infotypography.h"
 #include "resources/qttext.h"
 #include "resources/paintersketchcanvas.h"
 #include "resources/pictures.h"
@@ -10,16 +10,10 @@
 namespace {
 
 void DrawRichText(QPainter& painter, const QRectF& box, sternwirbel::TextId html) {
-  QTextDocument document;
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(infolayout::kTextPixels);
-  document.setDefaultFont(font);
-  document.setTextWidth(box.width());
-  document.setDocumentMargin(0);
-  document.setHtml(QtText(html));
+  const auto document = InfoColumnDocument(html, box.width());
   painter.save();
   painter.translate(box.topLeft());
-  document.drawContents(&painter, QRectF(0, 0, box.width(), box.height()));
+  document->drawContents(&painter, QRectF(0, 0, box.width(), box.height()));
   painter.restore();
 }
 
@@ -31,10 +25,7 @@ QImage InfoPicture() {
   picture.fill(Qt::white);
   QPainter painter(&picture);
 
-  QFont heading(QStringLiteral("MS Sans Serif"));
-  heading.setPixelSize(kHeadingPixels);
-  heading.setBold(true);
-  painter.setFont(heading);
+  painter.setFont(InfoFont(kHeadingPixels, true));
   painter.setPen(Qt::black);
   painter.drawText(kHeadingBox, Qt::AlignCenter, QtText(sternwirbel::TextId::InfoHeading));
   painter.setPen(QPen(kRuleGrey, 1));

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "resources/infotypography.h"
+
 void PainterSketchCanvas::Begin(const Stroke& stroke) {
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, stroke.Smooth);
@@ -12,9 +14,7 @@ void PainterSketchCanvas::Begin(const Stroke& stroke) {
 
 void PainterSketchCanvas::BeginText(int pixelSize, const QColor& colour) {
   painter_.save();
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixelSize);
-  painter_.setFont(font);
+  painter_.setFont(InfoFont(pixelSize));
   painter_.setPen(colour);
 }
 

@@ -1,11 +1,12 @@
 #include "resources/svgsketchcanvas.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "resources/infotypography.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ void SvgSketchCanvas::Text(const QString& text, QPointF at, const QString& ancho
 
 void SvgSketchCanvas::CentredText(const QString& text, QPointF origin, double degrees,
                                   const QRect& box, int pixelSize, const QColor& colour) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(pixelSize);
-  const QFontMetricsF metrics(font);
+  const QFontMetricsF metrics(InfoFont(pixelSize));
   // As the painter centres one line: its ascent and descent together in the middle of box.
   const double baseline =
       box.top() + (box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();

@@ -167,6 +167,15 @@ class TestLesson : public QObject {
     QTest::newRow("start in capitals") << "start=DM"
                                        << "start"
                                        << "dm, ohne oder starr";
+    QTest::newRow("lang not in the catalogue") << "lang=fr"
+                                               << "lang"
+                                               << "eine der Sprachen de, en";
+    QTest::newRow("lang in capitals") << "lang=EN"
+                                      << "lang"
+                                      << "de, en";
+    QTest::newRow("lang empty") << "lang="
+                                << "lang"
+                                << "de, en";
     QTest::newRow("unknown name") << "sterne=5000&farbe=rot"
                                   << "farbe"
                                   << "sterne, schaerfe";
@@ -207,6 +216,71 @@ class TestLesson : public QObject {
     QVERIFY(!reading.messages.empty());
     QVERIFY(QString::fromStdString(reading.messages.front()).contains(named));
     QVERIFY(reading.lesson == Lesson{});
+  }
+
+  // lang chooses the language and nothing else: alone it is no lesson, so the window opens
+  // as without one, in that language.
+  void languageParameter_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("--lang en") << QStringList{"--lang", "en"} << "en" << false;
+    QTest::newRow("--lang=en") << QStringList{"--lang=en"} << "en" << false;
+    QTest::newRow("--lang de") << QStringList{"--lang", "de"} << "de" << false;
+    QTest::newRow("with a setting") << QStringList{"--sterne", "5000", "--lang", "en"} << "en"
+                                    << true;
+    QTest::newRow("a setting alone") << QStringList{"--sterne", "5000"} << "" << true;
+  }
+  void languageParameter() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(bool, given);
+    std::vector<std::string> words;
+    QString query;
+    for (const QString& word : arguments) words.push_back(word.toStdString());
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+      const QString word = arguments[k];
+      if (!word.startsWith("--")) continue;
+      if (!query.isEmpty()) query += '&';
+      query += word.mid(2).contains('=') ? word.mid(2) : word.mid(2) + '=' + arguments[k + 1];
+    }
+    for (const LessonReading& reading :
+         {ReadLessonArguments(words), ReadLesson(ParametersFromQuery(query.toStdString()))}) {
+      QVERIFY(reading.messages.empty());
+      QCOMPARE(QString::fromStdString(reading.lesson.language), language);
+      QCOMPARE(reading.given, given);
+    }
+  }
+
+  // The link and the command line name the language only when the lesson has one.
+  void languageWritten_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("inQuery");
+    QTest::addColumn<QString>("onCommandLine");
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
+    QTest::newRow("en") << "en"
+                        << "&lang=en"
+                        << " --lang en";
+    QTest::newRow("de") << "de"
+                        << "&lang=de"
+                        << " --lang de";
+  }
+  void languageWritten() {
+    QFETCH(QString, language);
+    QFETCH(QString, inQuery);
+    QFETCH(QString, onCommandLine);
+    Lesson lesson;
+    lesson.spoke = 45;
+    lesson.language = language.toStdString();
+    const QString query = QString::fromStdString(LessonQuery(lesson));
+    const QString commandLine = QString::fromStdString(LessonCommandLine(lesson));
+    QVERIFY2(query.endsWith("speiche=45" + inQuery), qPrintable(query));
+    QVERIFY2(commandLine.endsWith("--speiche 45" + onCommandLine), qPrintable(commandLine));
+    QCOMPARE(query.count("lang"), language.isEmpty() ? 0 : 1);
+    QCOMPARE(commandLine.count("lang"), language.isEmpty() ? 0 : 1);
+    QVERIFY(ReadLesson(ParametersFromQuery(query.toStdString())).lesson == lesson);
   }
 
   void queryDecoding() {

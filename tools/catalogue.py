@@ -17,16 +17,20 @@ translations, message by message under the same id).
                                        messages come in unfinished, changed sources are marked
                                        unfinished, removed ones go
   catalogue.py new CODE                starts sternwirbel_CODE.ts with every message unfinished
+
+STERNWIRBEL_SOURCE_ROOT, when set, names another source tree to work on (its catalogue and the
+sources that use it) instead of the one this script lies in.
 """
 
 import html
 import json
+import os
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(os.environ.get("STERNWIRBEL_SOURCE_ROOT") or Path(__file__).resolve().parent.parent)
 FOLDER = ROOT / "resources" / "translations"
 SOURCE_LANGUAGE = "de"
 # Where the program names a text, and how: C++ through TextId::Id, the page through

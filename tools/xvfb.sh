@@ -1,8 +1,6 @@
 # Sourced: an Xvfb server for this shell, the program started on it, and the places of the
 # program's controls on its screen. Needs xvfb, x11-utils and xdotool.
 
-WINDOW_TITLE="Rotationsdynamik von Sternwirbeln"
-
 # Screen positions "x y": the centres of the controls, and the drawing area's top-left corner.
 # Without a window manager the window sits at (0, 0) with no frame, so client coordinates are
 # screen coordinates.
@@ -47,14 +45,15 @@ start_xvfb() {
   return 1
 }
 
-# Runs a command (the program, or the program under a tool) in the background with its errors
-# discarded and waits until the program's window is visible. Sets PROGRAM_PID and
-# PROGRAM_WINDOW (the window's id, decimal).
+# Runs a command (the program, or the program under a tool that runs it in its own process) in
+# the background with its errors discarded and waits until the program's window is visible,
+# found by its process, whatever language its title is in. Sets PROGRAM_PID and PROGRAM_WINDOW
+# (the window's id, decimal).
 start_program() {
   "$@" 2>/dev/null &
   PROGRAM_PID=$!
   stop_on_exit "$PROGRAM_PID"
-  PROGRAM_WINDOW=$(xdotool search --sync --onlyvisible --name "$WINDOW_TITLE" | head -n 1)
+  PROGRAM_WINDOW=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" | head -n 1)
 }
 
 # Clicks a control of CONTROL_AT with the left mouse button.

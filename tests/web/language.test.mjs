@@ -82,7 +82,7 @@ describe('the page\'s language', () => {
     { acceptLanguages: 'en-US', query: '?lang=xx', language: 'en', why: 'a language the catalogue lacks is passed over' },
   ];
   for (const { acceptLanguages, query, language, why } of cases) {
-    it(`is ${language} with --accept-lang=${acceptLanguages}${query ? ` and ${query}` : ''} (${why})`, async () => {
+    it(`is ${language} for a browser preferring ${acceptLanguages}${query ? `, opened with ${query}` : ''} (${why})`, async () => {
       const browser = await launchBrowser({ acceptLanguages });
       try {
         const page = await browser.newPage();
