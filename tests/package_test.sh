@@ -2,7 +2,8 @@
 # What a package maintainer checks: from a clean copy of the tree, configure, build and pack a
 # Debian package; it must hold the program, the desktop entry, the icons and the metainfo
 # under /usr, with dependencies, and the desktop entry and metainfo must pass their
-# validators. Usage: package_test.sh SOURCE-DIR
+# validators and speak every language of the program's catalogue.
+# Usage: package_test.sh SOURCE-DIR
 set -euo pipefail
 source_dir="$1"
 work="$(mktemp -d)"
@@ -35,4 +36,8 @@ done
 [ "$(dpkg-deb -f "$package" Version)" = "1.0.0.0" ] || fail "version"
 desktop-file-validate "$work/root/usr/share/applications/org.sternwirbel.Sternwirbel.desktop"
 appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml"
+python3 "$work/tree/tests/support/packagetexts.py" "$work/tree/resources/translations" \
+  "$work/root/usr/share/applications/org.sternwirbel.Sternwirbel.desktop" \
+  "$work/root/usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml" ||
+  fail "the desktop entry or the metainfo lacks a language of the catalogue"
 echo "package holds the expected files; validators pass"
