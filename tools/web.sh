@@ -35,7 +35,8 @@ for infopage in "$root"/build/resources/web/infopage-*.html; do
 done
 /usr/bin/python3 "$root/tools/catalogue.py" page "$root/web/page/index.html" "$site/index.html" "${infopages[@]}"
 /usr/bin/python3 "$root/tools/catalogue.py" js "$site/texts.js"
-/usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/fonts.css"
+/usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/texts.js" \
+  "$site/fonts.css"
 # Installable and offline: the manifest, its icons, and the worker that caches the site,
 # written last so that its list holds every file (and the single file does not carry it). The
 # single file is a copy to hand out; the installed site has no use for it.

@@ -96,7 +96,7 @@
     <message id="BackToSimulation">
         <source>zur Simulation</source>
         <extracomment>Button on the info page that returns to the galaxy.</extracomment>
-        <translation>To simulation</translation>
+        <translation>Back to simulation</translation>
     </message>
     <message id="StyleNotFound">
         <source>Stil '%1' nicht gefunden.</source>
@@ -268,7 +268,7 @@
     </message>
     <message id="NotAnOption">
         <source>„%1“ ist keine Option; erwartet wird etwa --sterne 11000.</source>
-        <translation>“%1” is not an option; expected is, for example, --sterne 11000.</translation>
+        <translation>“%1” is not an option; an option looks like --sterne 11000.</translation>
     </message>
     <message id="RangeStars">
         <source>4000 bis 11000 in Schritten von 1000</source>

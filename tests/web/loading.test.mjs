@@ -150,7 +150,7 @@ describe('when the browser cannot run the program', () => {
           await new Promise((resolve) => setTimeout(resolve, 50));
         }
         assert.ok(text.includes(says), `the page shows "${says}"; it shows: ${text.slice(0, 200)}`);
-        assert.ok(!/zur Simulation|To simulation/.test(text), 'the window gives way to the notice');
+        assert.ok(!/zur Simulation|Back to simulation/.test(text), 'the window gives way to the notice');
       } finally {
         await page.close();
       }
