@@ -80,6 +80,7 @@ describe('the page\'s language', () => {
     { acceptLanguages: 'de', query: '?lang=en', language: 'en', why: 'the link wins' },
     { acceptLanguages: 'en-US', query: '?lang=de', language: 'de', why: 'the link wins' },
     { acceptLanguages: 'en-US', query: '?lang=xx', language: 'en', why: 'a language the catalogue lacks is passed over' },
+    { acceptLanguages: 'en-US', query: '?lang=constructor', language: 'en', why: 'so is a name every object has' },
   ];
   for (const { acceptLanguages, query, language, why } of cases) {
     it(`is ${language} for a browser preferring ${acceptLanguages}${query ? `, opened with ${query}` : ''} (${why})`, async () => {

@@ -10,7 +10,8 @@ const SternwirbelLanguage = (function () {
   if (typeof SternwirbelTexts === 'undefined') return { current: '' };
   const kStoredChoice = 'sternwirbel.language';
   const source = SternwirbelTexts.source;
-  const known = (code) => (code && code in SternwirbelTexts.languages ? code : null);
+  const known = (code) =>
+    (code && Object.prototype.hasOwnProperty.call(SternwirbelTexts.languages, code) ? code : null);
   // "en-US", "en_GB", "EN" name English.
   const primary = (tag) => String(tag ?? '').toLowerCase().split(/[-_]/)[0];
 
