@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace sternwirbel {
@@ -68,10 +67,8 @@ std::string FillText(TextId id, std::initializer_list<std::string_view> values) 
 
 std::string OneDecimalText(double value) {
   const long tenths = std::lround(std::fabs(value) * 10);
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%s%ld%%1%ld", value < 0 && tenths > 0 ? "-" : "",
-                tenths / 10, tenths % 10);
-  return FillText(digits, {Text(TextId::DecimalSeparator)});
+  return (value < 0 && tenths > 0 ? "-" : "") + std::to_string(tenths / 10) +
+         std::string(Text(TextId::DecimalSeparator)) + std::to_string(tenths % 10);
 }
 
 std::string_view LanguageOfLocale(std::string_view locale) {
