@@ -1,9 +1,11 @@
 // The real program in a real X server (Xvfb, the xcb platform), driven only by mouse and
 // keyboard events sent to the server at the places of the layout, and checked by reading the
-// screen back.
+// screen back. Every step waits for what it expects to see on the screen, never for a time:
+// the program shares the machine with other tests, and a busy machine answers late.
 
 #include <signal.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -21,8 +23,13 @@ constexpr QRgb kGrey = 0xFF8C8C8C;
 enum class Race { CloseBetweenPressAndRelease, CloseQueuedBehindTheClick, CloseAfterTheClick };
 constexpr int kBusyProcesses = 2;       // as many as the test machines have cores
 constexpr int kBusySeconds = 120;       // each busy process ends by itself after this
-constexpr int kGenerationWaitMs = 800;  // "Galaxie erzeugen" has drawn its galaxy
 constexpr int kLatestCloseMs = 300;     // a close request follows the click within this
+// How long the screen may take to show what a step expects before the test fails.
+constexpr int kScreenTimeoutMs = 10000;
+// Two reads of the screen this far apart that match: the program has stopped drawing.
+constexpr int kStillReadsApartMs = 200;
+// How long a paused picture is watched.
+constexpr int kPauseWatchMs = 1000;
 constexpr quint32 kRaceSeed = 11;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -65,14 +72,39 @@ void Click(QPoint at) { MouseAt(at, {"click", "1"}); }
 
 void Key(const QString& key) { Run("xdotool", {"key", key}); }
 
-// The drawing area as the screen shows it.
+// The drawing area as the screen shows it. A read that fails fails the test and gives a null
+// image: two failed reads must not pass for two equal pictures.
 QImage DrawingArea() {
   QProcess import;
   import.start("import", {"-window", "root", "-depth", "8", "ppm:-"});
-  import.waitForFinished(20000);
-  const QImage screen = QImage::fromData(import.readAllStandardOutput(), "PPM");
+  const bool read = import.waitForFinished(20000) &&
+                    import.exitStatus() == QProcess::NormalExit && import.exitCode() == 0;
+  const QImage screen =
+      read ? QImage::fromData(import.readAllStandardOutput(), "PPM") : QImage();
+  if (screen.isNull()) {
+    // Once: a wait that reads the screen again and again would repeat it.
+    if (!QTest::currentTestFailed())
+      QTest::qFail("import could not read the screen back", __FILE__, __LINE__);
+    return {};
+  }
   return screen.copy(QRect(At("zeichenflaeche"), QSize(600, 600)))
       .convertToFormat(QImage::Format_RGB32);
+}
+
+// Waits until the drawing area shows a picture that accept() takes and that the program has
+// stopped drawing (two reads kStillReadsApartMs apart are the same); returns it, or the last
+// picture read once kScreenTimeoutMs have passed.
+QImage StillPicture(const std::function<bool(const QImage&)>& accept) {
+  QElapsedTimer waited;
+  waited.start();
+  QImage last = DrawingArea();
+  for (;;) {
+    QTest::qWait(kStillReadsApartMs);
+    const QImage now = DrawingArea();
+    if (now.isNull() || (now == last && accept(now)) || waited.hasExpired(kScreenTimeoutMs))
+      return now;
+    last = now;
+  }
 }
 
 int Count(const QImage& area, QRgb color) {
@@ -90,6 +122,32 @@ bool AxesDrawn(const QImage& area) {
   return true;
 }
 
+// The info picture's white ground covers the drawing area's place.
+bool InfoPageShown(const QImage& area) { return Count(area, kWhite) > 600 * 600 / 2; }
+
+// About 7000 stars over the two grey axes, one in five a 2 x 2 grey box, some overlapping or
+// outside; nothing beyond the axes' ends.
+struct GalaxyCounts {
+  int white;
+  int grey;
+};
+GalaxyCounts CountGalaxy(const QImage& area) { return {Count(area, kWhite), Count(area, kGrey)}; }
+bool GalaxyDrawn(const QImage& area) {
+  const GalaxyCounts counts = CountGalaxy(area);
+  return AxesDrawn(area) && area.pixel(0, 300) == kBlack && area.pixel(300, 0) == kBlack &&
+         counts.white > 4000 && counts.white < 6000 && counts.grey > 2000 && counts.grey < 7000;
+}
+
+// The galaxy at an inclination of 80 degrees: nothing beyond 57 rows of the middle row, and
+// still most stars to be seen.
+bool FlatDiscShown(const QImage& area) {
+  for (int y = 0; y < 600; ++y)
+    if (std::abs(y - 300) > 57)
+      for (int x = 0; x < 600; ++x)
+        if (area.pixel(x, y) != kBlack) return false;
+  return Count(area, kWhite) > 2000;
+}
+
 }  // namespace
 
 class TestXvfb : public QObject {
@@ -101,24 +159,38 @@ class TestXvfb : public QObject {
   QString programPath_;
   QString window_;  // the program's window id, decimal
 
+  // Starts the program and waits until its window shows the info page, so that clicks find
+  // their controls. The window is found by its process, whatever the language of its title.
   void StartProgram() {
     program_ = std::make_unique<QProcess>();
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(programPath_, {});
     QVERIFY(program_->waitForStarted());
-    window_ = Run("xdotool", {"search", "--sync", "--onlyvisible", "--name",
-                              "Rotationsdynamik von Sternwirbeln"})
-                  .split('\n')
-                  .first();
-    QVERIFY(!window_.isEmpty());
-    QTest::qWait(300);
+    const QString pid = QString::number(program_->processId());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(window_ = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
+             .isEmpty(),
+        kScreenTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(InfoPageShown(DrawingArea()), kScreenTimeoutMs);
+  }
+
+  // From the info page to a generated galaxy, drawn to its end.
+  void GenerateGalaxy() {
+    Click(At("zur-simulation"));
+    Click(At("galaxie-erzeugen"));
+    QVERIFY(GalaxyDrawn(StillPicture(GalaxyDrawn)));
+  }
+
+  // A start button clicked under a generated galaxy: waits until the run has drawn a frame of
+  // its own, which the axes are not part of.
+  void StartRun(const char* button) {
+    Click(At(button));
+    QTRY_VERIFY_WITH_TIMEOUT(!AxesDrawn(DrawingArea()), kScreenTimeoutMs);
   }
 
   // The window manager's close box: a WM_DELETE_WINDOW request to the program's window.
-  void SendClose() {
-    QCOMPARE(QProcess::execute(QString::fromLocal8Bit(qgetenv("STERNWIRBEL_WMCLOSE")), {window_}),
-             0);
-  }
+  static QString Wmclose() { return QString::fromLocal8Bit(qgetenv("STERNWIRBEL_WMCLOSE")); }
+  void SendClose() { QCOMPARE(QProcess::execute(Wmclose(), {window_}), 0); }
 
   // Holds the program while the events of act() are queued for it, so that it finds them
   // waiting together, in their order.
@@ -129,11 +201,13 @@ class TestXvfb : public QObject {
     ::kill(pid, SIGCONT);
   }
 
-  // Waits up to a second for the program to end (STERNWIRBEL_EXIT_BOUND_MS may give a longer
-  // bound for builds whose exit does more work of its own); its exit status, or -1.
-  int ExitStatusWithinOneSecond() {
+  // Waits for the program to end; its exit status, or -1. The bound is generous: the program
+  // ends at once, but it shares the cores with other tests and, in one case, with busy loops
+  // of this test's own (STERNWIRBEL_EXIT_BOUND_MS). How long an ending takes is measured by
+  // the benchmarks, not here.
+  int ExitStatus() {
     const int boundMs = qEnvironmentVariableIntValue("STERNWIRBEL_EXIT_BOUND_MS");
-    if (!program_->waitForFinished(boundMs > 0 ? boundMs : 1000)) return -1;
+    if (!program_->waitForFinished(boundMs > 0 ? boundMs : kScreenTimeoutMs)) return -1;
     return program_->exitStatus() == QProcess::NormalExit ? program_->exitCode() : -1;
   }
 
@@ -141,13 +215,13 @@ class TestXvfb : public QObject {
   void initTestCase() {
     programPath_ = QString::fromLocal8Bit(qgetenv("STERNWIRBEL_PROGRAM"));
     QVERIFY2(QFile::exists(programPath_), "STERNWIRBEL_PROGRAM names the program");
-    const QString display =
-        QStringLiteral(":%1").arg(150 + QCoreApplication::applicationPid() % 100);
-    xvfb_.start("Xvfb", {display, "-screen", "0", "1280x1024x24", "-noreset"});
+    // Xvfb picks a free display and tells its number: a display chosen here could be held by
+    // a server of another test, which the program would then find instead.
+    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"});
     QVERIFY(xvfb_.waitForStarted());
-    qputenv("DISPLAY", display.toLatin1());
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), kScreenTimeoutMs);
+    qputenv("DISPLAY", ":" + xvfb_.readLine().trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QTRY_VERIFY_WITH_TIMEOUT(QProcess::execute("xdpyinfo", {"-display", display}) == 0, 10000);
     StartProgram();
   }
 
@@ -157,28 +231,20 @@ class TestXvfb : public QObject {
     xvfb_.waitForFinished(5000);
   }
 
-  void infoPageAtStart() {
-    const QImage area = DrawingArea();
-    // The info picture's white ground covers the drawing area's place.
-    QVERIFY(Count(area, kWhite) > 600 * 600 / 2);
-  }
+  void infoPageAtStart() { QVERIFY(InfoPageShown(DrawingArea())); }
 
   void blackDrawingAreaAfterZurSimulation() {
     Click(At("zur-simulation"));
-    QTest::qWait(300);
-    QCOMPARE(Count(DrawingArea(), kBlack), 600 * 600);
+    QTRY_COMPARE_WITH_TIMEOUT(Count(DrawingArea(), kBlack), 600 * 600, kScreenTimeoutMs);
   }
 
   void generationDrawsAxesAndStars() {
     Click(At("galaxie-erzeugen"));
-    QTest::qWait(600);
-    const QImage area = DrawingArea();
+    const QImage area = StillPicture(GalaxyDrawn);
     QVERIFY(AxesDrawn(area));
     QCOMPARE(area.pixel(0, 300), kBlack);
     QCOMPARE(area.pixel(300, 0), kBlack);
-    const int white = Count(area, kWhite);
-    const int grey = Count(area, kGrey);
-    // About 7000 stars, one in five a 2 x 2 grey box, some overlapping or outside.
+    const auto [white, grey] = CountGalaxy(area);
     QVERIFY2(white > 4000 && white < 6000, qPrintable(QString::number(white)));
     QVERIFY2(grey > 2000 && grey < 7000, qPrintable(QString::number(grey)));
   }
@@ -186,59 +252,48 @@ class TestXvfb : public QObject {
   void inclinationFlattensTheDisc() {
     Click(At("inklination"));
     Key("End");
-    QTest::qWait(500);
-    const QImage area = DrawingArea();
-    for (int y = 0; y < 600; ++y)
-      if (std::abs(y - 300) > 57)
-        for (int x = 0; x < 600; ++x) QCOMPARE(area.pixel(x, y), kBlack);
-    QVERIFY(Count(area, kWhite) > 2000);
+    QVERIFY(FlatDiscShown(StillPicture(FlatDiscShown)));
   }
 
   void runningAnimationChangesThePicture() {
-    Click(At("mit-dunkler-materie"));
-    QTest::qWait(400);
+    StartRun("mit-dunkler-materie");
     const QImage first = DrawingArea();
-    QTest::qWait(300);
-    const QImage second = DrawingArea();
-    QVERIFY(first != second);
-    QVERIFY(!AxesDrawn(second));
+    QTRY_VERIFY_WITH_TIMEOUT(DrawingArea() != first, kScreenTimeoutMs);
+    QVERIFY(!AxesDrawn(DrawingArea()));
   }
 
+  // After "Pause" the run shows one more frame and then holds it.
   void pauseHoldsThePicture() {
     Click(At("pause-weiter"));
-    QTest::qWait(300);
-    const QImage first = DrawingArea();
-    QTest::qWait(1000);
-    QCOMPARE(DrawingArea(), first);
+    const QImage held = StillPicture([](const QImage&) { return true; });
+    QVERIFY(!held.isNull());
+    QTest::qWait(kPauseWatchMs);
+    QCOMPARE(DrawingArea(), held);
   }
 
   void weiterResumes() {
+    const QImage held = DrawingArea();
     Click(At("pause-weiter"));
-    QTest::qWait(300);
-    const QImage first = DrawingArea();
-    QTest::qWait(300);
-    QVERIFY(DrawingArea() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(DrawingArea() != held, kScreenTimeoutMs);
   }
 
   void endeEndsTheProgram() {
     Click(At("ende"));
-    QCOMPARE(ExitStatusWithinOneSecond(), 0);
+    QCOMPARE(ExitStatus(), 0);
   }
 
   void closeBoxDuringARunEndsTheProgram() {
     StartProgram();
-    Click(At("zur-simulation"));
-    Click(At("galaxie-erzeugen"));
-    Click(At("starre-scheibe"));
-    QTest::qWait(500);
+    GenerateGalaxy();
+    StartRun("starre-scheibe");
     SendClose();
-    QCOMPARE(ExitStatusWithinOneSecond(), 0);
+    QCOMPARE(ExitStatus(), 0);
   }
 
   // A close request and a click on "ohne Dunkler Materie" close together, with both cores kept
   // busy. A close handled in the start handler's single pump lets that start's run begin, as a
   // click queued there does, and the next close ends the program; any other close ends it at
-  // once. Always with status 0, within a second.
+  // once. Always with status 0.
   void closeRacingAStartUnderLoad_data() {
     QTest::addColumn<int>("race");
     QTest::addColumn<int>("tries");
@@ -272,9 +327,8 @@ class TestXvfb : public QObject {
     for (int attempt = 1; attempt <= tries; ++attempt) {
       StartProgram();
       if (QTest::currentTestFailed()) return;
-      Click(At("zur-simulation"));
-      Click(At("galaxie-erzeugen"));
-      QTest::qWait(kGenerationWaitMs);
+      GenerateGalaxy();
+      if (QTest::currentTestFailed()) return;
       switch (Race(race)) {
         case Race::CloseBetweenPressAndRelease:
           WhileStopped([&] {
@@ -295,10 +349,12 @@ class TestXvfb : public QObject {
           SendClose();
           break;
       }
-      int status = ExitStatusWithinOneSecond();
+      int status = ExitStatus();
       if (status != 0 && !endsAtTheFirstClose) {
-        SendClose();
-        status = ExitStatusWithinOneSecond();
+        // A program still ending after the first close has no window left for the second
+        // request, which then fails; its exit status decides.
+        QProcess::execute(Wmclose(), {window_});
+        status = ExitStatus();
       }
       QVERIFY2(status == 0,
                qPrintable(QStringLiteral("attempt %1: status %2").arg(attempt).arg(status)));

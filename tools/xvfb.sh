@@ -27,20 +27,26 @@ stop_on_exit() {
   trap stop_started_processes EXIT
 }
 
-# Starts Xvfb on a free display and sets DISPLAY and XVFB_PID.
+# Starts Xvfb on a free display and sets DISPLAY and XVFB_PID. Xvfb chooses the display and
+# writes its number once it takes connections: a number chosen here could be taken by another
+# server in the meantime, whose screen the caller would then read.
 start_xvfb() {
-  local number
-  for number in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-  done
-  export DISPLAY=":$number"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
+  local numbered
+  numbered="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$numbered" >/dev/null 2>&1 &
   XVFB_PID=$!
   stop_on_exit "$XVFB_PID"
   for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+    if [ -s "$numbered" ]; then
+      export DISPLAY=":$(head -n 1 "$numbered")"
+      rm -f "$numbered"
+      xdpyinfo >/dev/null 2>&1 && return 0
+      break
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.1
   done
+  rm -f "$numbered"
   echo "Xvfb did not start" >&2
   return 1
 }
