@@ -111,11 +111,10 @@ class TestControls : public QObject, WindowFixture {
           QVERIFY(form_->Button4->isVisible() && !form_->Button6->isVisible());
           QVERIFY(OnlyTheWindowHasFocus());
         },
-        [&] {
-          // Frames go on after "Weiter".
-          QVERIFY(!SamePixels(pausedPicture, form_->PaintBox1->Canvas()));
-          Click(form_->Button2);
-        },
+        // Frames go on after "Weiter": a slow machine (valgrind) may take a while to show
+        // the next, which the session's watchdog bounds.
+        {[&] { Click(form_->Button2); },
+         [&] { return !SamePixels(pausedPicture, form_->PaintBox1->Canvas()); }},
     });
     QCOMPARE(status, 0);
     QCOMPARE(startsWhileRunning, 1);

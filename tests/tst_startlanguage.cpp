@@ -59,13 +59,6 @@ QImage HeadingPicture(const QString& text) {
   return picture;
 }
 
-bool Inked(const QImage& picture) {
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.pixel(x, y) == qRgb(0, 0, 0)) return true;
-  return false;
-}
-
 QString Run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
@@ -170,10 +163,9 @@ class TestStartLanguage : public QObject {
              .isEmpty(),
         10000);
     QCOMPARE(Run("xdotool", {"getwindowname", window}), QString::fromUtf8(expected.title));
-    // Once the info page is drawn, its heading box holds black ink.
-    QImage shown;
-    QTRY_VERIFY_WITH_TIMEOUT(Inked(shown = ScreenHeading()), 10000);
-    QCOMPARE(shown, HeadingPicture(QString::fromUtf8(expected.heading)));
+    // The screen may show the info page half drawn at first: wait for the whole heading.
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenHeading(), HeadingPicture(QString::fromUtf8(expected.heading)),
+                              10000);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
 
 #include "model/galaxystate.h"
@@ -11,9 +12,13 @@
 
 // The real window as the window tests open it: the application prepared as start-up prepares
 // it, run-time errors collected in errors_ instead of shown in a box, and a window of its own
-// over a fresh model state for each test. A test class derives from it after QObject.
+// over a fresh model state, seeded, for each test. A test class derives from it after QObject.
 class WindowFixture {
  protected:
+  // The galaxies a window generates: the same in every run, so that a check that depends on
+  // one galaxy (how many white pixels, how many stars a spoke marks) fails or passes alike.
+  static constexpr std::uint64_t kGalaxySeed = 7;
+
   // Once per test program, before the first window (initTestCase).
   void PrepareApplicationOnce() {
     PrepareApplication(*qApp);
@@ -27,6 +32,8 @@ class WindowFixture {
     errors_.clear();
     state_ = std::make_unique<sternwirbel::GalaxyState>();
     form_ = std::make_unique<TForm1>(*state_);
+    // After the window's creation, which seeds the state from the clock as start-up does.
+    state_->Random.Seed(kGalaxySeed);
     form_->show();
     return QTest::qWaitForWindowActive(form_.get());
   }
