@@ -8,7 +8,8 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-  appendFileSync, copyFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync,
+  appendFileSync, copyFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, utimesSync,
+  writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -35,6 +36,12 @@ const kSingleFileLimitBytes = 1000 * 1000;
 const kHiddenWatchMs = 1000;
 // Time for a frame that was under way when the tab was hidden to reach the canvas.
 const kSettleMs = 500;
+// How much later than the first release's newest file the next release's files are dated.
+// The browser asks whether the worker changed with If-Modified-Since, which the test server
+// (python3 -m http.server) answers by the file's modification time in whole seconds: a next
+// release written within the same second as the first would count as unchanged, and the old
+// worker would stay however long a test waited.
+const kNextReleaseLaterS = 10;
 
 // The galaxy "Galaxie erzeugen" draws from kSeed, as the desktop build draws it.
 const chromium = useBrowser();
@@ -45,6 +52,11 @@ function desktopGalaxy() {
 
 async function controlledByWorker(page) {
   await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: kStepTimeoutMs });
+}
+
+// The newest modification time of the files in folder, in seconds.
+function newestModification(folder) {
+  return Math.max(...readdirSync(folder).map((name) => statSync(path.join(folder, name)).mtimeMs / 1000));
 }
 
 describe('installable and offline', () => {
@@ -172,10 +184,16 @@ describe('installable and offline', () => {
         folder, execFileSync('bash', [path.join(kSourceRoot, 'tools/version.sh')], { encoding: 'utf8' }).trim(),
         '--leave-out', kSingleFile,
       ]);
+      const nextRelease = Math.ceil(newestModification(folder)) + kNextReleaseLaterS;
+      for (const name of ['page.css', kWorkerFile]) utimesSync(path.join(folder, name), nextRelease, nextRelease);
       await page.reload({ waitUntil: 'load' });
+      // One reload: the new release's worker controls the page, and only its cache is left.
       await page.waitForFunction(async (old) => {
         const names = await caches.keys();
-        return names.length === 1 && names[0] !== old;
+        const registration = await navigator.serviceWorker.getRegistration();
+        const controller = navigator.serviceWorker.controller;
+        return names.length === 1 && names[0] !== old && controller !== null
+          && registration?.active === controller && controller.state === 'activated';
       }, { timeout: kStepTimeoutMs }, first);
       const css = await page.evaluate(async () => {
         const cache = await caches.open((await caches.keys())[0]);
