@@ -54,6 +54,21 @@ async function controlledByWorker(page) {
   await page.waitForFunction(() => navigator.serviceWorker?.controller != null, { timeout: kStepTimeoutMs });
 }
 
+// Records in globalThis.workerRegistrations the address of every worker the page asks to
+// register, from before its first script runs; for openProgram's prepare.
+async function recordWorkerRegistrations(page) {
+  await page.evaluateOnNewDocument(() => {
+    globalThis.workerRegistrations = [];
+    const container = globalThis.ServiceWorkerContainer?.prototype;
+    if (!container) return;
+    const register = container.register;
+    container.register = function (url, ...rest) {
+      globalThis.workerRegistrations.push(String(url));
+      return register.call(this, url, ...rest);
+    };
+  });
+}
+
 // The newest modification time of the files in folder, in seconds.
 function newestModification(folder) {
   return Math.max(...readdirSync(folder).map((name) => statSync(path.join(folder, name)).mtimeMs / 1000));
@@ -150,18 +165,28 @@ describe('installable and offline', () => {
     { name: 'over http://127.0.0.1 the manifest is read and a worker controls the page', url: () => server.url, installable: true },
     { name: 'from the file system neither a manifest is read nor a worker registered', url: () => siteFileUrl(), installable: false },
   ];
+  // The page registers its worker at its load event, which has passed once openProgram
+  // returns.
   for (const origin of origins) {
     it(origin.name, async () => {
       const requested = [];
-      const page = await openProgram(chromium.browser, { url: origin.url(), onRequest: (request) => requested.push(request.url()) });
-      if (origin.installable) await controlledByWorker(page);
-      else await sleep(kSettleMs);
-      const workers = await page.evaluate(async () => {
-        if (!navigator.serviceWorker) return 0;
-        const registrations = await navigator.serviceWorker.getRegistrations().catch(() => []);
-        return registrations.length;
+      const page = await openProgram(chromium.browser, {
+        url: origin.url(),
+        prepare: recordWorkerRegistrations,
+        onRequest: (request) => requested.push(request.url()),
       });
-      assert.equal(workers, origin.installable ? 1 : 0, 'registered workers');
+      if (origin.installable) await controlledByWorker(page);
+      const { registered, manifestLinked } = await page.evaluate(() => ({
+        registered: globalThis.workerRegistrations,
+        manifestLinked: document.querySelector('link[rel=manifest]') !== null,
+      }));
+      assert.deepEqual(registered, origin.installable ? [new URL(kWorkerFile, origin.url()).href] : [],
+        'workers the page asked to register');
+      assert.equal(manifestLinked, origin.installable, 'a manifest linked');
+      if (origin.installable) {
+        const workers = await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length);
+        assert.equal(workers, 1, 'registered workers');
+      }
       assert.equal(requested.some((url) => url.endsWith('/manifest.json')), origin.installable, 'manifest requested');
       await closeProgram(page);
     });
