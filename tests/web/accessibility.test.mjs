@@ -9,7 +9,7 @@ import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 
 import {
-  click, focusedId, openProgram, press, siteFileUrl, sleep, textOf, waitForFlushes, waitForText,
+  click, focusedId, openProgram, press, siteFileUrl, textOf, waitForFlushes, waitForText, waitUntilIdle,
   waitUntilShown,
   closeProgram, useBrowser,
 } from './lib/browser.mjs';
@@ -227,7 +227,7 @@ describe('accessibility', () => {
       await page.waitForFunction((text) => document.getElementById('PaintBoxDescription').textContent === text,
         { timeout: 10000 }, event.shows);
       // Frames go on, or the pause holds; the text stays.
-      if (event.paused) await sleep(300);
+      if (event.paused) await waitUntilIdle(page);
       else await waitForFlushes(page, 20);
       assert.deepEqual(await announcements(page), expected);
     }

@@ -9,7 +9,7 @@ import { PNG } from 'pngjs';
 
 import {
   click, contentBox, drawnBy, focusedId, openProgram, pageMapping, closeProgram, rectOf,
-  useBrowser, waitForText, waitUntilShown, waitUntilStill, usesDevTools,
+  useBrowser, waitForText, waitUntilShown, waitUntilIdle, usesDevTools,
 } from './lib/browser.mjs';
 import { at, kContentBox, kDrawingArea } from './lib/layout.mjs';
 import { colorAt } from './lib/picture.mjs';
@@ -120,7 +120,7 @@ async function generatedGalaxy(page) {
   await click(page, map(at.zurSimulation));
   await waitUntilShown(page, 'Panel7', false);
   await drawnBy(page, () => click(page, map(at.galaxieErzeugen)));
-  await waitUntilStill(page);
+  await waitUntilIdle(page);
 }
 
 // Device pixels [first, end) along one axis that picture pixels [from, to) cover.
@@ -260,7 +260,7 @@ describe('the bars take the pointer under the scale', () => {
       await page.mouse.move(to.x, to.y, { steps: 8 });
       await page.mouse.up();
       await waitForText(page, 'Edit3', '40');
-      await waitUntilStill(page);
+      await waitUntilIdle(page);
       // The thumb now spans 63..91: a click at 100 is in the track above it.
       await click(page, map(barPoint(100)));
       await waitForText(page, 'Edit3', '41');

@@ -7,7 +7,7 @@ import { describe, it } from 'node:test';
 
 import {
   click, drawingArea, focusedId, openProgram, press, textOf, waitForText,
-  waitUntilStill, closeProgram, useBrowser,
+  waitUntilIdle, closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { nativeHashes } from './lib/hashes.mjs';
 import { at, kBlack, kExpectedCounts, kGrey, kWhite } from './lib/layout.mjs';
@@ -70,7 +70,7 @@ describe('generation', () => {
     await press(page, 'End');
     // The change handler shows the degrees and redraws in one step.
     await waitForText(page, 'Edit3', '80');
-    await waitUntilStill(page);
+    await waitUntilIdle(page);
     const area = await drawingArea(page);
     // cos 80 degrees x 0.83 pixels per unit x 383 units: 55.2 rows either side of row 300.
     assert.ok(blackOutsideBand(area, 57), 'black outside the band');

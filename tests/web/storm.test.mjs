@@ -11,7 +11,7 @@ import { describe, it } from 'node:test';
 
 import {
   drawingArea, drawnBy, kStepTimeoutMs, openProgram, press, sleep, useBrowser, usesDevTools,
-  waitUntilShown, waitUntilStill, closeProgram,
+  waitUntilShown, waitUntilIdle, closeProgram,
 } from './lib/browser.mjs';
 import { kClientSize, kExpectedCounts } from './lib/layout.mjs';
 import { axesDrawn } from './lib/picture.mjs';
@@ -389,7 +389,7 @@ describe('storm', { skip: !usesDevTools() && 'finger input and viewports need th
       }
       const generate = await placeOf(page, 'Button1');
       await drawnBy(page, () => page.mouse.click(generate.point.x, generate.point.y));
-      await waitUntilStill(page);
+      await waitUntilIdle(page);
       assert.ok(axesDrawn(await drawingArea(page)), 'the final generation drew its axes');
       const state = await page.evaluate(windowStateInPage, kBars);
       const stars = Number(await page.evaluate(() => document.getElementById('Edit1').value));

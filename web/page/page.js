@@ -7,7 +7,11 @@
 'use strict';
 
 (function () {
-  const status = { ready: false, flushes: 0, ended: false };
+  // What tests wait for, since the page's look alone cannot tell them: the info page is shown
+  // (ready), frames put on the canvas (flushes), the program has ended (ended); idle while the
+  // program waits without limit for a message and none is queued, so that every message queued
+  // before has been handled and nothing more is drawn until the next one.
+  const status = { ready: false, flushes: 0, ended: false, idle: false };
   globalThis.sternwirbelStatus = status;
 
   // Frames measured at start for the display's frame interval; and the interval assumed
@@ -163,12 +167,16 @@
           if (finished) return;
           finished = true;
           wakeUp = null;
+          status.idle = false;
           cancelAnimationFrame(frameRequest);
           clearTimeout(timer);
           resolve();
         };
         wakeUp = finish;
-        if (timeoutMs < 0) return;
+        if (timeoutMs < 0) {
+          status.idle = true;
+          return;
+        }
         const deadline = performance.now() + timeoutMs;
         const onFrame = (time) => {
           noteFrame(time);

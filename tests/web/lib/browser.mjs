@@ -147,7 +147,7 @@ export async function startServer(folder) {
   };
 }
 
-// The program's status record (see the page's test hooks): ready, flushes, ended.
+// The program's status record (see page.js): ready, flushes, ended, idle.
 export async function programStatus(page) {
   return page.evaluate(() => {
     const s = globalThis.sternwirbelStatus;
@@ -208,16 +208,13 @@ export async function drawnBy(page, action) {
   await waitForFlushCount(page, before + 1);
 }
 
-// Waits until no frame has been put on the canvas for quietMs.
-export async function waitUntilStill(page, quietMs = 300) {
-  let last = await flushes(page);
-  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
-    await sleep(quietMs);
-    const now = await flushes(page);
-    if (now === last) return;
-    last = now;
-  }
-  throw new Error('the page kept drawing');
+// Waits until the program has handled every message queued so far and waits for the next
+// one: from then on it draws nothing until it gets input. Puppeteer returns from a click, a
+// key, a wheel turn or a finger's touch once the page's handlers have run (so in Chromium and
+// in Firefox), and they queue their messages as they run; so after such input this waits for
+// everything the input set off, and returns no sooner than the program has taken it.
+export async function waitUntilIdle(page) {
+  await page.waitForFunction(() => globalThis.sternwirbelStatus.idle === true, { timeout: kStepTimeoutMs });
 }
 
 // Waits until the drawing area shows a picture for which accept(picture) is true, and

@@ -1,7 +1,7 @@
 // Steps of a user session that several groups of tests share.
 
 import {
-  click, drawingArea, drawnBy, press, waitUntilShown, waitUntilStill,
+  click, drawingArea, drawnBy, press, waitUntilIdle, waitUntilShown,
 } from './browser.mjs';
 import { at } from './layout.mjs';
 
@@ -23,7 +23,7 @@ export async function generate(page, { sharpnessKeys = [], densityKeys = [] } = 
     await press(page, ...densityKeys);
   }
   await drawnBy(page, () => click(page, at.galaxieErzeugen));
-  await waitUntilStill(page);
+  await waitUntilIdle(page);
   return drawingArea(page);
 }
 
@@ -31,11 +31,11 @@ export async function generate(page, { sharpnessKeys = [], densityKeys = [] } = 
 export async function pauseRun(page) {
   await click(page, at.pauseWeiter);
   await waitUntilShown(page, 'Button6');
-  await waitUntilStill(page);
+  await waitUntilIdle(page);
 }
 
 // A button clicked while "Pause" is in force: its run shows its first frame and waits.
 export async function startPaused(page, button) {
   await drawnBy(page, () => click(page, button));
-  await waitUntilStill(page);
+  await waitUntilIdle(page);
 }
