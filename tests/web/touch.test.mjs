@@ -9,14 +9,12 @@ import { describe, it } from 'node:test';
 
 import {
   closeProgram, focusedId, kStepTimeoutMs, openProgram, press, sleep, textOf, useBrowser,
-  waitUntilShown,
+  waitUntilIdle, waitUntilShown,
 } from './lib/browser.mjs';
 import { kExpectedCounts } from './lib/layout.mjs';
 
 // A press counts as held once it outlasts the bars' repeat delay (500 ms) by this much.
 const kHoldMs = 1500;
-// A bar's position counts as settled when it has not changed for this long.
-const kSettledMs = 150;
 
 // The box of the first element matching selector, in the page's client pixels.
 async function box(page, selector) {
@@ -30,17 +28,21 @@ async function positionOf(page, id) {
   return page.evaluate((name) => globalThis.SternwirbelPage.position(name), id);
 }
 
-// The bar's position once the program has taken every message for it; fails if the bar is
-// still moving after the step timeout.
+// The bar's position once the program has taken every message queued so far.
 async function settledPosition(page, id) {
-  let last = await positionOf(page, id);
-  for (const deadline = Date.now() + kStepTimeoutMs; Date.now() < deadline; ) {
-    await sleep(kSettledMs);
-    const now = await positionOf(page, id);
-    if (now === last) return now;
-    last = now;
-  }
-  throw new Error(`${id} kept moving`);
+  await waitUntilIdle(page);
+  return positionOf(page, id);
+}
+
+// The bar's position once it has reached expected, or the step timeout has passed, and the
+// program has taken every message queued so far: a test compares it with expected.
+async function positionReaching(page, id, expected) {
+  await page.waitForFunction((name, value) => globalThis.SternwirbelPage.position(name) === value, {
+    timeout: kStepTimeoutMs,
+  }, id, expected).catch((error) => {
+    if (error.name !== 'TimeoutError') throw error;
+  });
+  return settledPosition(page, id);
 }
 
 // Moves a bar to its start through the program, by keys: Home, then Right by a line and Page
@@ -57,7 +59,7 @@ async function startAt(page, id, position) {
   }
   await page.focus(`#${id}`);
   await press(page, ...keys);
-  assert.equal(await settledPosition(page, id), position, `${id} starts at ${position}`);
+  assert.equal(await positionReaching(page, id, position), position, `${id} starts at ${position}`);
 }
 
 // One finger on the touch screen the page runs on.
@@ -137,7 +139,7 @@ describe('touch', () => {
           const thumb = await box(page, `#${bar.id} .thumb`);
           await touch.drag(thumb, { x: end.x, y: thumb.y });
           await touch.up();
-          assert.equal(await settledPosition(page, bar.id), end.expected, `${bar.id} dragged to ${end.expected} in one drag`);
+          assert.equal(await positionReaching(page, bar.id, end.expected), end.expected, `${bar.id} dragged to ${end.expected} in one drag`);
         }
       }
 
@@ -152,7 +154,7 @@ describe('touch', () => {
         // At least a few repeats however slowly the machine runs the timers.
         assert.ok(Math.abs(held - hold.start) >= 5, `a finger held on ${hold.name} moved it from ${hold.start} to ${held}`);
         await sleep(300);
-        assert.equal(await positionOf(page, hold.id), held, `no step after the finger is lifted from ${hold.name}`);
+        assert.equal(await settledPosition(page, hold.id), held, `no step after the finger is lifted from ${hold.name}`);
         if (hold.underThumb) {
           const thumb = await box(page, `#${hold.id} .thumb`);
           assert.ok(thumb.left <= x && x < thumb.left + thumb.width, `the thumb stops under the finger at ${x}`);
@@ -261,9 +263,9 @@ describe('mouse wheel', () => {
       await page.mouse.move(bar.x, bar.y);
       const positions = [];
       if (row.shift) await page.keyboard.down('Shift');
-      for (const delta of row.deltas) {
+      for (const [k, delta] of row.deltas.entries()) {
         await page.mouse.wheel({ deltaX: delta.x ?? 0, deltaY: delta.y ?? 0 });
-        positions.push(await settledPosition(page, row.id));
+        positions.push(await positionReaching(page, row.id, row.expected[k]));
       }
       if (row.shift) await page.keyboard.up('Shift');
       assert.deepEqual(positions, row.expected, `${row.id} from ${row.start} by ${JSON.stringify(row.deltas)}${row.shift ? ' with Shift' : ''}`);
