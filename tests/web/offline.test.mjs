@@ -34,8 +34,6 @@ const kWorkerFile = 'serviceworker.js';
 const kSingleFileLimitBytes = 1000 * 1000;
 // How long a hidden tab is watched for frames.
 const kHiddenWatchMs = 1000;
-// Time for a frame that was under way when the tab was hidden to reach the canvas.
-const kSettleMs = 500;
 // How much later than the first release's newest file the next release's files are dated.
 // The browser asks whether the worker changed with If-Modified-Since, which the test server
 // (python3 -m http.server) answers by the file's modification time in whole seconds: a next
@@ -341,7 +339,12 @@ describe('a hidden tab', () => {
     const setWindow = (windowState) => cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState } });
     await setWindow('minimized');
     await page.waitForFunction(() => document.hidden, { timeout: kStepTimeoutMs });
-    await sleep(kSettleMs);
+    // A frame under way when the tab was hidden may still reach the canvas; once the program
+    // gives the browser control, it waits for the tab to be shown. A hidden tab runs no
+    // animation frames, so that wait is polled for by a timer.
+    await page.waitForFunction(() => globalThis.sternwirbelStatus.heldWhileHidden === true, {
+      timeout: kStepTimeoutMs, polling: 50,
+    });
     const hiddenAt = await flushes(page);
     await sleep(kHiddenWatchMs);
     assert.equal(await flushes(page), hiddenAt, 'frames while hidden');

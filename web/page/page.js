@@ -10,8 +10,9 @@
   // What tests wait for, since the page's look alone cannot tell them: the info page is shown
   // (ready), frames put on the canvas (flushes), the program has ended (ended); idle while the
   // program waits without limit for a message and none is queued, so that every message queued
-  // before has been handled and nothing more is drawn until the next one.
-  const status = { ready: false, flushes: 0, ended: false, idle: false };
+  // before has been handled and nothing more is drawn until the next one; heldWhileHidden while
+  // the program gets control back only once its hidden tab is shown again.
+  const status = { ready: false, flushes: 0, ended: false, idle: false, heldWhileHidden: false };
   globalThis.sternwirbelStatus = status;
 
   // Frames measured at start for the display's frame interval; and the interval assumed
@@ -115,10 +116,12 @@
   // it back only once the tab is shown, and goes on from where it was.
   function whenShown() {
     if (!document.hidden) return Promise.resolve();
+    status.heldWhileHidden = true;
     return new Promise((resolve) => {
       const onChange = () => {
         if (document.hidden) return;
         document.removeEventListener('visibilitychange', onChange);
+        status.heldWhileHidden = false;
         resolve();
       };
       document.addEventListener('visibilitychange', onChange);
@@ -168,6 +171,8 @@
           finished = true;
           wakeUp = null;
           status.idle = false;
+          // A message that ends a wait held by the hidden tab lets the program go on.
+          status.heldWhileHidden = false;
           cancelAnimationFrame(frameRequest);
           clearTimeout(timer);
           resolve();
