@@ -8,7 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { PNG } from 'pngjs';
 
 import {
-  click, closeProgram, focusedId, isShown, openProgram, siteFileUrl, sleep, useBrowser, waitUntilShown,
+  click, closeProgram, focusedId, isShown, openProgram, siteFileUrl, useBrowser, waitUntilShown,
 } from './lib/browser.mjs';
 import { catalogue } from './lib/catalogue.mjs';
 import { at } from './lib/layout.mjs';
@@ -181,7 +181,6 @@ describe('the info page', () => {
     await page.mouse.down();
     await page.mouse.move(line.right - 2, line.middle, { steps: 8 });
     await page.mouse.up();
-    await sleep(50);
     const selected = await page.evaluate(() => String(window.getSelection()));
     assert.match(selected, /^Eine Spiralgalaxie dreht sich nicht wie eine starre Scheibe/);
     assert.equal(await focusedId(page), 'Button9', 'the focus stays on "zur Simulation"');
