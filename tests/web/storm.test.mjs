@@ -73,9 +73,9 @@ async function placeOf(page, id, fx = 0.5, fy = 0.5) {
   }, id, fx, fy);
 }
 
-// A place to press on an element: anywhere but its outermost tenth across and fifth down.
-async function randomPlaceOf(page, id, random) {
-  return placeOf(page, id, random.between(0.1, 0.9), random.between(0.2, 0.8));
+// Where on an element to press: anywhere but its outermost tenth across and fifth down.
+function randomFractions(random) {
+  return [random.between(0.1, 0.9), random.between(0.2, 0.8)];
 }
 
 // Everything the invariants look at, read in one step.
@@ -162,17 +162,26 @@ function viewport(client) {
   };
 }
 
-// Steps of a drag from `from` by dx pixels, as a pointer moves: several intermediate points.
-async function dragSteps(from, dx, random, moveTo) {
+// A drag's path as a pointer moves: several intermediate points, each a share of the way
+// along with a wobble of up to 2 pixels across.
+function randomDragPath(random) {
   const steps = 2 + random.below(6);
-  for (let k = 1; k <= steps; ++k) await moveTo({ x: from.x + (dx * k) / steps, y: from.y + random.between(-2, 2) });
+  return Array.from({ length: steps }, (_, k) => ({ share: (k + 1) / steps, wobble: random.between(-2, 2) }));
+}
+
+// The steps of a drag along path from `from` by dx pixels.
+async function dragSteps(from, dx, path, moveTo) {
+  for (const { share, wobble } of path) await moveTo({ x: from.x + dx * share, y: from.y + wobble });
 }
 
 const where = (point) => `at (${point.x.toFixed(0)}, ${point.y.toFixed(0)})`;
 
-// The storm's actions, each with its weight out of the sum of weights. An action returns
-// what it did, or nothing where its control is not to be found.
-function stormActions({ page, finger, screen, random, report }) {
+// The storm's actions, each with its weight out of the sum of weights. An action's draw takes
+// all its random numbers, before anything looks at the page; its act then does it with them
+// and returns what it did, or nothing where its control is not to be found. So a seed gives
+// the same draws however the page answers and however fast: what the page shows only decides
+// whether a draw is used.
+function stormActions({ page, finger, screen, report }) {
   const mouse = {
     start: async (point) => {
       await page.mouse.move(point.x, point.y);
@@ -183,42 +192,54 @@ function stormActions({ page, finger, screen, random, report }) {
   };
   // A drag of a bar's thumb by up to 1.2 bar widths either way; a finger's is cancelled now
   // and then, as when the browser or the system takes the touch.
-  const dragThumb = (pointer, cancels) => async () => {
-    const id = random.pick(kBars);
-    const place = await placeOf(page, id);
-    if (!place?.thumb) return;
-    await pointer.start(place.thumb);
-    const dx = random.between(-1.2, 1.2) * place.width;
-    await dragSteps(place.thumb, dx, random, pointer.move);
-    const cancelled = cancels && random.below(4) === 0;
-    if (cancelled) {
-      await pointer.cancel();
-      ++report.cancelledDrags;
-    } else {
-      await pointer.end();
-    }
-    if (pointer === finger) report.fingerDrags.add(id);
-    return `${id} by ${dx.toFixed(0)}${cancelled ? ', cancelled' : ''}`;
-  };
+  const dragThumb = (pointer, cancels) => ({
+    draw: (random) => ({
+      id: random.pick(kBars),
+      reach: random.between(-1.2, 1.2),
+      path: randomDragPath(random),
+      cancelled: cancels && random.below(4) === 0,
+    }),
+    act: async ({ id, reach, path, cancelled }) => {
+      const place = await placeOf(page, id);
+      if (!place?.thumb) return;
+      await pointer.start(place.thumb);
+      const dx = reach * place.width;
+      await dragSteps(place.thumb, dx, path, pointer.move);
+      if (cancelled) {
+        await pointer.cancel();
+        ++report.cancelledDrags;
+      } else {
+        await pointer.end();
+      }
+      if (pointer === finger) report.fingerDrags.add(id);
+      return `${id} by ${dx.toFixed(0)}${cancelled ? ', cancelled' : ''}`;
+    },
+  });
   // Something done at a random place of a control: returns the control and the place.
-  const atRandomPlace = (ids, act) => async () => {
-    const id = random.pick(ids);
-    const place = await randomPlaceOf(page, id, random);
-    if (!place) return;
-    await act(place.point, id);
-    return `${id} ${where(place.point)}`;
-  };
-  const click = atRandomPlace(kPressable, async (point, id) => {
-    await page.mouse.click(point.x, point.y);
-    report.clicks.add(id);
+  // drawOwn, when given, draws what else act needs, which act gets as its third argument.
+  const atRandomPlace = (ids, act, drawOwn = () => undefined) => ({
+    draw: (random) => ({ id: random.pick(ids), fractions: randomFractions(random), own: drawOwn(random) }),
+    act: async ({ id, fractions, own }) => {
+      const place = await placeOf(page, id, ...fractions);
+      if (!place) return;
+      await act(place.point, id, own);
+      return `${id} ${where(place.point)}`;
+    },
   });
   const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
   return [
-    { name: 'click', weight: 30, act: click },
+    {
+      name: 'click',
+      weight: 30,
+      ...atRandomPlace(kPressable, async (point, id) => {
+        await page.mouse.click(point.x, point.y);
+        report.clicks.add(id);
+      }),
+    },
     {
       name: 'tap',
       weight: 8,
-      act: atRandomPlace(kPressable, async (point, id) => {
+      ...atRandomPlace(kPressable, async (point, id) => {
         await finger.start(point);
         await finger.end();
         report.taps.add(id);
@@ -227,8 +248,8 @@ function stormActions({ page, finger, screen, random, report }) {
     {
       name: 'key',
       weight: 25,
-      act: async () => {
-        const key = random.pick(kKeys);
+      draw: (random) => random.pick(kKeys),
+      act: async (key) => {
         const id = await focused();
         if (id === 'Button2' || id === 'restart') return;  // "Ende" comes last
         if (kTypingKeys.has(key) && id.startsWith('Edit')) return;
@@ -243,33 +264,35 @@ function stormActions({ page, finger, screen, random, report }) {
         return `${key} on ${id || 'the page'}`;
       },
     },
-    { name: 'mouse drag on a thumb', weight: 5, act: dragThumb(mouse, false) },
-    { name: 'finger drag on a thumb', weight: 6, act: dragThumb(finger, true) },
+    { name: 'mouse drag on a thumb', weight: 5, ...dragThumb(mouse, false) },
+    { name: 'finger drag on a thumb', weight: 6, ...dragThumb(finger, true) },
     {
       name: 'held press on a bar',
       weight: 1,
-      act: atRandomPlace(kBars, async (point) => {
+      ...atRandomPlace(kBars, async (point, id, heldMs) => {
         await mouse.start(point);
-        await sleep(random.between(100, 800));
+        await sleep(heldMs);
         await mouse.end();
-      }),
+      }, (random) => random.between(100, 800)),
     },
     {
       name: 'wheel over a bar',
       weight: 6,
-      act: atRandomPlace(kBars, async (point, id) => {
+      ...atRandomPlace(kBars, async (point, id, deltaY) => {
         await page.mouse.move(point.x, point.y);
-        await page.mouse.wheel({ deltaY: random.pick([-120, 120, -240, 240, -40]) });
+        await page.mouse.wheel({ deltaY });
         report.wheels.add(id);
-      }),
+      }, (random) => random.pick([-120, 120, -240, 240, -40])),
     },
     {
       name: 'resize or rotate',
       weight: 3,
-      act: async () => {
-        const next = random.below(3) === 0
-          ? screen.rotated()
-          : { ...random.pick(kViewports), deviceScaleFactor: random.pick(kPixelRatios) };
+      // A rotation of the screen as it is then, or another screen.
+      draw: (random) => (random.below(3) === 0
+        ? null
+        : { ...random.pick(kViewports), deviceScaleFactor: random.pick(kPixelRatios) }),
+      act: async (other) => {
+        const next = other ?? screen.rotated();
         await screen.set(next);
         ++report.viewports;
         return `${next.width} x ${next.height} at ${next.deviceScaleFactor}`;
@@ -278,9 +301,9 @@ function stormActions({ page, finger, screen, random, report }) {
     {
       name: 'generate at a density',
       weight: 3,
-      act: async () => {
+      draw: (random) => 1 + random.below(8),
+      act: async (density) => {
         if (await placeOf(page, 'Panel7')) return;
-        const density = 1 + random.below(8);
         const bar = await placeOf(page, 'TrackBar2');
         if (!bar?.thumb) return;
         await page.mouse.click(bar.thumb.x, bar.thumb.y);
@@ -296,8 +319,8 @@ function stormActions({ page, finger, screen, random, report }) {
     {
       name: 'wait a few frames',
       weight: 3,
-      act: async () => {
-        const ms = random.between(20, 200);
+      draw: (random) => random.between(20, 200),
+      act: async (ms) => {
         await sleep(ms);
         return `${ms.toFixed(0)} ms`;
       },
@@ -344,7 +367,7 @@ describe('storm', { skip: !usesDevTools() && 'finger input and viewports need th
         densities: new Set(), cancelledDrags: 0, viewports: 0, kinds: new Map(),
       };
       const screen = viewport(client);
-      const actionsTable = stormActions({ page, finger: fingers(client), screen, random, report });
+      const actionsTable = stormActions({ page, finger: fingers(client), screen, report });
       const nextAction = chooser(random, actionsTable);
       const memory = { pairUsed: false };
       const recent = [];
@@ -353,7 +376,7 @@ describe('storm', { skip: !usesDevTools() && 'finger input and viewports need th
       for (let n = 1; n <= actions; ++n) {
         const action = nextAction();
         report.kinds.set(action.name, (report.kinds.get(action.name) ?? 0) + 1);
-        const done = await action.act();
+        const done = await action.act(action.draw(random));
         recent.push(`${n}: ${action.name}${done ? ` ${done}` : ' (nothing to act on)'}`);
         if (recent.length > 8) recent.shift();
         if (random.below(4) === 0) await sleep(random.below(30));
