@@ -10,7 +10,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tree" && (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/tree/")
 cmake -S "$work/tree" -B "$work/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$work/build" -j"$(nproc)" --target sternwirbel theme_icons >/dev/null
+# One job: ctest runs another test beside this one, whose waits would otherwise measure a
+# compile on every core.
+cmake --build "$work/build" -j1 --target sternwirbel theme_icons >/dev/null
 (cd "$work/build" && cpack --config CPackConfig.cmake >/dev/null)
 package="$(ls "$work"/build/sternwirbel_*.deb)"
 echo "built $(basename "$package")"
