@@ -31,6 +31,22 @@ struct TeachingAids {
   int SpokeDegrees = kNoSpoke;  // direction of the spoke, 0..359 counter-clockwise from the
                                 // right, or kNoSpoke
 
+  // Observing: each star in the colour of its line-of-sight speed, and a horizontal slit
+  // through the centre whose stars fill a position-velocity diagram.
+  static constexpr int kMinSlitWidth = 4;    // pixels of the drawing area
+  static constexpr int kMaxSlitWidth = 120;
+  static constexpr int kDefaultSlitWidth = 20;
+  bool Doppler = false;
+  bool Slit = false;
+  int SlitWidth = kDefaultSlitWidth;
+  bool SlitDeprojected = false;  // the slit's speeds divided by sin(inclination)
+
+  // Comparing: measured rotation curves beside the model's, and a probe at a radius.
+  enum class DataSet { None, MilkyWay, Ngc3198 };
+  DataSet Data = DataSet::None;
+  static constexpr double kNoProbe = -1;
+  double ProbeKpc = kNoProbe;  // the probe's radius in kpc, or kNoProbe
+
   // Records of the marked stars, innermost first, chosen for the table StarTableVersion.
   std::array<int, kMaxMarks> Marked{};
   int MarkedCount = 0;
@@ -43,6 +59,8 @@ struct TeachingAids {
   FrameMotion Motion;  // of the frame last composed by an animation or the still view
 
   bool Marking() const { return Shown && MarkedCount > 0; }
+  // Whether a frame needs more than the plain stars and marks: the Doppler colours.
+  bool Colouring() const { return Shown && Doppler; }
 };
 
 // Colour of a marked star, $00BBGGRR: an orange that stands out from the white stars and the
