@@ -39,9 +39,10 @@ function(sternwirbel_wasm_program target output)
   endif()
 endfunction()
 
-# The model's sources with their full paths, as the model library lists them.
+# The model's sources with their full paths, as the model library lists them (the generated
+# ones have theirs already).
 function(sternwirbel_model_sources out)
   get_target_property(sources model SOURCES)
-  list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/model/)
+  list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/model/ REGEX "^[^/]")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -71,6 +71,21 @@ std::string OneDecimalText(double value) {
          std::string(Text(TextId::DecimalSeparator)) + std::to_string(tenths % 10);
 }
 
+std::string WholeNumberText(double value) {
+  // U+00A0 in UTF-8; the page's typeface holds it, as it holds all of Latin-1.
+  constexpr std::string_view kGroupMark = "\xC2\xA0";
+  constexpr std::size_t kGroupFrom = 5;  // digits
+  const long whole = std::lround(std::fabs(value));
+  const std::string digits = std::to_string(whole);
+  std::string text = value < 0 && whole > 0 ? "-" : "";
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    const std::size_t left = digits.size() - k;
+    if (k > 0 && left % 3 == 0 && digits.size() >= kGroupFrom) text += kGroupMark;
+    text += digits[k];
+  }
+  return text;
+}
+
 std::string_view LanguageOfLocale(std::string_view locale) {
   std::string primary(locale.substr(0, locale.find_first_of("_-.@:")));
   // The catalogue's codes are lower case; a tag's case carries no meaning.

@@ -38,6 +38,10 @@ std::string FillText(TextId id, std::initializer_list<std::string_view> values);
 
 // A number with one decimal and the language's decimal mark, as "1,3" or "1.3".
 std::string OneDecimalText(double value);
+// A number rounded to a whole one, from 10000 on in groups of three digits parted by a no-break
+// space, as SI writes numbers in every language (no mark that one language reads as the other's
+// decimal mark): "218", "1814", "12 345".
+std::string WholeNumberText(double value);
 
 // The language named by a locale or language tag ("en_US.UTF-8", "en-GB", "de", "C"): its
 // primary subtag, in any case ("EN" is "en", as language tags ignore case), when the catalogue

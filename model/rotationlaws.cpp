@@ -20,6 +20,14 @@ double RotationSpeedNoDark(double i) {
   return std::exp(-kNoDarkDecay * std::pow(i, kNoDarkExponent)) * (kNoDarkSlope * i);
 }
 
+double LogSlopeNoDark(double i) {
+  return 1.0 - kNoDarkDecay * kNoDarkExponent * std::pow(i, kNoDarkExponent);
+}
+
+double PeakEllipseNoDark() {
+  return std::pow(1.0 / (kNoDarkDecay * kNoDarkExponent), 1.0 / kNoDarkExponent);
+}
+
 double OmegaDarkFor(int i) { return RotationSpeedDark(i) / i; }
 
 double OmegaNoDarkFor(int i) { return RotationSpeedNoDark(i) / i; }

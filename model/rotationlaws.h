@@ -15,6 +15,13 @@ double RotationSpeedDark(double i);
 // about 0.333 at i = 100.
 double RotationSpeedNoDark(double i);
 
+// The declining law's slope in log-log, d ln v / d ln i = 1 - 0.36 x 0.55 i^0.55: -1/2, the
+// slope of Kepler's v ~ i^-1/2 around a central mass, near i = 39.7, and about -1.5 at the rim.
+// Below -1/2 the mass inside i, v^2 i, would shrink outward.
+double LogSlopeNoDark(double i);
+// The ellipse where the declining law peaks (its slope 0): near i = 19.0.
+double PeakEllipseNoDark();
+
 // Angular speeds stored with every star of ellipse i, computed in the order the model fixes:
 // (1 - exp(-0.2 i)) / i and exp(-0.36 i^0.55) x (0.31 i) / i.
 double OmegaDarkFor(int i);

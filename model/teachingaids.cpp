@@ -8,6 +8,7 @@
 #include "model/framecache.h"
 #include "model/frameglyphs.h"
 #include "model/galaxystate.h"
+#include "model/physicalunits.h"
 #include "model/polarangle.h"
 #include "model/rotationlaws.h"
 
@@ -189,9 +190,33 @@ TurnCount TurnsSinceStart(const GalaxyState& state) {
   return {turns(outer), turns(inner)};
 }
 
+double ElapsedMyr(const FrameMotion& motion) {
+  switch (motion.kind) {
+    case FrameMotion::Kind::Differential:
+      return std::fabs(motion.elapsed) * units::kMyrPerElapsed;
+    case FrameMotion::Kind::Rigid:
+      return std::fabs(motion.elapsed) * units::kMyrPerRigidRadian;
+    case FrameMotion::Kind::Still:
+      break;
+  }
+  return 0;
+}
+
 CurveLaw CurrentCurveLaw(const GalaxyState& state) {
   if (state.Aids.Motion.kind == FrameMotion::Kind::Rigid) return CurveLaw::Rigid;
   return state.DarkWeight != 0 ? CurveLaw::WithDarkMatter : CurveLaw::WithoutDarkMatter;
+}
+
+double CurveSpeed(CurveLaw law, double i) {
+  switch (law) {
+    case CurveLaw::WithDarkMatter:
+      return RotationSpeedDark(i);
+    case CurveLaw::WithoutDarkMatter:
+      return RotationSpeedNoDark(i);
+    case CurveLaw::Rigid:
+      break;
+  }
+  return i / kEllipseCount;
 }
 
 void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
@@ -199,17 +224,7 @@ void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
   constexpr double kTopSpeed = 1.1;
   constexpr int kMargin = 8;
   const CurveLaw law = CurrentCurveLaw(state);
-  auto speed = [law](double i) {
-    switch (law) {
-      case CurveLaw::WithDarkMatter:
-        return RotationSpeedDark(i);
-      case CurveLaw::WithoutDarkMatter:
-        return RotationSpeedNoDark(i);
-      case CurveLaw::Rigid:
-        break;
-    }
-    return i / kEllipseCount;
-  };
+  auto speed = [law](double i) { return CurveSpeed(law, i); };
   const int left = kMargin;
   const int bottom = diagram.Height() - kMargin;
   const int width = diagram.Width() - 2 * kMargin;

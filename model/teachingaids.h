@@ -47,10 +47,17 @@ struct TurnCount {
   double inner = 0;
 };
 TurnCount TurnsSinceStart(const GalaxyState& state);
+// The time since the run began, in millions of years of the astronomer's reading
+// (physicalunits.h), at a motion: its elapsed value f or its turn in radians; 0 for a still
+// view.
+double ElapsedMyr(const FrameMotion& motion);
 
 // The law whose rotation curve the diagram shows: that of the last run, or the flat one.
 enum class CurveLaw { WithDarkMatter, WithoutDarkMatter, Rigid };
 CurveLaw CurrentCurveLaw(const GalaxyState& state);
+// The law's speed at ellipse i (0..100) on the info page's scale: the rigid disc reaches 1 at
+// the rim.
+double CurveSpeed(CurveLaw law, double i);
 
 // The rotation curve of the current law, speed against distance (ellipse 0..100) on the info
 // page's scale (the rigid disc reaching 1 at the rim), on a black ground with grey axes, and the

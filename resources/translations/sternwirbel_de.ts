@@ -311,5 +311,73 @@
     <message id="LoadFailedHelp">
         <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
     </message>
+    <message id="ProbeRadius">
+        <source>Abstand vom Zentrum r = %1 kpc</source>
+        <extracomment>The probe's radius in kpc, with one decimal.</extracomment>
+    </message>
+    <message id="ProbeSpeedOfModel">
+        <source>Bahngeschwindigkeit v = %1 km/s (Modell)</source>
+        <extracomment>The orbital speed at the probe's radius, from the model's law.</extracomment>
+    </message>
+    <message id="ProbeSpeedMeasured">
+        <source>Bahngeschwindigkeit v = %1 km/s (gemessen)</source>
+        <extracomment>The orbital speed at the probe's radius, from the chosen measurements, interpolated between their points.</extracomment>
+    </message>
+    <message id="ProbeOutsideData">
+        <source>Außerhalb der Messdaten (%1 bis %2 kpc): v aus dem Modell</source>
+        <extracomment>The probe lies outside the radii the chosen measurements cover (from %1 to %2 kpc); its speed is the model's.</extracomment>
+    </message>
+    <message id="ProbeOutsideDataAndModel">
+        <source>Hier gibt es weder Messdaten (%1 bis %2 kpc) noch Modell (bis %3 kpc).</source>
+        <extracomment>The probe lies beyond both the measurements (from %1 to %2 kpc) and the model's disc (up to %3 kpc).</extracomment>
+    </message>
+    <message id="ProbeOutsideModel">
+        <source>Das Modell reicht nur bis %1 kpc.</source>
+        <extracomment>The probe lies beyond the model's disc, which ends at %1 kpc.</extracomment>
+    </message>
+    <message id="ProbeOrbit">
+        <source>Ein Umlauf dauert %1.</source>
+        <extracomment>The time for one orbit at the probe's radius; %1 is a time such as "218 Millionen Jahre".</extracomment>
+    </message>
+    <message id="MillionsOfYears">
+        <source>%1 Millionen Jahre</source>
+        <extracomment>A time in millions of years, as in the clock and the probe's orbit; %1 has a decimal below 100.</extracomment>
+    </message>
+    <message id="ProbeMass">
+        <source>Masse innerhalb von r: %1</source>
+        <extracomment>The mass inside the probe's radius, v²r/G; %1 is a mass such as "99 Milliarden Sonnenmassen".</extracomment>
+    </message>
+    <message id="SolarMassesBillions">
+        <source>%1 Milliarden Sonnenmassen</source>
+        <extracomment>A mass in billions (10⁹) of solar masses, with two significant figures.</extracomment>
+    </message>
+    <message id="SolarMassesMillions">
+        <source>%1 Millionen Sonnenmassen</source>
+        <extracomment>A mass in millions (10⁶) of solar masses, with two significant figures.</extracomment>
+    </message>
+    <message id="SolarMasses">
+        <source>%1 Sonnenmassen</source>
+        <extracomment>A mass below a million solar masses, with two significant figures.</extracomment>
+    </message>
+    <message id="ProbeVisibleShare">
+        <source>Davon erklärt die sichtbare Materie (Gas und Sterne) %1 %.</source>
+        <extracomment>The share in percent of the mass inside the probe's radius that the visible matter accounts for.</extracomment>
+    </message>
+    <message id="ProbeFasterThanKepler">
+        <source>Hier fällt die Kurve des Modells steiler ab als nach Kepler: Die Masse innerhalb von r müsste nach außen abnehmen. Das gibt es in keiner Galaxie.</source>
+        <extracomment>The probe's radius lies where the law without dark matter falls faster than Kepler's v ~ r^-1/2 (beyond about ellipse 40): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
+    </message>
+    <message id="ProbeVisibleExceeds">
+        <source>Die sichtbare Materie allein ergäbe hier mehr Masse, als gemessen wird: So nah am Zentrum ist die Messung unsicher (siehe die Fehlerbalken).</source>
+        <extracomment>NGC 3198 within about 1.3 kpc, where the visible matter's speed exceeds the measured one, whose error bars are wide there.</extracomment>
+    </message>
+    <message id="DataSourceMilkyWay">
+        <source>Eilers et al. 2019, ApJ 871, 120</source>
+        <extracomment>The paper of the Milky Way's measured rotation curve, shown beneath the diagram.</extracomment>
+    </message>
+    <message id="DataSourceNgc3198">
+        <source>Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157 (SPARC)</source>
+        <extracomment>The paper of NGC 3198's measured rotation curve and visible matter, shown beneath the diagram.</extracomment>
+    </message>
 </context>
 </TS>

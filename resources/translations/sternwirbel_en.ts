@@ -391,5 +391,90 @@
         <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
         <translation>Please reload the page. If that does not help, this copy of the program is incomplete: please download it again, or open it in an up-to-date browser (Chrome, Edge, Firefox or Safari).</translation>
     </message>
+    <message id="ProbeRadius">
+        <source>Abstand vom Zentrum r = %1 kpc</source>
+        <extracomment>The probe's radius in kpc, with one decimal.</extracomment>
+        <translation>Distance from the centre r = %1 kpc</translation>
+    </message>
+    <message id="ProbeSpeedOfModel">
+        <source>Bahngeschwindigkeit v = %1 km/s (Modell)</source>
+        <extracomment>The orbital speed at the probe's radius, from the model's law.</extracomment>
+        <translation>Orbital speed v = %1 km/s (model)</translation>
+    </message>
+    <message id="ProbeSpeedMeasured">
+        <source>Bahngeschwindigkeit v = %1 km/s (gemessen)</source>
+        <extracomment>The orbital speed at the probe's radius, from the chosen measurements, interpolated between their points.</extracomment>
+        <translation>Orbital speed v = %1 km/s (measured)</translation>
+    </message>
+    <message id="ProbeOutsideData">
+        <source>Außerhalb der Messdaten (%1 bis %2 kpc): v aus dem Modell</source>
+        <extracomment>The probe lies outside the radii the chosen measurements cover (from %1 to %2 kpc); its speed is the model's.</extracomment>
+        <translation>Outside the measured range (%1 to %2 kpc): v from the model</translation>
+    </message>
+    <message id="ProbeOutsideDataAndModel">
+        <source>Hier gibt es weder Messdaten (%1 bis %2 kpc) noch Modell (bis %3 kpc).</source>
+        <extracomment>The probe lies beyond both the measurements (from %1 to %2 kpc) and the model's disc (up to %3 kpc).</extracomment>
+        <translation>Neither the measurements (%1 to %2 kpc) nor the model (up to %3 kpc) reach this far.</translation>
+    </message>
+    <message id="ProbeOutsideModel">
+        <source>Das Modell reicht nur bis %1 kpc.</source>
+        <extracomment>The probe lies beyond the model's disc, which ends at %1 kpc.</extracomment>
+        <translation>The model reaches only to %1 kpc.</translation>
+    </message>
+    <message id="ProbeOrbit">
+        <source>Ein Umlauf dauert %1.</source>
+        <extracomment>The time for one orbit at the probe's radius; %1 is a time such as "218 Millionen Jahre".</extracomment>
+        <translation>One orbit takes %1.</translation>
+    </message>
+    <message id="MillionsOfYears">
+        <source>%1 Millionen Jahre</source>
+        <extracomment>A time in millions of years, as in the clock and the probe's orbit; %1 has a decimal below 100.</extracomment>
+        <translation>%1 million years</translation>
+    </message>
+    <message id="ProbeMass">
+        <source>Masse innerhalb von r: %1</source>
+        <extracomment>The mass inside the probe's radius, v²r/G; %1 is a mass such as "99 Milliarden Sonnenmassen".</extracomment>
+        <translation>Mass inside r: %1</translation>
+    </message>
+    <message id="SolarMassesBillions">
+        <source>%1 Milliarden Sonnenmassen</source>
+        <extracomment>A mass in billions (10⁹) of solar masses, with two significant figures.</extracomment>
+        <translation>%1 billion solar masses</translation>
+    </message>
+    <message id="SolarMassesMillions">
+        <source>%1 Millionen Sonnenmassen</source>
+        <extracomment>A mass in millions (10⁶) of solar masses, with two significant figures.</extracomment>
+        <translation>%1 million solar masses</translation>
+    </message>
+    <message id="SolarMasses">
+        <source>%1 Sonnenmassen</source>
+        <extracomment>A mass below a million solar masses, with two significant figures.</extracomment>
+        <translation>%1 solar masses</translation>
+    </message>
+    <message id="ProbeVisibleShare">
+        <source>Davon erklärt die sichtbare Materie (Gas und Sterne) %1 %.</source>
+        <extracomment>The share in percent of the mass inside the probe's radius that the visible matter accounts for.</extracomment>
+        <translation>Visible matter (gas and stars) accounts for %1% of it.</translation>
+    </message>
+    <message id="ProbeFasterThanKepler">
+        <source>Hier fällt die Kurve des Modells steiler ab als nach Kepler: Die Masse innerhalb von r müsste nach außen abnehmen. Das gibt es in keiner Galaxie.</source>
+        <extracomment>The probe's radius lies where the law without dark matter falls faster than Kepler's v ~ r^-1/2 (beyond about ellipse 40): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
+        <translation>Here the model's curve falls more steeply than Kepler's law allows: the mass inside r would have to shrink outward. No galaxy does that.</translation>
+    </message>
+    <message id="ProbeVisibleExceeds">
+        <source>Die sichtbare Materie allein ergäbe hier mehr Masse, als gemessen wird: So nah am Zentrum ist die Messung unsicher (siehe die Fehlerbalken).</source>
+        <extracomment>NGC 3198 within about 1.3 kpc, where the visible matter's speed exceeds the measured one, whose error bars are wide there.</extracomment>
+        <translation>Visible matter alone would give more mass here than is measured: this close to the centre the measurement is uncertain (see the error bars).</translation>
+    </message>
+    <message id="DataSourceMilkyWay">
+        <source>Eilers et al. 2019, ApJ 871, 120</source>
+        <extracomment>The paper of the Milky Way's measured rotation curve, shown beneath the diagram.</extracomment>
+        <translation>Eilers et al. 2019, ApJ 871, 120</translation>
+    </message>
+    <message id="DataSourceNgc3198">
+        <source>Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157 (SPARC)</source>
+        <extracomment>The paper of NGC 3198's measured rotation curve and visible matter, shown beneath the diagram.</extracomment>
+        <translation>Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157 (SPARC)</translation>
+    </message>
 </context>
 </TS>

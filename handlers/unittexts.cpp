@@ -1,0 +1,114 @@
+#include "handlers/unittexts.h"
+
+#include <cmath>
+
+#include "handlers/texts.h"
+#include "model/measuredcurves.h"
+#include "model/physicalunits.h"
+#include "model/rotationlaws.h"
+#include "model/teachingaids.h"
+
+namespace sternwirbel {
+
+namespace {
+
+constexpr double kMillion = 1e6;
+constexpr double kBillion = 1e9;
+
+// A number to two significant figures: one decimal below 10 ("9,9"), whole above ("99",
+// "230"). REQUIRES: value > 0, already rounded to two figures.
+std::string TwoFigureText(double value) {
+  return value < 10 ? OneDecimalText(value) : WholeNumberText(value);
+}
+
+double RoundedToTwoFigures(double value) {
+  if (!(value > 0)) return 0;
+  const double unit = std::pow(10.0, std::floor(std::log10(value)) - 1);
+  return std::round(value / unit) * unit;
+}
+
+// A speed in km/s: one decimal below 10, where a whole number would hide most of it.
+std::string SpeedText(double kmPerSecond) {
+  return kmPerSecond < 9.95 ? OneDecimalText(kmPerSecond) : WholeNumberText(kmPerSecond);
+}
+
+std::string DataRangeText(double kpc) { return OneDecimalText(kpc); }
+
+std::string WhereFrom(const ProbeReading& reading) {
+  const double rimKpc = units::KpcOfEllipse(kEllipseCount);
+  if (reading.outsideData) {
+    const MeasuredCurve& curve = ShippedCurve(reading.data);
+    const std::string from = DataRangeText(curve.points.front().kpc);
+    const std::string to = DataRangeText(curve.points.back().kpc);
+    if (reading.source == ProbeSource::Law) return FillText(TextId::ProbeOutsideData, {from, to});
+    return FillText(TextId::ProbeOutsideDataAndModel, {from, to, DataRangeText(rimKpc)});
+  }
+  if (reading.source == ProbeSource::None)
+    return FillText(TextId::ProbeOutsideModel, {DataRangeText(rimKpc)});
+  if (reading.fasterThanKepler) return std::string(Text(TextId::ProbeFasterThanKepler));
+  return {};
+}
+
+}  // namespace
+
+std::string MillionsOfYearsText(double myr) {
+  const bool decimal = std::lround(std::fabs(myr) * 10) < 1000;
+  return FillText(TextId::MillionsOfYears, {decimal ? OneDecimalText(myr) : WholeNumberText(myr)});
+}
+
+std::string ClockTimeText(const FrameMotion& motion) {
+  return MillionsOfYearsText(ElapsedMyr(motion));
+}
+
+std::string SolarMassesText(double solarMasses) {
+  const double rounded = RoundedToTwoFigures(solarMasses);
+  if (rounded >= kBillion)
+    return FillText(TextId::SolarMassesBillions, {TwoFigureText(rounded / kBillion)});
+  if (rounded >= kMillion)
+    return FillText(TextId::SolarMassesMillions, {TwoFigureText(rounded / kMillion)});
+  return FillText(TextId::SolarMasses, {rounded > 0 ? TwoFigureText(rounded) : "0"});
+}
+
+ProbeTexts ProbeReadoutTexts(const ProbeReading& reading) {
+  ProbeTexts texts;
+  texts.radius = FillText(TextId::ProbeRadius, {OneDecimalText(reading.kpc)});
+  texts.note = WhereFrom(reading);
+  if (reading.source == ProbeSource::None) return texts;
+  texts.speed = FillText(reading.source == ProbeSource::Data ? TextId::ProbeSpeedMeasured
+                                                             : TextId::ProbeSpeedOfModel,
+                         {SpeedText(reading.kmPerSecond)});
+  texts.orbit = FillText(TextId::ProbeOrbit, {MillionsOfYearsText(reading.orbitMyr)});
+  texts.mass = FillText(TextId::ProbeMass, {SolarMassesText(reading.solarMasses)});
+  if (reading.visibleShare) {
+    const double share = *reading.visibleShare;
+    texts.visibleShare = FillText(TextId::ProbeVisibleShare, {WholeNumberText(share * 100)});
+    if (share > 1) texts.note = std::string(Text(TextId::ProbeVisibleExceeds));
+  }
+  return texts;
+}
+
+std::string ProbeReadoutText(const ProbeReading& reading) {
+  const ProbeTexts texts = ProbeReadoutTexts(reading);
+  std::string text;
+  for (const std::string* line :
+       {&texts.radius, &texts.speed, &texts.orbit, &texts.mass, &texts.visibleShare, &texts.note}) {
+    if (line->empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += *line;
+  }
+  return text;
+}
+
+std::string DataSourceText(TeachingAids::DataSet set) {
+  switch (set) {
+    case TeachingAids::DataSet::MilkyWay:
+      return std::string(Text(TextId::DataSourceMilkyWay));
+    case TeachingAids::DataSet::Ngc3198:
+      return std::string(Text(TextId::DataSourceNgc3198));
+    case TeachingAids::DataSet::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace sternwirbel

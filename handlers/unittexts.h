@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "model/aidsstate.h"
+#include "model/probe.h"
+
+namespace sternwirbel {
+
+// What the comparing aids say in an astronomer's units, in the current language with its
+// decimal mark (texts.h), every word from the catalogue.
+
+// A time in millions of years: one decimal below 100 ("66,7 Millionen Jahre"), whole numbers
+// from there ("218 Millionen Jahre", "12 345 Millionen Jahre").
+std::string MillionsOfYearsText(double myr);
+// The clock's time since the run began, for a motion (ElapsedMyr).
+std::string ClockTimeText(const FrameMotion& motion);
+
+// A mass in solar masses to two significant figures, in words for pupils where a power of ten
+// would need superscript digits the page's typeface lacks: "99 Milliarden Sonnenmassen",
+// "2,7 Millionen Sonnenmassen", "50 000 Sonnenmassen".
+std::string SolarMassesText(double solarMasses);
+
+// The probe's readout, line by line; a line that does not apply is empty.
+struct ProbeTexts {
+  std::string radius;        // "Abstand vom Zentrum r = 8,1 kpc"
+  std::string speed;         // "Bahngeschwindigkeit v = 229 km/s (gemessen)"; empty without one
+  std::string orbit;         // "Ein Umlauf dauert 218 Millionen Jahre."
+  std::string mass;          // "Masse innerhalb von r: 99 Milliarden Sonnenmassen"
+  std::string visibleShare;  // NGC 3198: "Davon erklärt die sichtbare Materie (…) 26 %."
+  std::string note;          // where the speed comes from when not from the data chosen, or
+                             // where the model falls faster than Kepler's law
+};
+ProbeTexts ProbeReadoutTexts(const ProbeReading& reading);
+// The lines that apply, in the order above, each ending in '\n' but the last: for a label, and
+// for a screen reader as one polite announcement.
+std::string ProbeReadoutText(const ProbeReading& reading);
+
+// The paper a data set's figures come from, to name beneath the diagram; empty for none.
+std::string DataSourceText(TeachingAids::DataSet set);
+
+}  // namespace sternwirbel
