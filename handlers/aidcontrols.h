@@ -3,6 +3,7 @@
 #include <string>
 
 #include "handlers/lesson.h"
+#include "model/aidsstate.h"
 #include "model/raster.h"
 
 namespace sternwirbel {
@@ -23,6 +24,22 @@ class AidControls {
   virtual void SetCurveTitle(const std::string& text) = 0;
   // The rotation curve, drawn by the model; shown in the view's colours.
   virtual void ShowRotationCurve(const Raster& diagram) = 0;
+  // The observing aids' controls show these settings: Doppler colours, the slit, its width
+  // and whether its speeds are divided by sin(inclination).
+  virtual void ShowObserving(const TeachingAids& aids) = 0;
+  // The data set chosen beside the model's curve.
+  virtual void ShowDataSet(TeachingAids::DataSet data) = 0;
+  // The texts of the panel that change with the galaxy, beside the clock and the curve's title.
+  enum class PanelText {
+    SlitTitle,  // what the slit diagram shows, or why it shows nothing
+    Probe,      // the probe's readout; a screen reader announces it when it changes
+    Source,     // the paper the chosen data come from
+  };
+  virtual void SetPanelText(PanelText which, const std::string& text) = 0;
+  // The position-velocity diagram of the slit and the Doppler colours' scale, drawn by the
+  // model; shown in the view's colours.
+  virtual void ShowSlitDiagram(const Raster& diagram) = 0;
+  virtual void ShowDopplerLegend(const Raster& legend) = 0;
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;

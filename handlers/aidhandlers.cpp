@@ -1,12 +1,19 @@
 #include "handlers/aidhandlers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
 #include "handlers/errortext.h"
 #include "handlers/texts.h"
+#include "handlers/unittexts.h"
 #include "model/animation.h"
+#include "handlers/probekeys.h"
+#include "model/diagramaxes.h"
 #include "model/generation.h"
+#include "model/probe.h"
+#include "model/rotationdiagram.h"
 #include "model/teachingaids.h"
 #include "model/viewcolours.h"
 
@@ -86,13 +93,65 @@ void AidHandlers::ProjectorClick() {
 
 void AidHandlers::CopyLinkClick() { aidControls_.CopyLesson(CurrentLesson()); }
 
+void AidHandlers::DopplerClick() {
+  state_.Aids.Doppler = !state_.Aids.Doppler;
+  ShowObservingNow();
+}
+
+void AidHandlers::SlitClick() {
+  state_.Aids.Slit = !state_.Aids.Slit;
+  ShowObservingNow();
+}
+
+void AidHandlers::SlitWidthChange(int pixels) {
+  state_.Aids.SlitWidth =
+      std::clamp(pixels, TeachingAids::kMinSlitWidth, TeachingAids::kMaxSlitWidth);
+  ShowObservingNow();
+}
+
+void AidHandlers::DeprojectClick() {
+  state_.Aids.SlitDeprojected = !state_.Aids.SlitDeprojected;
+  ShowObservingNow();
+}
+
+void AidHandlers::DataSetChange(TeachingAids::DataSet data) {
+  state_.Aids.Data = data;
+  aidControls_.ShowDataSet(data);
+  RefreshPanel();
+}
+
+void AidHandlers::CurvePress(int x) {
+  state_.Aids.ProbeKpc = ProbeKpcAtPixel(CurveAxes(), x);
+  RefreshPanel();
+}
+
+void AidHandlers::CurveKey(BarKey key) {
+  state_.Aids.ProbeKpc = ProbeKpcAfterKey(key, CurveAxes(), state_.Aids.ProbeKpc);
+  RefreshPanel();
+}
+
+DiagramAxes AidHandlers::CurveAxes() const {
+  return RotationDiagramAxes(kCurveWidth, kCurveHeight, state_.Aids.Data);
+}
+
+void AidHandlers::ShowObservingNow() {
+  aidControls_.ShowObserving(state_.Aids);
+  ShowMarksNow();
+  RefreshPanel();
+}
+
 void AidHandlers::RefreshPanel() {
   const TurnCount turns = TurnsSinceStart(state_);
   aidControls_.SetClockText(
-      FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}));
+      FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}) +
+      "\n" + ClockTimeText(state_.Aids.Motion));
   aidControls_.SetCurveTitle(std::string(Text(CurveTitle(CurrentCurveLaw(state_)))));
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
+  aidControls_.SetPanelText(AidControls::PanelText::Probe,
+                            state_.Aids.ProbeKpc > 0 ? ProbeReadoutText(ReadProbe(state_))
+                                                     : std::string(Text(TextId::ProbeHint)));
+  aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
 }
 
 void AidHandlers::ShowMarksNow() { RedrawFrameOnShow(state_, host_); }
@@ -120,6 +179,11 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   aidControls_.ShowProjector(lesson.projector);
   if (lesson.spoke != Lesson::kNoSpoke) MarkSpoke(state_, lesson.spoke);
   aidControls_.ShowSpokeDirection(state_.Aids.SpokeDegrees);
+  state_.Aids.Doppler = lesson.doppler;
+  state_.Aids.Slit = lesson.slit;
+  aidControls_.ShowObserving(state_.Aids);
+  state_.Aids.Data = lesson.data;
+  aidControls_.ShowDataSet(lesson.data);
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
   if (lesson.aids) RefreshPanel();
@@ -157,6 +221,9 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.aids = state_.Aids.Shown;
   lesson.spoke = state_.Aids.SpokeDegrees;
   lesson.projector = state_.Aids.Projector;
+  lesson.doppler = state_.Aids.Doppler;
+  lesson.slit = state_.Aids.Slit;
+  lesson.data = state_.Aids.Data;
   if (state_.RunningLoops > 0) {
     if (state_.Aids.Motion.kind == FrameMotion::Kind::Rigid)
       lesson.start = LessonStart::Rigid;

@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "handlers/aidcontrols.h"
+#include "handlers/barkeys.h"
 #include "handlers/formcontrols.h"
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
+#include "model/diagramaxes.h"
 #include "model/galaxystate.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
@@ -20,8 +22,12 @@ namespace sternwirbel {
 // passed in is owned by the caller and outlives them.
 class AidHandlers {
  public:
-  static constexpr int kCurveWidth = 300;
-  static constexpr int kCurveHeight = 170;
+  // Both diagrams, the rotation curve and the slit's position-velocity diagram, have this
+  // size on every front end; it fits the narrowest column the desktop gives the panel.
+  static constexpr int kCurveWidth = 240;
+  static constexpr int kCurveHeight = 160;
+  static constexpr int kLegendWidth = 240;
+  static constexpr int kLegendHeight = 28;
 
   AidHandlers(GalaxyState& state, WindowHost& host, FormControls& controls,
               AidControls& aidControls, FormHandlers& handlers)
@@ -49,6 +55,19 @@ class AidHandlers {
   void ProjectorClick();
   // "Link kopieren".
   void CopyLinkClick();
+  // The observing aids: the Doppler colours and the slit switched on or off, the slit's width
+  // in pixels of the drawing area (kept within its range), and its speeds divided by
+  // sin(inclination) or not.
+  void DopplerClick();
+  void SlitClick();
+  void SlitWidthChange(int pixels);
+  void DeprojectClick();
+  // The data set beside the model's curve.
+  void DataSetChange(TeachingAids::DataSet data);
+  // The probe: a press or drag at pixel x of the rotation curve's diagram puts it at that
+  // radius; the keys of a bar move it along the axis.
+  void CurvePress(int x);
+  void CurveKey(BarKey key);
   // While the panel is open, a few times a second: the clock, the curve and its title.
   void RefreshPanel();
 
@@ -67,6 +86,10 @@ class AidHandlers {
   // The frame on show composed again, so that a change of the marks is seen at once even
   // while paused or with the generated galaxy on show.
   void ShowMarksNow();
+  // The observing aids' settings on their controls, and the frame on show in them.
+  void ShowObservingNow();
+  // The rotation curve diagram's axes as the panel shows them.
+  DiagramAxes CurveAxes() const;
 
   GalaxyState& state_;
   WindowHost& host_;
@@ -74,6 +97,8 @@ class AidHandlers {
   AidControls& aidControls_;
   FormHandlers& handlers_;
   Raster curve_{kCurveWidth, kCurveHeight};
+  Raster slitDiagram_{kCurveWidth, kCurveHeight};
+  Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
 };
 

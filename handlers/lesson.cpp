@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view kProgramName = "sternwirbel";
 
-struct StartName {
-  std::string_view name;
-  LessonStart start;
-};
-constexpr std::array<StartName, 3> kStartNames{{{"dm", LessonStart::WithDarkMatter},
-                                                {"ohne", LessonStart::WithoutDarkMatter},
-                                                {"starr", LessonStart::Rigid}}};
-
 // A whole number written with digits only, nothing before or after.
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
@@ -53,9 +45,43 @@ struct SwitchRule {
 };
 constexpr std::array<SwitchRule, 2> kSwitches{
     {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
+// Written only when on.
+constexpr std::array<SwitchRule, 2> kAidSwitches{
+    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}}};
+
+template <class Value>
+struct ValueName {
+  std::string_view name;
+  Value value;
+};
+constexpr std::array<ValueName<LessonStart>, 3> kStartNames{
+    {{"dm", LessonStart::WithDarkMatter},
+     {"ohne", LessonStart::WithoutDarkMatter},
+     {"starr", LessonStart::Rigid}}};
+constexpr std::array<ValueName<TeachingAids::DataSet>, 3> kDataNames{
+    {{"keine", TeachingAids::DataSet::None},
+     {"milchstrasse", TeachingAids::DataSet::MilkyWay},
+     {"ngc3198", TeachingAids::DataSet::Ngc3198}}};
+
+template <class Value, std::size_t N>
+const ValueName<Value>* FindName(const std::array<ValueName<Value>, N>& names,
+                                 std::string_view name) {
+  const auto* found = std::find_if(names.begin(), names.end(),
+                                   [&](const ValueName<Value>& entry) { return entry.name == name; });
+  return found == names.end() ? nullptr : found;
+}
+
+template <class Value, std::size_t N>
+const char* NameOf(const std::array<ValueName<Value>, N>& names, Value value) {
+  for (const auto& entry : names) {
+    if (entry.value == value) return entry.name.data();
+  }
+  return nullptr;
+}
 
 constexpr std::string_view kSpokeName = "speiche";
 constexpr std::string_view kStartName = "start";
+constexpr std::string_view kDataName = "messdaten";
 constexpr std::string_view kLanguageName = "lang";
 
 // Reads one parameter into lesson; a message when it cannot.
@@ -74,11 +100,13 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
     lesson.*rule.field = *number;
     return std::nullopt;
   }
-  for (const SwitchRule& rule : kSwitches) {
-    if (name != rule.name) continue;
-    if (value != "0" && value != "1") return bad(Text(TextId::RangeSwitch));
-    lesson.*rule.field = value == "1";
-    return std::nullopt;
+  for (const auto& switches : {kSwitches, kAidSwitches}) {
+    for (const SwitchRule& rule : switches) {
+      if (name != rule.name) continue;
+      if (value != "0" && value != "1") return bad(Text(TextId::RangeSwitch));
+      lesson.*rule.field = value == "1";
+      return std::nullopt;
+    }
   }
   if (name == kSpokeName) {
     const auto number = WholeNumber(value);
@@ -87,10 +115,15 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
     return std::nullopt;
   }
   if (name == kStartName) {
-    const auto* found = std::find_if(kStartNames.begin(), kStartNames.end(),
-                                     [&](const StartName& start) { return start.name == value; });
-    if (found == kStartNames.end()) return bad(Text(TextId::RangeStart));
-    lesson.start = found->start;
+    const auto* found = FindName(kStartNames, value);
+    if (found == nullptr) return bad(Text(TextId::RangeStart));
+    lesson.start = found->value;
+    return std::nullopt;
+  }
+  if (name == kDataName) {
+    const auto* found = FindName(kDataNames, value);
+    if (found == nullptr) return bad(Text(TextId::RangeData));
+    lesson.data = found->value;
     return std::nullopt;
   }
   if (name == kLanguageName) {
@@ -125,13 +158,6 @@ std::string Decoded(std::string_view text) {
   return decoded;
 }
 
-const char* StartNameOf(LessonStart start) {
-  for (const StartName& name : kStartNames) {
-    if (name.start == start) return name.name.data();
-  }
-  return nullptr;
-}
-
 // The lesson's parameters in the order of the table above.
 std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   std::vector<LessonParameter> parameters;
@@ -139,9 +165,14 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
     parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
   for (const SwitchRule& rule : kSwitches)
     parameters.emplace_back(rule.name, lesson.*rule.field ? "1" : "0");
+  for (const SwitchRule& rule : kAidSwitches) {
+    if (lesson.*rule.field) parameters.emplace_back(rule.name, "1");
+  }
+  if (lesson.data != TeachingAids::DataSet::None)
+    parameters.emplace_back(kDataName, NameOf(kDataNames, lesson.data));
   if (lesson.spoke != Lesson::kNoSpoke)
     parameters.emplace_back(kSpokeName, std::to_string(lesson.spoke));
-  if (const char* start = StartNameOf(lesson.start)) parameters.emplace_back(kStartName, start);
+  if (const char* start = NameOf(kStartNames, lesson.start)) parameters.emplace_back(kStartName, start);
   if (!lesson.language.empty()) parameters.emplace_back(kLanguageName, lesson.language);
   return parameters;
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/aidsstate.h"
+
 namespace sternwirbel {
 
 // Which law a lesson starts at once, if any.
@@ -23,6 +25,10 @@ struct Lesson {
   bool aids = false;                      // lehrhilfen: 0 or 1
   int spoke = kNoSpoke;                   // speiche: degrees, 0..359
   bool projector = false;                 // projektor: 0 or 1
+  bool doppler = false;                   // doppler: 0 or 1
+  bool slit = false;                      // spalt: 0 or 1
+  TeachingAids::DataSet data = TeachingAids::DataSet::None;  // messdaten: keine, milchstrasse
+                                                             // or ngc3198
   LessonStart start = LessonStart::None;  // start: dm, ohne or starr
   // lang: a language of the catalogue, chosen before the window opens; empty when not given.
   std::string language;
@@ -52,7 +58,8 @@ std::vector<LessonParameter> ParametersFromQuery(std::string_view query);
 LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
 
 // The lesson as a link's query without '?' ("sterne=11000&schaerfe=26&..."), every parameter
-// written, speiche, start and lang only when set; and as the command line that opens it.
+// written, the observing and comparing aids' (doppler, spalt, messdaten), speiche, start and
+// lang only when set, so that links written before those aids read the same; and as the command line that opens it.
 std::string LessonQuery(const Lesson& lesson);
 std::string LessonCommandLine(const Lesson& lesson);
 

@@ -47,11 +47,17 @@ QRect TextSpace(QWidget* control) {
 // Empty when text in control's font fits the space; else what overflows, for the message. The
 // width is the text's advance: the font's glyph boxes overstate the ink by a pixel ("diffus"
 // inks 31 pixels and has a 32 pixel box).
+// A label that wraps its text grows to its lines in the aids' panel, so only its widest line
+// must fit its width.
 QString Overflow(QWidget* control, const QString& text) {
   const QFontMetrics metrics(control->font());
   const QRect space = TextSpace(control);
-  const int width = metrics.horizontalAdvance(text);
-  const int height = metrics.height();
+  auto* label = qobject_cast<QLabel*>(control);
+  const bool wraps = label != nullptr && label->wordWrap();
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, space.width(), 10000),
+                                             Qt::TextWordWrap, text);
+  const int width = wraps ? wrapped.width() : metrics.horizontalAdvance(text);
+  const int height = wraps ? 0 : metrics.height();
   if (width <= space.width() && height <= space.height()) return {};
   return QStringLiteral("\"%1\" is %2 x %3 px, %4 has %5 x %6 px")
       .arg(text)
@@ -102,8 +108,8 @@ QString Describe(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The window's 17 captions and the aids' panel's 10.
-constexpr qsizetype kCaptionCount = 27;
+// The window's 17 captions and the aids' panel's 18.
+constexpr qsizetype kCaptionCount = 35;
 
 QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();

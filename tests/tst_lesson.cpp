@@ -26,9 +26,20 @@ class FakeAidControls : public AidControls {
   void SetClockText(const std::string& text) override { clock = text; }
   void SetCurveTitle(const std::string& text) override { title = text; }
   void ShowRotationCurve(const Raster&) override { ++curves; }
+  void ShowObserving(const TeachingAids& aids) override {
+    doppler = aids.Doppler;
+    slit = aids.Slit;
+  }
+  void ShowDataSet(TeachingAids::DataSet shown) override { data = shown; }
+  void SetPanelText(PanelText, const std::string&) override {}
+  void ShowSlitDiagram(const Raster&) override {}
+  void ShowDopplerLegend(const Raster&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
 
   bool panelShown = false;
+  bool doppler = false;
+  bool slit = false;
+  TeachingAids::DataSet data = TeachingAids::DataSet::None;
   int spoke = Lesson::kNoSpoke;
   bool projector = false;
   std::string clock;
@@ -72,6 +83,26 @@ class TestLesson : public QObject {
     QTest::newRow("speiche 0") << "speiche=0" << With([](Lesson& l) { l.spoke = 0; });
     QTest::newRow("speiche 359") << "speiche=359" << With([](Lesson& l) { l.spoke = 359; });
     QTest::newRow("projektor 1") << "projektor=1" << With([](Lesson& l) { l.projector = true; });
+    QTest::newRow("doppler 1") << "doppler=1" << With([](Lesson& l) { l.doppler = true; });
+    QTest::newRow("doppler 0") << "doppler=0" << Lesson{};
+    QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
+    QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
+    QTest::newRow("messdaten milchstrasse") << "messdaten=milchstrasse" << With([](Lesson& l) {
+      l.data = TeachingAids::DataSet::MilkyWay;
+    });
+    QTest::newRow("messdaten ngc3198") << "messdaten=ngc3198" << With([](Lesson& l) {
+      l.data = TeachingAids::DataSet::Ngc3198;
+    });
+    QTest::newRow("observing lesson")
+        << "sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm"
+        << With([](Lesson& l) {
+             l.stars = 11000;
+             l.inclination = 60;
+             l.aids = true;
+             l.doppler = true;
+             l.slit = true;
+             l.start = LessonStart::WithDarkMatter;
+           });
     QTest::newRow("start dm") << "start=dm"
                               << With([](Lesson& l) { l.start = LessonStart::WithDarkMatter; });
     QTest::newRow("start ohne") << "start=ohne" << With([](Lesson& l) {
@@ -161,6 +192,21 @@ class TestLesson : public QObject {
     QTest::newRow("projektor -1") << "projektor=-1"
                                   << "projektor"
                                   << "0 oder 1";
+    QTest::newRow("doppler 2") << "doppler=2"
+                               << "doppler"
+                               << "0 oder 1";
+    QTest::newRow("spalt ja") << "spalt=ja"
+                              << "spalt"
+                              << "0 oder 1";
+    QTest::newRow("messdaten unknown") << "messdaten=andromeda"
+                                       << "messdaten"
+                                       << "keine, milchstrasse oder ngc3198";
+    QTest::newRow("messdaten in capitals") << "messdaten=NGC3198"
+                                           << "messdaten"
+                                           << "keine, milchstrasse oder ngc3198";
+    QTest::newRow("messdaten empty") << "messdaten="
+                                     << "messdaten"
+                                     << "keine, milchstrasse oder ngc3198";
     QTest::newRow("start unknown") << "start=schnell"
                                    << "start"
                                    << "dm, ohne oder starr";
@@ -315,7 +361,8 @@ class TestLesson : public QObject {
     QTest::addColumn<QString>("query");
     QTest::addColumn<bool>("applied");
     QTest::newRow("good") << "sterne=11000&schaerfe=22&inklination=60&geschwindigkeit=120&"
-                             "lehrhilfen=1&speiche=45&projektor=1"
+                             "lehrhilfen=1&speiche=45&projektor=1&doppler=1&spalt=1&"
+                             "messdaten=ngc3198"
                           << true;
     QTest::newRow("one bad value") << "sterne=11000&schaerfe=22&inklination=90" << false;
   }
@@ -351,6 +398,10 @@ class TestLesson : public QObject {
     QVERIFY(state->Aids.Projector && aidControls.projector);
     QCOMPARE(state->Aids.SpokeDegrees, 45);
     QCOMPARE(aidControls.spoke, 45);
+    QVERIFY(state->Aids.Doppler && aidControls.doppler);
+    QVERIFY(state->Aids.Slit && aidControls.slit);
+    QVERIFY(state->Aids.Data == TeachingAids::DataSet::Ngc3198);
+    QVERIFY(aidControls.data == TeachingAids::DataSet::Ngc3198);
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
   }

@@ -1,7 +1,9 @@
 #include "ui/aidspanel.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -9,26 +11,36 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 
 #include "handlers/texts.h"
 #include "resources/qttext.h"
 #include "model/viewcolours.h"
+#include "ui/barkeyfilter.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
 #include "ui/unit1.h"
 
 using namespace sternwirbel;
+using PanelText = AidControls::PanelText;
 
 namespace {
 
 constexpr TColor kPanelColor = 0x5F5F5F;
-// The panel fills the window's free area below the drawing area and the controls.
 constexpr QRect kSwitchPlace(8, 616, 120, 20);
-constexpr QRect kPanelPlace(8, 640, 1086, 262);
+// Below the drawing area: the window's free area under the drawing area and the controls.
+constexpr QPoint kBelowCorner(8, 640);
+// Beside the controls, whose panel ends at x = 937.
+constexpr int kBesideLeft = 945;
+constexpr int kMargin = 8;
+// A column of the aids: a diagram and the scroll area's bar beside it.
+constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
+constexpr int kColumnWidth = kGroupWidth + 20;
 constexpr int kRefreshMilliseconds = 150;
 
 void WhiteText(QWidget* widget) {
@@ -38,22 +50,54 @@ void WhiteText(QWidget* widget) {
 }
 
 template <class Widget>
-Widget* Placed(Widget* widget, const char* name, QRect place) {
+Widget* Named(Widget* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(place);
   return widget;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, QRect place, TextId caption) {
-  auto* button = Placed(new QPushButton(QtText(caption), parent), name, place);
+QPushButton* Button(const char* name, TextId caption) {
+  auto* button = Named(new QPushButton(QtText(caption)), name);
   button->setAutoDefault(true);
   return button;
 }
 
-QLabel* Label(QWidget* parent, const char* name, QRect place, const QString& caption) {
-  auto* label = Placed(new QLabel(caption, parent), name, place);
+QLabel* Label(const char* name, const QString& caption) {
+  auto* label = Named(new QLabel(caption), name);
   WhiteText(label);
+  label->setWordWrap(true);
   return label;
+}
+
+QCheckBox* SwitchBox(const char* name, TextId caption) {
+  auto* box = Named(new QCheckBox(QtText(caption)), name);
+  WhiteText(box);
+  return box;
+}
+
+QFont Bold(QFont font) {
+  font.setBold(true);
+  return font;
+}
+
+// A group of the panel under its heading, its parts one beneath the other.
+QVBoxLayout* Group(QBoxLayout* groups, const char* name, const char* headingName,
+                   TextId heading) {
+  auto* group = Named(new QWidget, name);
+  group->setFixedWidth(kGroupWidth);
+  auto* parts = new QVBoxLayout(group);
+  parts->setContentsMargins(0, 0, 0, 0);
+  parts->setSpacing(4);
+  QLabel* title = Label(headingName, QtText(heading));
+  title->setFont(Bold(title->font()));
+  parts->addWidget(title);
+  groups->addWidget(group, 0, Qt::AlignTop);
+  return parts;
+}
+
+QLabel* Diagram(const char* name, int width, int height) {
+  auto* diagram = Named(new QLabel, name);
+  diagram->setFixedSize(width, height);
+  return diagram;
 }
 
 }  // namespace
@@ -72,43 +116,125 @@ AidsPanel::~AidsPanel() = default;
 void AidsPanel::CreateWidgets() {
   // The switch reaches the keyboard by its mnemonic (Alt+L), not by Tab: the window's tab
   // order stays as laid out.
-  Switch = Placed(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch", kSwitchPlace);
+  Switch = Named(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch");
+  Switch->setGeometry(kSwitchPlace);
   Switch->setFocusPolicy(Qt::ClickFocus);
   Switch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
   WhiteText(Switch);
 
-  Panel = Placed(new PanelWidget(&form_, kPanelColor), "AidsPanel", kPanelPlace);
-  Label(Panel, "SpokeLabel", {16, 14, 110, 18}, QtText(TextId::Spoke));
-  SpokeBox = Placed(new QSpinBox(Panel), "SpokeBox", {130, 10, 70, 24});
+  Panel = Named(new PanelWidget(&form_, kPanelColor), "AidsPanel");
+  auto* frame = new QVBoxLayout(Panel);
+  frame->setContentsMargins(1, 1, 1, 1);
+  scroll_ = Named(new QScrollArea, "AidsScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  frame->addWidget(scroll_);
+  // The panel's face under the groups, whatever the style gives a scroll area.
+  auto* content = new PanelWidget(nullptr, kPanelColor);
+  groups_ = new QBoxLayout(QBoxLayout::LeftToRight, content);
+  groups_->setContentsMargins(8, 8, 8, 8);
+  groups_->setSpacing(10);
+
+  QVBoxLayout* motion = Group(groups_, "MotionGroup", "MotionHeading", TextId::GroupMotion);
+  auto* spokeRow = new QHBoxLayout;
+  spokeRow->addWidget(Label("SpokeLabel", QtText(TextId::Spoke)));
+  SpokeBox = Named(new QSpinBox, "SpokeBox");
   SpokeBox->setRange(Lesson::kNoSpoke, 359);
   SpokeBox->setSpecialValueText(QStringLiteral("–"));
   SpokeBox->setValue(Lesson::kNoSpoke);
   SpokeBox->setWrapping(true);
-  Label(Panel, "SpokeHint", {210, 14, 200, 18}, QtText(TextId::SpokeHint));
-  ClearSpokeButton = Button(Panel, "ClearSpoke", {16, 44, 160, 25}, TextId::ClearSpoke);
-  StepButton = Button(Panel, "Step", {16, 84, 160, 25}, TextId::Step);
-  ProjectorBox =
-      Placed(new QCheckBox(QtText(TextId::Projector), Panel), "Projector", {16, 124, 160, 20});
-  WhiteText(ProjectorBox);
-  SaveButton = Button(Panel, "SavePicture", {16, 184, 160, 25}, TextId::SavePicture);
-  CopyLinkButton = Button(Panel, "CopyLink", {16, 222, 160, 25}, TextId::CopyLink);
-  ClockLabel = Label(Panel, "Clock", {210, 48, 380, 20}, QString());
-  QFont bold = ClockLabel->font();
-  bold.setBold(true);
-  ClockLabel->setFont(bold);
+  SpokeBox->setFixedWidth(70);
+  spokeRow->addWidget(SpokeBox);
+  motion->addLayout(spokeRow);
+  motion->addWidget(Label("SpokeHint", QtText(TextId::SpokeHint)));
+  ClearSpokeButton = Button("ClearSpoke", TextId::ClearSpoke);
+  motion->addWidget(ClearSpokeButton);
+  StepButton = Button("Step", TextId::Step);
+  motion->addWidget(StepButton);
+  ClockLabel = Label("Clock", QString());
+  ClockLabel->setFont(Bold(ClockLabel->font()));
+  motion->addWidget(ClockLabel);
 
-  CurveTitle = Label(Panel, "CurveTitle", {640, 8, 420, 18}, QString());
-  CurveTitle->setFont(bold);
-  Curve = Placed(new QLabel(Panel), "Curve",
-                 {760, 30, AidHandlers::kCurveWidth, AidHandlers::kCurveHeight});
-  Label(Panel, "CurveSpeedAxis", {640, 30, 118, 18}, QtText(TextId::CurveSpeedAxis))
-      ->setAlignment(Qt::AlignRight);
-  Label(Panel, "CurveDistanceAxis", {760, 204, AidHandlers::kCurveWidth, 18},
-        QtText(TextId::DistanceFromCentre))
-      ->setAlignment(Qt::AlignHCenter);
+  QVBoxLayout* observing = Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
+  DopplerBox = SwitchBox("Doppler", TextId::Doppler);
+  observing->addWidget(DopplerBox, 0, Qt::AlignLeft);
+  DopplerLegend =
+      Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight);
+  DopplerLegend->setToolTip(QtText(TextId::DopplerLegend));
+  observing->addWidget(DopplerLegend);
+  SlitBox = SwitchBox("Slit", TextId::Slit);
+  observing->addWidget(SlitBox, 0, Qt::AlignLeft);
+  auto* widthRow = new QHBoxLayout;
+  widthRow->addWidget(Label("SlitWidthLabel", QtText(TextId::SlitWidth)));
+  SlitWidthBar = Named(new QSlider(Qt::Horizontal), "SlitWidth");
+  SlitWidthBar->setRange(TeachingAids::kMinSlitWidth, TeachingAids::kMaxSlitWidth);
+  SlitWidthBar->setPageStep(10);
+  SlitWidthBar->setValue(TeachingAids::kDefaultSlitWidth);
+  BarKeyFilter::Install(SlitWidthBar);
+  widthRow->addWidget(SlitWidthBar);
+  observing->addLayout(widthRow);
+  DeprojectBox = SwitchBox("Deproject", TextId::Deproject);
+  observing->addWidget(DeprojectBox, 0, Qt::AlignLeft);
+  SlitTitle = Label("SlitTitle", QString());
+  SlitTitle->setFont(Bold(SlitTitle->font()));
+  observing->addWidget(SlitTitle);
+  SlitDiagram = Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  observing->addWidget(SlitDiagram);
+
+  QVBoxLayout* comparing = Group(groups_, "ComparingGroup", "ComparingHeading", TextId::GroupComparing);
+  CurveTitle = Label("CurveTitle", QString());
+  CurveTitle->setFont(Bold(CurveTitle->font()));
+  comparing->addWidget(CurveTitle);
+  auto* dataRow = new QHBoxLayout;
+  dataRow->addWidget(Label("DataLabel", QtText(TextId::DataSet)));
+  DataBox = Named(new QComboBox, "DataBox");
+  DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(TeachingAids::DataSet::None));
+  DataBox->addItem(QtText(TextId::DataMilkyWay),
+                   static_cast<int>(TeachingAids::DataSet::MilkyWay));
+  DataBox->addItem(QtText(TextId::DataNgc3198), static_cast<int>(TeachingAids::DataSet::Ngc3198));
+  dataRow->addWidget(DataBox);
+  comparing->addLayout(dataRow);
+  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  Curve->setFocusPolicy(Qt::StrongFocus);
+  Curve->setCursor(Qt::CrossCursor);
+  comparing->addWidget(Curve);
+  ProbeLabel = Label("Probe", QtText(TextId::ProbeHint));
+  comparing->addWidget(ProbeLabel);
+  SourceLabel = Label("Source", QString());
+  QFont small = SourceLabel->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  SourceLabel->setFont(small);
+  comparing->addWidget(SourceLabel);
+
+  QVBoxLayout* output = Group(groups_, "OutputGroup", "OutputHeading", TextId::GroupOutput);
+  ProjectorBox = SwitchBox("Projector", TextId::Projector);
+  output->addWidget(ProjectorBox, 0, Qt::AlignLeft);
+  SaveButton = Button("SavePicture", TextId::SavePicture);
+  output->addWidget(SaveButton);
+  CopyLinkButton = Button("CopyLink", TextId::CopyLink);
+  output->addWidget(CopyLinkButton);
+  groups_->addStretch();
+
+  scroll_->setWidget(content);
+  ShowObserving(state_.Aids);
+  PlacePanel();
   Panel->hide();
   // The info page covers the panel as it covers the drawing area.
   form_.Panel7->raise();
+}
+
+void AidsPanel::PlacePanel() {
+  const QSize room = form_.size();
+  const bool beside = room.width() - kBesideLeft - kMargin >= kColumnWidth;
+  if (beside) {
+    groups_->setDirection(QBoxLayout::TopToBottom);
+    Panel->setGeometry(kBesideLeft, kMargin, room.width() - kBesideLeft - kMargin,
+                       room.height() - 2 * kMargin);
+  } else {
+    groups_->setDirection(QBoxLayout::LeftToRight);
+    Panel->setGeometry(kBelowCorner.x(), kBelowCorner.y(), room.width() - 2 * kMargin,
+                       std::max(room.height() - kBelowCorner.y() - kMargin, 0));
+  }
 }
 
 void AidsPanel::Connect() {
@@ -132,12 +258,42 @@ void AidsPanel::Connect() {
   connect(CopyLinkButton, &QPushButton::clicked, this,
           [&aids] { aids.Run([&] { aids.CopyLinkClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { SavePicture(); });
+  connect(DopplerBox, &QCheckBox::clicked, this,
+          [&aids] { aids.Run([&] { aids.DopplerClick(); }); });
+  connect(SlitBox, &QCheckBox::clicked, this, [&aids] { aids.Run([&] { aids.SlitClick(); }); });
+  connect(SlitWidthBar, &QSlider::valueChanged, this,
+          [&aids](int pixels) { aids.Run([&] { aids.SlitWidthChange(pixels); }); });
+  connect(DeprojectBox, &QCheckBox::clicked, this,
+          [&aids] { aids.Run([&] { aids.DeprojectClick(); }); });
+  connect(DataBox, &QComboBox::activated, this, [this, &aids](int index) {
+    const auto data = static_cast<TeachingAids::DataSet>(DataBox->itemData(index).toInt());
+    aids.Run([&] { aids.DataSetChange(data); });
+  });
   connect(&refresh_, &QTimer::timeout, this, [&aids] { aids.Run([&] { aids.RefreshPanel(); }); });
   refresh_.setInterval(kRefreshMilliseconds);
   form_.PaintBox1->installEventFilter(this);
+  Curve->installEventFilter(this);
+  form_.installEventFilter(this);
 }
 
 bool AidsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && event->type() == QEvent::Resize) PlacePanel();
+  if (watched == Curve) {
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       (event->type() == QEvent::MouseMove &&
+                        (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton));
+    if (press) {
+      const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+      handlers_->Run([&] { handlers_->CurvePress(x); });
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      if (const auto key = BarKeyOf(*static_cast<QKeyEvent*>(event))) {
+        handlers_->Run([&] { handlers_->CurveKey(*key); });
+        return true;
+      }
+    }
+  }
   if (watched == form_.PaintBox1 && event->type() == QEvent::MouseButtonPress &&
       state_.Aids.Shown) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -199,13 +355,57 @@ void AidsPanel::SetCurveTitle(const std::string& text) {
   CurveTitle->setText(QString::fromStdString(text));
 }
 
-void AidsPanel::ShowRotationCurve(const Raster& diagram) {
-  if (curveImage_.width() != diagram.Width() || curveImage_.height() != diagram.Height())
-    curveImage_ = QImage(diagram.Width(), diagram.Height(), QImage::Format_RGB32);
-  ToViewColours(diagram.Bits(), reinterpret_cast<Pixel*>(curveImage_.bits()),
-                static_cast<std::size_t>(diagram.Width()) * diagram.Height(),
+void AidsPanel::ShowRaster(QLabel* label, QImage& image, const Raster& raster) {
+  if (image.width() != raster.Width() || image.height() != raster.Height())
+    image = QImage(raster.Width(), raster.Height(), QImage::Format_RGB32);
+  ToViewColours(raster.Bits(), reinterpret_cast<Pixel*>(image.bits()),
+                static_cast<std::size_t>(raster.Width()) * raster.Height(),
                 state_.Aids.Projector);
-  Curve->setPixmap(QPixmap::fromImage(curveImage_));
+  label->setPixmap(QPixmap::fromImage(image));
+}
+
+void AidsPanel::ShowRotationCurve(const Raster& diagram) { ShowRaster(Curve, curveImage_, diagram); }
+
+void AidsPanel::ShowSlitDiagram(const Raster& diagram) {
+  ShowRaster(SlitDiagram, slitImage_, diagram);
+}
+
+void AidsPanel::ShowDopplerLegend(const Raster& legend) {
+  ShowRaster(DopplerLegend, legendImage_, legend);
+}
+
+void AidsPanel::ShowObserving(const TeachingAids& aids) {
+  DopplerBox->setChecked(aids.Doppler);
+  DopplerLegend->setVisible(aids.Doppler);
+  SlitBox->setChecked(aids.Slit);
+  {
+    const QSignalBlocker programmatic(SlitWidthBar);
+    SlitWidthBar->setValue(aids.SlitWidth);
+  }
+  DeprojectBox->setChecked(aids.SlitDeprojected);
+  for (QWidget* part : std::initializer_list<QWidget*>{SlitWidthBar, DeprojectBox, SlitTitle,
+                                                        SlitDiagram})
+    part->setEnabled(aids.Slit);
+  SlitDiagram->setVisible(aids.Slit);
+}
+
+void AidsPanel::ShowDataSet(TeachingAids::DataSet data) {
+  DataBox->setCurrentIndex(DataBox->findData(static_cast<int>(data)));
+}
+
+void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
+  switch (which) {
+    case PanelText::SlitTitle:
+      SlitTitle->setText(FromUtf8(text));
+      break;
+    case PanelText::Probe:
+      ProbeLabel->setText(FromUtf8(text));
+      break;
+    case PanelText::Source:
+      SourceLabel->setText(FromUtf8(text));
+      SourceLabel->setVisible(!text.empty());
+      break;
+  }
 }
 
 void AidsPanel::CopyLesson(const Lesson& lesson) {

@@ -9,16 +9,23 @@
 #include "handlers/aidcontrols.h"
 #include "handlers/aidhandlers.h"
 
+class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QSlider;
 class QSpinBox;
 class PanelWidget;
 class TForm1;
 
 // The teaching aids on the desktop: the switch "Lehrhilfen" in the free area below the drawing
-// area and the panel it opens there, bound to AidHandlers. No control of the window moves;
-// the panel lies beneath the info page. Owned by the window.
+// area and the panel it opens, bound to AidHandlers. The panel takes the window's free room:
+// to the right of the controls where the window is wide enough for a column of the aids (a
+// maximised window on a laptop), else below the drawing area; it scrolls where that room is
+// short. No control of the window moves; the panel lies beneath the info page. Owned by the
+// window.
 class AidsPanel : public QObject, public sternwirbel::AidControls {
  public:
   AidsPanel(TForm1& form, sternwirbel::GalaxyState& state, sternwirbel::FormControls& controls,
@@ -42,8 +49,18 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QPushButton* SaveButton;
   QPushButton* CopyLinkButton;
   QLabel* ClockLabel;
+  QCheckBox* DopplerBox;
+  QLabel* DopplerLegend;
+  QCheckBox* SlitBox;
+  QSlider* SlitWidthBar;
+  QCheckBox* DeprojectBox;
+  QLabel* SlitTitle;
+  QLabel* SlitDiagram;
   QLabel* CurveTitle;
+  QComboBox* DataBox;
   QLabel* Curve;
+  QLabel* ProbeLabel;
+  QLabel* SourceLabel;
 
   sternwirbel::AidHandlers& Handlers() { return *handlers_; }
 
@@ -54,6 +71,11 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void SetClockText(const std::string& text) override;
   void SetCurveTitle(const std::string& text) override;
   void ShowRotationCurve(const sternwirbel::Raster& diagram) override;
+  void ShowObserving(const sternwirbel::TeachingAids& aids) override;
+  void ShowDataSet(sternwirbel::TeachingAids::DataSet data) override;
+  void SetPanelText(PanelText which, const std::string& text) override;
+  void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
+  void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
 
  protected:
@@ -63,10 +85,18 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void CreateWidgets();
   void Connect();
   void SavePicture();
+  // Puts the panel into the window's free room for the window's present size.
+  void PlacePanel();
+  // A diagram drawn by the model, on its label in the view's colours.
+  void ShowRaster(QLabel* label, QImage& image, const sternwirbel::Raster& raster);
 
   TForm1& form_;
   sternwirbel::GalaxyState& state_;
   std::unique_ptr<sternwirbel::AidHandlers> handlers_;
   QTimer refresh_;  // the clock and the curve, while the panel is open
   QImage curveImage_;
+  QImage slitImage_;
+  QImage legendImage_;
+  QScrollArea* scroll_ = nullptr;
+  QBoxLayout* groups_ = nullptr;
 };

@@ -8,8 +8,6 @@
 
 using sternwirbel::BarKey;
 
-namespace {
-
 std::optional<BarKey> BarKeyOf(const QKeyEvent& event) {
   if (event.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
   switch (event.key()) {
@@ -33,8 +31,6 @@ std::optional<BarKey> BarKeyOf(const QKeyEvent& event) {
       return std::nullopt;
   }
 }
-
-}  // namespace
 
 void BarKeyFilter::Install(QAbstractSlider* bar) { bar->installEventFilter(new BarKeyFilter(bar)); }
 

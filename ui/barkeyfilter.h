@@ -2,7 +2,15 @@
 
 #include <QObject>
 
+#include <optional>
+
+#include "handlers/barkeys.h"
+
 class QAbstractSlider;
+class QKeyEvent;
+
+// The bar key a key press is, if any: the arrows, Page Up and Down, Home and End, unmodified.
+std::optional<sternwirbel::BarKey> BarKeyOf(const QKeyEvent& event);
 
 // Gives a track bar or scroll bar the keys of the window's platform (see PositionAfterKey)
 // instead of Qt's, which turn the arrows of a horizontal scroll bar around and raise a track

@@ -32,6 +32,23 @@ constexpr AidBinding kAidBindings[] = {
     {"Step", [](AidHandlers& aids) { aids.StepClick(); }},
     {"Projector", [](AidHandlers& aids) { aids.ProjectorClick(); }},
     {"CopyLink", [](AidHandlers& aids) { aids.CopyLinkClick(); }},
+    {"Doppler", [](AidHandlers& aids) { aids.DopplerClick(); }},
+    {"Slit", [](AidHandlers& aids) { aids.SlitClick(); }},
+    {"Deproject", [](AidHandlers& aids) { aids.DeprojectClick(); }},
+    {"SlitWidth", [](AidHandlers& aids) { aids.SlitWidthChange(AidsValue(0)); }},
+    {"DataBox",
+     [](AidHandlers& aids) {
+       const int data = AidsValue(0);
+       if (data >= 0 && data <= static_cast<int>(sternwirbel::TeachingAids::DataSet::Ngc3198))
+         aids.DataSetChange(static_cast<sternwirbel::TeachingAids::DataSet>(data));
+     }},
+    {"CurvePress", [](AidHandlers& aids) { aids.CurvePress(AidsValue(0)); }},
+    {"CurveKey",
+     [](AidHandlers& aids) {
+       const int key = AidsValue(0);
+       if (key >= 0 && key <= static_cast<int>(sternwirbel::BarKey::End))
+         aids.CurveKey(static_cast<sternwirbel::BarKey>(key));
+     }},
     {"SpokeBox",
      [](AidHandlers& aids) {
        const int degrees = AidsValue(0);
@@ -71,8 +88,20 @@ constexpr ElementText kTexts[] = {
     {"Projector", sternwirbel::TextId::Projector},
     {"SavePicture", sternwirbel::TextId::SavePicture},
     {"CopyLink", sternwirbel::TextId::CopyLink},
-    {"CurveSpeedAxis", sternwirbel::TextId::CurveSpeedAxis},
-    {"CurveDistanceAxis", sternwirbel::TextId::DistanceFromCentre},
+    {"MotionHeading", sternwirbel::TextId::GroupMotion},
+    {"ObservingHeading", sternwirbel::TextId::GroupObserving},
+    {"ComparingHeading", sternwirbel::TextId::GroupComparing},
+    {"OutputHeading", sternwirbel::TextId::GroupOutput},
+    {"Doppler", sternwirbel::TextId::Doppler},
+    {"DopplerLegendText", sternwirbel::TextId::DopplerLegend},
+    {"Slit", sternwirbel::TextId::Slit},
+    {"SlitWidthLabel", sternwirbel::TextId::SlitWidth},
+    {"Deproject", sternwirbel::TextId::Deproject},
+    {"DataLabel", sternwirbel::TextId::DataSet},
+    {"DataNone", sternwirbel::TextId::DataNone},
+    {"DataMilkyWay", sternwirbel::TextId::DataMilkyWay},
+    {"DataNgc3198", sternwirbel::TextId::DataNgc3198},
+    {"Probe", sternwirbel::TextId::ProbeHint},
     {"PictureFileName", sternwirbel::TextId::PictureFileName},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),

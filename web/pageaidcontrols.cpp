@@ -11,8 +11,11 @@ EM_JS(void, AidsShowSpoke, (int degrees), { SternwirbelAids.showSpoke(degrees); 
 EM_JS(void, AidsShowProjector, (bool on), { SternwirbelAids.showProjector(on); });
 EM_JS(void, AidsSetText, (const char* id, const char* text),
       { SternwirbelAids.setText(UTF8ToString(id), UTF8ToString(text)); });
-EM_JS(void, AidsPutCurve, (const void* bytes, int width, int height),
-      { SternwirbelAids.putCurve(HEAPU8, bytes, width, height); });
+EM_JS(void, AidsPutDiagram, (const char* id, const void* bytes, int width, int height),
+      { SternwirbelAids.putDiagram(UTF8ToString(id), HEAPU8, bytes, width, height); });
+EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool deprojected),
+      { SternwirbelAids.showObserving(doppler, slit, slitWidth, deprojected); });
+EM_JS(void, AidsShowDataSet, (int data), { SternwirbelAids.showDataSet(data); });
 EM_JS(void, AidsCopyLink, (const char* query), { SternwirbelAids.copyLink(UTF8ToString(query)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
@@ -30,11 +33,45 @@ void PageAidControls::SetCurveTitle(const std::string& text) {
   AidsSetText("CurveTitle", text.c_str());
 }
 
-void PageAidControls::ShowRotationCurve(const sternwirbel::Raster& diagram) {
+void PageAidControls::PutDiagram(const char* canvasId, const sternwirbel::Raster& diagram) {
   const auto count = static_cast<std::size_t>(diagram.Width()) * diagram.Height();
-  curveBytes_.resize(count);
-  BrowserHost::ToCanvasBytes(diagram.Bits(), curveBytes_.data(), count, state_.Aids.Projector);
-  AidsPutCurve(curveBytes_.data(), diagram.Width(), diagram.Height());
+  diagramBytes_.resize(count);
+  BrowserHost::ToCanvasBytes(diagram.Bits(), diagramBytes_.data(), count, state_.Aids.Projector);
+  AidsPutDiagram(canvasId, diagramBytes_.data(), diagram.Width(), diagram.Height());
+}
+
+void PageAidControls::ShowRotationCurve(const sternwirbel::Raster& diagram) {
+  PutDiagram("Curve", diagram);
+}
+
+void PageAidControls::ShowSlitDiagram(const sternwirbel::Raster& diagram) {
+  PutDiagram("SlitDiagram", diagram);
+}
+
+void PageAidControls::ShowDopplerLegend(const sternwirbel::Raster& legend) {
+  PutDiagram("DopplerLegend", legend);
+}
+
+void PageAidControls::ShowObserving(const sternwirbel::TeachingAids& aids) {
+  AidsShowObserving(aids.Doppler, aids.Slit, aids.SlitWidth, aids.SlitDeprojected);
+}
+
+void PageAidControls::ShowDataSet(sternwirbel::TeachingAids::DataSet data) {
+  AidsShowDataSet(static_cast<int>(data));
+}
+
+void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
+  switch (which) {
+    case PanelText::SlitTitle:
+      AidsSetText("SlitTitle", text.c_str());
+      break;
+    case PanelText::Probe:
+      AidsSetText("Probe", text.c_str());
+      break;
+    case PanelText::Source:
+      AidsSetText("Source", text.c_str());
+      break;
+  }
 }
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {

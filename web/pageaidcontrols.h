@@ -23,11 +23,19 @@ class PageAidControls : public sternwirbel::AidControls {
   void SetClockText(const std::string& text) override;
   void SetCurveTitle(const std::string& text) override;
   void ShowRotationCurve(const sternwirbel::Raster& diagram) override;
+  void ShowObserving(const sternwirbel::TeachingAids& aids) override;
+  void ShowDataSet(sternwirbel::TeachingAids::DataSet data) override;
+  void SetPanelText(PanelText which, const std::string& text) override;
+  void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
+  void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
   // As a link to this page with the lesson's parameters.
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
 
  private:
   BrowserHost& host_;
   const sternwirbel::GalaxyState& state_;
-  std::vector<std::uint32_t> curveBytes_;
+  // Puts a diagram into the canvas of that id, in the view's colours.
+  void PutDiagram(const char* canvasId, const sternwirbel::Raster& diagram);
+
+  std::vector<std::uint32_t> diagramBytes_;
 };

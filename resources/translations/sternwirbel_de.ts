@@ -147,6 +147,62 @@
         <source>Schritt</source>
         <extracomment>Button: one frame forward while paused.</extracomment>
     </message>
+    <message id="GroupMotion">
+        <source>Bewegung</source>
+        <extracomment>Heading of the aids' group with the spoke, the clock and the step.</extracomment>
+    </message>
+    <message id="GroupObserving">
+        <source>Beobachten</source>
+        <extracomment>Heading of the aids' group with the Doppler colours and the slit.</extracomment>
+    </message>
+    <message id="GroupComparing">
+        <source>Vergleichen</source>
+        <extracomment>Heading of the aids' group with the rotation curve, the measured data and the probe.</extracomment>
+    </message>
+    <message id="GroupOutput">
+        <source>Ausgabe</source>
+        <extracomment>Heading of the aids' group with the projector colours, the picture and the link.</extracomment>
+    </message>
+    <message id="Doppler">
+        <source>Dopplerfarben</source>
+        <extracomment>Switch: each star in the colour of its speed along the line of sight, blue towards the viewer, red away.</extracomment>
+    </message>
+    <message id="DopplerLegend">
+        <source>Geschwindigkeit entlang der Sichtlinie: blau auf uns zu, rot von uns weg</source>
+        <extracomment>Under the Doppler colours' scale.</extracomment>
+    </message>
+    <message id="Slit">
+        <source>Spalt</source>
+        <extracomment>Switch: a horizontal slit through the centre, as a long-slit spectrograph takes, and its position-velocity diagram.</extracomment>
+    </message>
+    <message id="SlitWidth">
+        <source>Spaltbreite</source>
+        <extracomment>Label of the slit's width in pixels.</extracomment>
+    </message>
+    <message id="Deproject">
+        <source>durch sin i teilen</source>
+        <extracomment>Switch: the slit's speeds divided by the sine of the inclination i, which gives the rotation speed.</extracomment>
+    </message>
+    <message id="DataSet">
+        <source>Messdaten</source>
+        <extracomment>Label of the choice of a measured rotation curve beside the model's.</extracomment>
+    </message>
+    <message id="DataNone">
+        <source>keine</source>
+        <extracomment>No measured data beside the model's curve.</extracomment>
+    </message>
+    <message id="DataMilkyWay">
+        <source>Milchstraße</source>
+        <extracomment>The measured rotation curve of the Milky Way.</extracomment>
+    </message>
+    <message id="DataNgc3198">
+        <source>NGC 3198</source>
+        <extracomment>The measured rotation curve of the galaxy NGC 3198; the same in every language.</extracomment>
+    </message>
+    <message id="ProbeHint">
+        <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
+        <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
+    </message>
     <message id="Projector">
         <source>Projektorfarben</source>
         <extracomment>Switch: dark stars on a light ground.</extracomment>
@@ -187,10 +243,6 @@
         <source>Rotationskurve: starre Scheibe</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
-    <message id="CurveSpeedAxis">
-        <source>Geschwindigkeit</source>
-        <extracomment>The live diagram's vertical axis.</extracomment>
-    </message>
     <message id="DistanceFromCentre">
         <source>Abstand vom Zentrum</source>
         <extracomment>The horizontal axis of the live diagram and of the info page's diagram.</extracomment>
@@ -200,7 +252,7 @@
         <extracomment>First line of the message about a link or command line that cannot be used.</extracomment>
     </message>
     <message id="UnknownParameter">
-        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, start und lang.</source>
+        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start und lang.</source>
         <extracomment>The parameters' names are the same in every language.</extracomment>
     </message>
     <message id="BadValue">
@@ -236,6 +288,10 @@
     </message>
     <message id="RangeStart">
         <source>dm, ohne oder starr</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+    </message>
+    <message id="RangeData">
+        <source>keine, milchstrasse oder ngc3198</source>
         <extracomment>The values' names are the same in every language.</extracomment>
     </message>
     <message id="RangeLanguage">

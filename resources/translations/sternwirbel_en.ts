@@ -183,6 +183,76 @@
         <extracomment>Button: one frame forward while paused.</extracomment>
         <translation>Step</translation>
     </message>
+    <message id="GroupMotion">
+        <source>Bewegung</source>
+        <extracomment>Heading of the aids' group with the spoke, the clock and the step.</extracomment>
+        <translation>Motion</translation>
+    </message>
+    <message id="GroupObserving">
+        <source>Beobachten</source>
+        <extracomment>Heading of the aids' group with the Doppler colours and the slit.</extracomment>
+        <translation>Observing</translation>
+    </message>
+    <message id="GroupComparing">
+        <source>Vergleichen</source>
+        <extracomment>Heading of the aids' group with the rotation curve, the measured data and the probe.</extracomment>
+        <translation>Comparing</translation>
+    </message>
+    <message id="GroupOutput">
+        <source>Ausgabe</source>
+        <extracomment>Heading of the aids' group with the projector colours, the picture and the link.</extracomment>
+        <translation>Output</translation>
+    </message>
+    <message id="Doppler">
+        <source>Dopplerfarben</source>
+        <extracomment>Switch: each star in the colour of its speed along the line of sight, blue towards the viewer, red away.</extracomment>
+        <translation>Doppler colours</translation>
+    </message>
+    <message id="DopplerLegend">
+        <source>Geschwindigkeit entlang der Sichtlinie: blau auf uns zu, rot von uns weg</source>
+        <extracomment>Under the Doppler colours' scale.</extracomment>
+        <translation>Speed along the line of sight: blue towards us, red away from us</translation>
+    </message>
+    <message id="Slit">
+        <source>Spalt</source>
+        <extracomment>Switch: a horizontal slit through the centre, as a long-slit spectrograph takes, and its position-velocity diagram.</extracomment>
+        <translation>Slit</translation>
+    </message>
+    <message id="SlitWidth">
+        <source>Spaltbreite</source>
+        <extracomment>Label of the slit's width in pixels.</extracomment>
+        <translation>Slit width</translation>
+    </message>
+    <message id="Deproject">
+        <source>durch sin i teilen</source>
+        <extracomment>Switch: the slit's speeds divided by the sine of the inclination i, which gives the rotation speed.</extracomment>
+        <translation>divide by sin i</translation>
+    </message>
+    <message id="DataSet">
+        <source>Messdaten</source>
+        <extracomment>Label of the choice of a measured rotation curve beside the model's.</extracomment>
+        <translation>Measured data</translation>
+    </message>
+    <message id="DataNone">
+        <source>keine</source>
+        <extracomment>No measured data beside the model's curve.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message id="DataMilkyWay">
+        <source>Milchstraße</source>
+        <extracomment>The measured rotation curve of the Milky Way.</extracomment>
+        <translation>Milky Way</translation>
+    </message>
+    <message id="DataNgc3198">
+        <source>NGC 3198</source>
+        <extracomment>The measured rotation curve of the galaxy NGC 3198; the same in every language.</extracomment>
+        <translation>NGC 3198</translation>
+    </message>
+    <message id="ProbeHint">
+        <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
+        <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
+        <translation>Click on the curve or use the arrow keys to measure at a distance.</translation>
+    </message>
     <message id="Projector">
         <source>Projektorfarben</source>
         <extracomment>Switch: dark stars on a light ground.</extracomment>
@@ -233,11 +303,6 @@
         <extracomment>The live diagram's title.</extracomment>
         <translation>Rotation curve: rigid disc</translation>
     </message>
-    <message id="CurveSpeedAxis">
-        <source>Geschwindigkeit</source>
-        <extracomment>The live diagram's vertical axis.</extracomment>
-        <translation>Speed</translation>
-    </message>
     <message id="DistanceFromCentre">
         <source>Abstand vom Zentrum</source>
         <extracomment>The horizontal axis of the live diagram and of the info page's diagram.</extracomment>
@@ -249,9 +314,9 @@
         <translation>The lesson's settings were not used; the program starts with its usual settings.</translation>
     </message>
     <message id="UnknownParameter">
-        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, start und lang.</source>
+        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start und lang.</source>
         <extracomment>The parameters' names are the same in every language.</extracomment>
-        <translation>Unknown parameter “%1”. The parameters are sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, start and lang.</translation>
+        <translation>Unknown parameter “%1”. The parameters are sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start and lang.</translation>
     </message>
     <message id="BadValue">
         <source>Ungültiger Wert „%2“ für „%1“: erlaubt ist %3.</source>
@@ -298,6 +363,11 @@
         <source>dm, ohne oder starr</source>
         <extracomment>The values' names are the same in every language.</extracomment>
         <translation>dm, ohne or starr</translation>
+    </message>
+    <message id="RangeData">
+        <source>keine, milchstrasse oder ngc3198</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+        <translation>keine, milchstrasse or ngc3198</translation>
     </message>
     <message id="RangeLanguage">
         <source>eine der Sprachen %1</source>

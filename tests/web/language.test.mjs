@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  click, closeProgram, launchBrowser, openProgram, pageMapping, siteFileUrl, waitUntilShown,
+  click, closeProgram, launchBrowser, openProgram, pageMapping, siteFileUrl, waitUntilIdle, waitUntilShown,
 } from './lib/browser.mjs';
 import { catalogue } from './lib/catalogue.mjs';
 import { at } from './lib/layout.mjs';
@@ -165,8 +165,10 @@ describe('every caption', () => {
       await waitUntilShown(page, 'AidsPanel');
       const measured = await page.evaluate(() => {
         const canvas = document.createElement('canvas').getContext('2d');
+        // Texts that wrap are measured by the panel's bounds below.
         const captions = [...document.querySelectorAll('#Form1 [data-text], #Form1 button, #AidsPanel .label')]
-          .filter((node) => node.textContent.trim() !== '' && !node.closest('#Image2'));
+          .filter((node) => node.textContent.trim() !== '' && !node.closest('#Image2') &&
+            !node.classList.contains('wrap'));
         return captions.map((node) => {
           const box = node;
           const style = getComputedStyle(box);
@@ -191,11 +193,28 @@ describe('every caption', () => {
       const ids = measured.map((caption) => caption.id);
       for (const id of ['Label1', 'Button3', 'Button7', 'Button8', 'Label2', 'Label4', 'Label5', 'Label6',
         'Label7', 'Button1', 'Label3', 'Button6', 'Button4', 'Button5', 'Button2', 'Button9',
-        'AidsSwitch', 'SpokeLabel', 'SpokeHint', 'ClearSpoke', 'Step', 'Projector', 'SavePicture',
-        'CopyLink', 'CurveSpeedAxis', 'CurveDistanceAxis'])
+        'AidsSwitch', 'SpokeLabel', 'ClearSpoke', 'Step', 'Projector', 'SavePicture',
+        'CopyLink', 'MotionHeading', 'ObservingHeading', 'ComparingHeading', 'OutputHeading',
+        'Doppler', 'Slit', 'SlitWidthLabel', 'Deproject', 'DataLabel'])
         assert.ok(ids.includes(id), `${id} measured`);
       const tooBig = measured.filter((caption) => caption.width > caption.room.width || caption.height > caption.room.height);
       assert.deepEqual(tooBig, [], 'captions larger than their controls');
+      // With every part of the panel shown, each lies inside the panel and inside its group.
+      await page.click('#Doppler');
+      await page.click('#Slit');
+      await waitUntilIdle(page);
+      const outside = await page.evaluate(() => {
+        const panel = document.getElementById('AidsPanel').getBoundingClientRect();
+        const inside = (box, frame) => box.left >= frame.left - 0.5 && box.right <= frame.right + 0.5 &&
+          box.top >= frame.top - 0.5 && box.bottom <= frame.bottom + 0.5;
+        return [...document.querySelectorAll('#AidsPanel .group > *, #AidsPanel .group')]
+          .filter((node) => node.getClientRects().length > 0)
+          .filter((node) => !inside(node.getBoundingClientRect(), panel) ||
+            (node.parentElement.classList.contains('group') &&
+             !inside(node.getBoundingClientRect(), node.parentElement.getBoundingClientRect())))
+          .map((node) => node.id || node.className);
+      });
+      assert.deepEqual(outside, [], 'parts of the aids panel cut off');
       await closeProgram(page);
     });
   }

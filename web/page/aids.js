@@ -17,7 +17,8 @@
   }
   const panel = element('AidsPanel');
   const spokeBox = element('SpokeBox');
-  const curve = element('Curve').getContext('2d');
+  const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend'].map(
+    (id) => [id, element(id).getContext('2d')]));
   let refresh = 0;
   let refreshQueuedAt = null;
   let pictureFileName = '';
@@ -29,6 +30,34 @@
   spokeBox.addEventListener('change', () => {
     const degrees = spokeBox.value === '' ? -1 : Math.trunc(Number(spokeBox.value));
     postValue('SpokeBox', [Number.isFinite(degrees) ? degrees : -1]);
+  });
+
+  element('SlitWidth').addEventListener('input', (event) => {
+    postValue('SlitWidth', [Math.trunc(Number(event.currentTarget.value))]);
+  });
+  element('DataBox').addEventListener('change', (event) => {
+    postValue('DataBox', [Math.trunc(Number(event.currentTarget.value))]);
+  });
+
+  // The probe: a press or drag on the rotation curve, in the diagram's own pixels, or a bar's
+  // key while the diagram has the focus.
+  const curveNode = element('Curve');
+  function curvePress(event) {
+    const box = curveNode.getBoundingClientRect();
+    postValue('CurvePress', [Math.floor((event.clientX - box.left) * curveNode.width / box.width)]);
+  }
+  curveNode.addEventListener('pointerdown', (event) => {
+    curveNode.setPointerCapture(event.pointerId);
+    curvePress(event);
+  });
+  curveNode.addEventListener('pointermove', (event) => {
+    if (curveNode.hasPointerCapture(event.pointerId)) curvePress(event);
+  });
+  curveNode.addEventListener('keydown', (event) => {
+    const key = page.barKeyCode(event.key);
+    if (key === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    postValue('CurveKey', [key]);
   });
 
   // A press in the drawing area with the panel open points the spoke there, in the area's own
@@ -90,14 +119,30 @@
     showProjector(on) {
       element('Projector').setAttribute('aria-pressed', String(on));
     },
+    showObserving(doppler, slit, slitWidth, deprojected) {
+      element('Doppler').setAttribute('aria-pressed', String(doppler));
+      element('DopplerLegend').classList.toggle('hidden', !doppler);
+      element('Slit').setAttribute('aria-pressed', String(slit));
+      element('SlitWidth').value = String(slitWidth);
+      element('SlitWidth').disabled = !slit;
+      element('Deproject').setAttribute('aria-pressed', String(deprojected));
+      element('Deproject').disabled = !slit;
+      element('SlitDiagram').classList.toggle('hidden', !slit);
+      element('SlitTitle').classList.toggle('hidden', !slit);
+    },
+    showDataSet(data) {
+      element('DataBox').value = String(data);
+    },
     setText(id, text) {
       if (id === 'PictureFileName') pictureFileName = text;
+      else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
       else element(id).textContent = text;
+      if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
       if (id === 'Clock') refreshQueuedAt = null;
     },
-    putCurve(heap, address, width, height) {
+    putDiagram(id, heap, address, width, height) {
       const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
-      curve.putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
+      canvases.get(id).putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
     },
     // The link that opens this page with the lesson's parameters.
     copyLink(query) {

@@ -136,6 +136,10 @@
     bindBarKey(name, code) {
       barKeys.set(name, code);
     },
+    // The program's code of a bar key by the browser's name of the key, if it is one.
+    barKeyCode(name) {
+      return barKeys.get(name);
+    },
     // The next message's event code, 0 for one that runs no handler, -1 when none waits.
     takeMessage() {
       const message = queue.shift();
