@@ -7,6 +7,7 @@
 #include "handlers/texts.h"
 #include "model/animation.h"
 #include "model/generation.h"
+#include "model/rotationdiagram.h"
 #include "model/teachingaids.h"
 #include "model/viewcolours.h"
 
