@@ -6,10 +6,10 @@
 #include <string>
 
 #include "handlers/errortext.h"
+#include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
 #include "model/animation.h"
-#include "handlers/probekeys.h"
 #include "model/diagramaxes.h"
 #include "model/generation.h"
 #include "model/probe.h"

@@ -99,6 +99,24 @@ std::string ProbeReadoutText(const ProbeReading& reading) {
   return text;
 }
 
+std::string CurvePartText(CurvePart part) {
+  switch (part) {
+    case CurvePart::Law:
+      return std::string(Text(TextId::KeyLaw));
+    case CurvePart::Kepler:
+      return std::string(Text(TextId::KeyKepler));
+    case CurvePart::Measured:
+      return std::string(Text(TextId::KeyMeasured));
+    case CurvePart::VisibleMatter:
+      return std::string(Text(TextId::KeyVisibleMatter));
+    case CurvePart::Marks:
+      return std::string(Text(TextId::KeyMarks));
+    case CurvePart::Probe:
+      break;
+  }
+  return std::string(Text(TextId::KeyProbe));
+}
+
 std::string DataSourceText(TeachingAids::DataSet set) {
   switch (set) {
     case TeachingAids::DataSet::MilkyWay:

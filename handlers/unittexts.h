@@ -4,6 +4,7 @@
 
 #include "model/aidsstate.h"
 #include "model/probe.h"
+#include "model/rotationdiagram.h"
 
 namespace sternwirbel {
 
@@ -35,6 +36,9 @@ ProbeTexts ProbeReadoutTexts(const ProbeReading& reading);
 // The lines that apply, in the order above, each ending in '\n' but the last: for a label, and
 // for a screen reader as one polite announcement.
 std::string ProbeReadoutText(const ProbeReading& reading);
+
+// A part's name in the diagram's key, beside its sample (DrawCurvePartSample).
+std::string CurvePartText(CurvePart part);
 
 // The paper a data set's figures come from, to name beneath the diagram; empty for none.
 std::string DataSourceText(TeachingAids::DataSet set);

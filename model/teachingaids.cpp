@@ -20,12 +20,6 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 // Trails are drawn as the box glyph.
 constexpr std::int32_t kTrailGlyphKind = 0;
 
-// The ellipse a record lies on: its semi-major axis is 3.8 i + k with a band k in 0..3, so
-// a / 3.8 lies in [i, i + 0.8).
-int EllipseOf(const TStar& star) {
-  return static_cast<int>(std::floor(star.A / InnerSemiMajorAxis(1) + 0.1));
-}
-
 double AngularSpeed(const GalaxyState& state, const TStar& star) {
   return static_cast<double>(state.DarkWeight) * star.OmegaDark +
          static_cast<double>(state.NoDarkWeight) * star.OmegaNoDark;
@@ -94,6 +88,11 @@ void ChooseMarks(GalaxyState& state) {
 }
 
 }  // namespace
+
+int EllipseOf(const TStar& star) {
+  // The semi-major axis is 3.8 i + k with a band k in 0..3, so a / 3.8 lies in [i, i + 0.8).
+  return static_cast<int>(std::floor(star.A / InnerSemiMajorAxis(1) + 0.1));
+}
 
 TColor TrailColor(int age) {
   const int keep = TeachingAids::kTrailLength + 1 - std::clamp(age, 1, TeachingAids::kTrailLength);
@@ -217,41 +216,6 @@ double CurveSpeed(CurveLaw law, double i) {
       break;
   }
   return i / kEllipseCount;
-}
-
-void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
-  // Speeds on the info page's scale: the curves peak just below 1, the axis reaches 1.1.
-  constexpr double kTopSpeed = 1.1;
-  constexpr int kMargin = 8;
-  const CurveLaw law = CurrentCurveLaw(state);
-  auto speed = [law](double i) { return CurveSpeed(law, i); };
-  const int left = kMargin;
-  const int bottom = diagram.Height() - kMargin;
-  const int width = diagram.Width() - 2 * kMargin;
-  const int height = diagram.Height() - 2 * kMargin;
-  auto toPlot = [&](double i, double v) {
-    return ScreenPoint{left + static_cast<int>(std::lround(width * i / kEllipseCount)),
-                       bottom - static_cast<int>(std::lround(height * v / kTopSpeed))};
-  };
-  diagram.Fill(clBlack);
-  diagram.SetPenColor(state.PenColor);
-  diagram.MoveTo(left, kMargin);
-  diagram.LineTo(left, bottom);
-  diagram.LineTo(left + width + 1, bottom);
-  diagram.SetPenColor(state.StarColor);
-  const ScreenPoint origin = toPlot(0, 0);
-  diagram.MoveTo(origin.px, origin.py);
-  for (double i = 0.5; i <= kEllipseCount; i += 0.5) {
-    const ScreenPoint at = toPlot(i, speed(i));
-    diagram.LineTo(at.px, at.py);
-  }
-  diagram.SetPenColor(kMarkColor);
-  diagram.SetBrushColor(kMarkColor);
-  for (int m = 0; m < state.Aids.MarkedCount; ++m) {
-    const int ellipse = EllipseOf(state.Stars[state.Aids.Marked[static_cast<std::size_t>(m)]]);
-    const ScreenPoint at = toPlot(ellipse, speed(ellipse));
-    diagram.Rectangle(at.px - 2, at.py - 2, at.px + 3, at.py + 3);
-  }
 }
 
 }  // namespace sternwirbel

@@ -14,6 +14,9 @@ namespace sternwirbel {
 
 class FrameGlyphs;
 
+// The ellipse (1..100) a star record lies on.
+int EllipseOf(const TStar& star);
+
 // Colour of a trail point k frames old (1..kTrailLength): the mark colour fading to black.
 TColor TrailColor(int age);
 
@@ -58,12 +61,6 @@ CurveLaw CurrentCurveLaw(const GalaxyState& state);
 // The law's speed at ellipse i (0..100) on the info page's scale: the rigid disc reaches 1 at
 // the rim.
 double CurveSpeed(CurveLaw law, double i);
-
-// The rotation curve of the current law, speed against distance (ellipse 0..100) on the info
-// page's scale (the rigid disc reaching 1 at the rim), on a black ground with grey axes, and the
-// marked stars as dots in the mark colour. Fills the whole diagram; REQUIRES: at least 40 x 40
-// pixels.
-void DrawRotationCurve(const GalaxyState& state, Raster& diagram);
 
 // After the stars of a frame composed at motion are plotted: the motion is kept for the clock,
 // and the marks are added when the aids show them. The one cost on the frame path with the

@@ -15,6 +15,7 @@
 #include "model/mapping.h"
 #include "model/polarangle.h"
 #include "model/rotationlaws.h"
+#include "model/rotationdiagram.h"
 #include "model/teachingaids.h"
 #include "model/viewcolours.h"
 #include "support/formulaframes.h"
@@ -331,13 +332,12 @@ class TestTeachingAids : public QObject {
     MarkSpoke(state, 0);
     DrawRotationCurve(state, diagram);
     QVERIFY(countMarkPixels() >= 20 * 9);
-    // The curve passes through the speed of ellipse 52, between two dots, on the info page's
-    // scale.
+    // The curve passes through the speed of ellipse 52 (7.8 kpc), between two dots, in km/s.
     const double speed = law == Dark ? RotationSpeedDark(52) : RotationSpeedNoDark(52);
-    const int x = 8 + int(std::lround((300 - 16) * 0.52));
-    const int y = 170 - 8 - int(std::lround((170 - 16) * speed / 1.1));
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, TeachingAids::DataSet::None);
+    const ScreenPoint at = axes.ToPixel(7.8, 220 * speed);
     bool near = false;
-    for (int dy = -2; dy <= 2; ++dy) near = near || diagram.ColorAt(x, y + dy) == clWhite;
+    for (int dy = -2; dy <= 2; ++dy) near = near || diagram.ColorAt(at.px, at.py + dy) == clWhite;
     QVERIFY(near);
   }
 };

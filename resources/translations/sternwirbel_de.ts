@@ -435,5 +435,29 @@
         <source>Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157 (SPARC)</source>
         <extracomment>The paper of NGC 3198's measured rotation curve and visible matter, shown beneath the diagram.</extracomment>
     </message>
+    <message id="KeyLaw">
+        <source>Modell</source>
+        <extracomment>The diagram's key: the model's rotation curve under the running law.</extracomment>
+    </message>
+    <message id="KeyKepler">
+        <source>Kepler ab dem Maximum</source>
+        <extracomment>The diagram's key: the dashed curve v ~ r^-1/2 from the peak of the law without dark matter, as a central mass would give.</extracomment>
+    </message>
+    <message id="KeyMeasured">
+        <source>gemessen</source>
+        <extracomment>The diagram's key: the chosen galaxy's measured speeds with their error bars.</extracomment>
+    </message>
+    <message id="KeyVisibleMatter">
+        <source>sichtbare Materie</source>
+        <extracomment>The diagram's key: the speed NGC 3198's gas and stars alone would give.</extracomment>
+    </message>
+    <message id="KeyMarks">
+        <source>markierte Sterne</source>
+        <extracomment>The diagram's key: the spoke's marked stars on the model's curve.</extracomment>
+    </message>
+    <message id="KeyProbe">
+        <source>Messpunkt</source>
+        <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
+    </message>
 </context>
 </TS>

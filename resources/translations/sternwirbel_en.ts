@@ -546,5 +546,35 @@
         <extracomment>The paper of NGC 3198's measured rotation curve and visible matter, shown beneath the diagram.</extracomment>
         <translation>Lelli, McGaugh &amp; Schombert 2016, AJ 152, 157 (SPARC)</translation>
     </message>
+    <message id="KeyLaw">
+        <source>Modell</source>
+        <extracomment>The diagram's key: the model's rotation curve under the running law.</extracomment>
+        <translation>model</translation>
+    </message>
+    <message id="KeyKepler">
+        <source>Kepler ab dem Maximum</source>
+        <extracomment>The diagram's key: the dashed curve v ~ r^-1/2 from the peak of the law without dark matter, as a central mass would give.</extracomment>
+        <translation>Kepler from the peak</translation>
+    </message>
+    <message id="KeyMeasured">
+        <source>gemessen</source>
+        <extracomment>The diagram's key: the chosen galaxy's measured speeds with their error bars.</extracomment>
+        <translation>measured</translation>
+    </message>
+    <message id="KeyVisibleMatter">
+        <source>sichtbare Materie</source>
+        <extracomment>The diagram's key: the speed NGC 3198's gas and stars alone would give.</extracomment>
+        <translation>visible matter</translation>
+    </message>
+    <message id="KeyMarks">
+        <source>markierte Sterne</source>
+        <extracomment>The diagram's key: the spoke's marked stars on the model's curve.</extracomment>
+        <translation>marked stars</translation>
+    </message>
+    <message id="KeyProbe">
+        <source>Messpunkt</source>
+        <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
+        <translation>probe</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,477 @@
+// The aids' v(r) diagram: its axes in kpc and km/s for each data set, the law's curve, the
+// Keplerian fall under "ohne Dunkler Materie", the measured points with their error bars and
+// NGC 3198's visible matter, the probe's line, pixel and keys; colours that stay apart in every
+// kind of colour vision and in projector colours; and with the aids' settings at their
+// defaults, nothing but the curve and the marks.
+
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "galaxyfixture.h"
+#include "handlers/probekeys.h"
+#include "handlers/texts.h"
+#include "handlers/unittexts.h"
+#include "model/measuredcurves.h"
+#include "model/physicalunits.h"
+#include "model/probe.h"
+#include "model/rotationdiagram.h"
+#include "model/rotationlaws.h"
+#include "model/teachingaids.h"
+#include "model/viewcolours.h"
+
+using namespace sternwirbel;
+
+Q_DECLARE_METATYPE(TeachingAids::DataSet)
+Q_DECLARE_METATYPE(CurveLaw)
+Q_DECLARE_METATYPE(BarKey)
+Q_DECLARE_METATYPE(CurvePart)
+
+namespace {
+
+using DataSet = TeachingAids::DataSet;
+
+constexpr int kSeed = 5;
+
+// A galaxy with the law's weights set as a run of it leaves them (the rigid disc by its motion).
+std::unique_ptr<GalaxyFixture> GalaxyUnder(CurveLaw law) {
+  auto galaxy = std::make_unique<GalaxyFixture>(kSeed);
+  galaxy->Generate(26);
+  GalaxyState& state = *galaxy->state;
+  state.DarkWeight = law == CurveLaw::WithoutDarkMatter ? 0 : 1;
+  state.NoDarkWeight = 1 - state.DarkWeight;
+  if (law == CurveLaw::Rigid) state.Aids.Motion = {FrameMotion::Kind::Rigid, 0};
+  return galaxy;
+}
+
+double LawKmPerSecond(CurveLaw law, double kpc) {
+  return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
+}
+
+// Whether a pixel of that colour lies in the column within `rows` rows of row y.
+bool NearInColumn(const Raster& raster, int x, int y, int rows, TColor color) {
+  for (int dy = -rows; dy <= rows; ++dy)
+    if (raster.Contains(x, y + dy) && raster.ColorAt(x, y + dy) == color) return true;
+  return false;
+}
+
+int CountColour(const Raster& raster, TColor color) {
+  int n = 0;
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x) n += raster.ColorAt(x, y) == color;
+  return n;
+}
+
+std::set<TColor> Colours(const Raster& raster) {
+  std::set<TColor> colours;
+  for (int y = 0; y < raster.Height(); ++y)
+    for (int x = 0; x < raster.Width(); ++x) colours.insert(raster.ColorAt(x, y));
+  return colours;
+}
+
+// How a colour ($00BBGGRR) looks in a kind of colour vision: Machado, Oliveira and Fernandes
+// (2009), full severity, on linear sRGB; then CIE L*a*b* (D65) to measure differences.
+struct Lab {
+  double L, a, b;
+};
+enum class Vision { Normal, Protan, Deutan, Tritan };
+using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr std::array<Matrix, 4> kVisionMatrices = {{
+    {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+      {-0.003882, -0.048116, 1.051998}}},
+    {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+      {-0.011820, 0.042940, 0.968881}}},
+    {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602},
+      {0.004733, 0.691367, 0.303900}}},
+}};
+
+Lab Seen(TColor color, Vision vision) {
+  auto linear = [](double c) {
+    c /= 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const std::array<double, 3> rgb = {linear(color & 0xFF), linear((color >> 8) & 0xFF),
+                                     linear((color >> 16) & 0xFF)};
+  const Matrix& m = kVisionMatrices[static_cast<std::size_t>(vision)];
+  std::array<double, 3> seen{};
+  for (std::size_t i = 0; i < 3; ++i)
+    seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+  const double X = 0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2];
+  const double Y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+  const double Z = 0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2];
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  const double fx = f(X / 0.95047), fy = f(Y), fz = f(Z / 1.08883);
+  return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+double DeltaE(const Lab& p, const Lab& q) {
+  return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
+
+}  // namespace
+
+class TestRotationDiagram : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { SetLanguage("de"); }
+
+  // r covers the model (15 kpc) and the chosen data, rounded up to 5 kpc; v a fixed 0..250
+  // km/s, so that pictures compare; a keyboard step is a tenth of the r axis's tick.
+  void axes_data() {
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<double>("range");
+    QTest::addColumn<double>("tick");
+    QTest::newRow("model") << DataSet::None << 15.0 << 5.0;
+    QTest::newRow("Milky Way, to 24.82 kpc") << DataSet::MilkyWay << 25.0 << 5.0;
+    QTest::newRow("NGC 3198, to 44.08 kpc") << DataSet::Ngc3198 << 45.0 << 10.0;
+  }
+  void axes() {
+    QFETCH(DataSet, data);
+    QFETCH(double, range);
+    QFETCH(double, tick);
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, data);
+    QCOMPARE(axes.XAxis().min, 0.0);
+    QCOMPARE(axes.XAxis().max, range);
+    QCOMPARE(axes.XAxis().step, tick);
+    QCOMPARE(axes.XAxis().unit, std::string("kpc"));
+    QCOMPARE(axes.YAxis().min, 0.0);
+    QCOMPARE(axes.YAxis().max, 250.0);
+    QCOMPARE(axes.YAxis().step, 50.0);
+    QCOMPARE(axes.YAxis().unit, std::string("km/s"));
+    QCOMPARE(ProbeStepKpc(axes), tick / 10);
+  }
+
+  // The law's curve passes through its speed in km/s at radii across the disc and ends at the
+  // rim, at every size from 240 x 150 up and with every data set's range.
+  void lawCurve_data() {
+    QTest::addColumn<CurveLaw>("law");
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<QSize>("size");
+    const std::pair<CurveLaw, const char*> laws[] = {{CurveLaw::WithDarkMatter, "dm"},
+                                                     {CurveLaw::WithoutDarkMatter, "ohne"},
+                                                     {CurveLaw::Rigid, "starr"}};
+    for (const auto& [law, name] : laws) {
+      for (const QSize size : {QSize(240, 150), QSize(300, 170), QSize(300, 200), QSize(600, 340)})
+        QTest::addRow("%s %dx%d", name, size.width(), size.height())
+            << law << DataSet::None << size;
+      QTest::addRow("%s NGC 3198", name) << law << DataSet::Ngc3198 << QSize(300, 170);
+    }
+  }
+  void lawCurve() {
+    QFETCH(CurveLaw, law);
+    QFETCH(DataSet, data);
+    QFETCH(QSize, size);
+    auto galaxy = GalaxyUnder(law);
+    GalaxyState& state = *galaxy->state;
+    state.Aids.Data = data;
+    QCOMPARE(CurrentCurveLaw(state), law);
+    Raster diagram(size.width(), size.height());
+    DrawRotationCurve(state, diagram);
+    const DiagramAxes axes = RotationDiagramAxes(size.width(), size.height(), data);
+    // Within the plot, and with room for its labels.
+    QVERIFY(axes.Left() > 0 && axes.Right() < size.width() - 1);
+    QVERIFY(axes.Top() > 0 && axes.Bottom() < size.height() - 1);
+    QVERIFY(axes.Right() - axes.Left() >= 150 && axes.Bottom() - axes.Top() >= 80);
+    for (const double kpc : {1.5, 4.0, 7.5, 11.0, 14.5}) {
+      const ScreenPoint at = axes.ToPixel(kpc, LawKmPerSecond(law, kpc));
+      QVERIFY2(NearInColumn(diagram, at.px, at.py, 1, state.StarColor), qPrintable(QString::number(kpc)));
+    }
+    // Nothing of the law beyond the rim.
+    for (int x = axes.PixelX(15) + 2; x <= axes.Right(); ++x)
+      QVERIFY(!NearInColumn(diagram, x, (axes.Top() + axes.Bottom()) / 2,
+                            (axes.Bottom() - axes.Top()) / 2 - 1, state.StarColor));
+  }
+
+  // Under "ohne Dunkler Materie" a dashed v ~ r^-1/2 from the law's peak (19.0 ellipses, 2.85
+  // kpc, 210 km/s): every other run of columns. Beyond about 6 kpc the law falls faster, so
+  // that the two cross further out and at the rim the law lies below Kepler's curve. Under the
+  // other laws none.
+  void keplerCurve_data() {
+    QTest::addColumn<CurveLaw>("law");
+    QTest::newRow("ohne Dunkler Materie") << CurveLaw::WithoutDarkMatter;
+    QTest::newRow("mit Dunkler Materie") << CurveLaw::WithDarkMatter;
+    QTest::newRow("starre Scheibe") << CurveLaw::Rigid;
+  }
+  void keplerCurve() {
+    QFETCH(CurveLaw, law);
+    auto galaxy = GalaxyUnder(law);
+    Raster diagram(300, 170);
+    DrawRotationCurve(*galaxy->state, diagram);
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, DataSet::None);
+    const double peakKpc = 0.15 * 19.0016;
+    const double peakSpeed = LawKmPerSecond(CurveLaw::WithoutDarkMatter, peakKpc);
+    QVERIFY(std::fabs(peakSpeed - 210.4) < 0.1);
+    auto keplerY = [&](double kpc) { return axes.PixelY(peakSpeed * std::sqrt(peakKpc / kpc)); };
+    auto lawY = [&](double kpc) {
+      return axes.PixelY(LawKmPerSecond(CurveLaw::WithoutDarkMatter, kpc));
+    };
+    QVERIFY(keplerY(5) > lawY(5) + 4);
+    QVERIFY(keplerY(15) < lawY(15) - 4);
+    int inked = 0;
+    int columns = 0;
+    for (int x = axes.PixelX(peakKpc) + 1; x <= axes.PixelX(15); ++x) {
+      const double kpc = axes.ValueX(x);
+      // Where Kepler's curve stands apart from the law's drawn, so that the pixels are its own.
+      if (std::abs(keplerY(kpc) - lawY(kpc)) <= 4 ||
+          std::abs(keplerY(kpc) - axes.PixelY(LawKmPerSecond(law, kpc))) <= 4)
+        continue;
+      ++columns;
+      inked += diagram.ColorAt(x, keplerY(kpc)) == galaxy->state->StarColor;
+    }
+    QVERIFY(columns > (axes.PixelX(15) - axes.PixelX(peakKpc)) / 2);
+    if (law != CurveLaw::WithoutDarkMatter) {
+      QCOMPARE(inked, 0);
+      return;
+    }
+    // Dashed: about half the columns.
+    QVERIFY2(inked > columns * 2 / 5 && inked < columns * 3 / 5,
+             qPrintable(QStringLiteral("%1 of %2").arg(inked).arg(columns)));
+  }
+
+  // Each measured point at its speed with its error bar to both ends, and NGC 3198's visible
+  // matter through its rows; a data set's parts only with that set.
+  void measuredPoints_data() {
+    QTest::addColumn<DataSet>("data");
+    QTest::newRow("none") << DataSet::None;
+    QTest::newRow("Milky Way") << DataSet::MilkyWay;
+    QTest::newRow("NGC 3198") << DataSet::Ngc3198;
+  }
+  void measuredPoints() {
+    QFETCH(DataSet, data);
+    auto galaxy = GalaxyUnder(CurveLaw::WithDarkMatter);
+    galaxy->state->Aids.Data = data;
+    Raster diagram(300, 170);
+    DrawRotationCurve(*galaxy->state, diagram);
+    if (data == DataSet::None) {
+      QCOMPARE(CountColour(diagram, kMeasuredColor), 0);
+      QCOMPARE(CountColour(diagram, kVisibleMatterColor), 0);
+      return;
+    }
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, data);
+    const MeasuredCurve& curve = ShippedCurve(data);
+    const std::vector<MeasuredPoint>& points = curve.points;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const MeasuredPoint& point = points[k];
+      const ScreenPoint at = axes.ToPixel(point.kpc, point.kmPerSecond);
+      QCOMPARE(diagram.ColorAt(at.px, at.py), kMeasuredColor);
+      // The bar's ends, clipped to the plot (NGC 3198's innermost reaches below 0 km/s).
+      const int low = std::min(axes.Bottom(), axes.PixelY(point.kmPerSecond - point.below));
+      const int high = std::max(axes.Top(), axes.PixelY(point.kmPerSecond + point.above));
+      QCOMPARE(diagram.ColorAt(at.px, low), kMeasuredColor);
+      QCOMPARE(diagram.ColorAt(at.px, high), kMeasuredColor);
+      // No further, where no neighbour's dot shares the column.
+      const bool alone = (k == 0 || axes.PixelX(points[k - 1].kpc) < at.px - 2) &&
+                         (k + 1 == points.size() || axes.PixelX(points[k + 1].kpc) > at.px + 2);
+      // The dot reaches a pixel above and below the point.
+      if (alone && low > at.py + 1 && low < axes.Bottom())
+        QVERIFY(diagram.ColorAt(at.px, low + 1) != kMeasuredColor);
+      if (alone && high < at.py - 1) QVERIFY(diagram.ColorAt(at.px, high - 1) != kMeasuredColor);
+      // NGC 3198's visible matter through each row, two pixels wide, where the points' bars
+      // stand apart.
+      if (curve.hasVisibleMatter && alone) {
+        const ScreenPoint visible = axes.ToPixel(point.kpc, point.visibleKmPerSecond);
+        QVERIFY(NearInColumn(diagram, visible.px, visible.py, 1, kVisibleMatterColor));
+      }
+    }
+    QCOMPARE(CountColour(diagram, kVisibleMatterColor) > 0, curve.hasVisibleMatter);
+  }
+
+  // The probe: a vertical line at its radius and a ring around the speed it reads; none
+  // without a probe.
+  void probe_data() {
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<double>("kpc");
+    QTest::newRow("none") << DataSet::None << TeachingAids::kNoProbe;
+    QTest::newRow("model at 8.122 kpc") << DataSet::None << 8.122;
+    QTest::newRow("Milky Way at 8.122 kpc") << DataSet::MilkyWay << 8.122;
+    QTest::newRow("NGC 3198 at 30 kpc") << DataSet::Ngc3198 << 30.0;
+    QTest::newRow("Milky Way beyond data and model") << DataSet::MilkyWay << 24.9;
+  }
+  void probe() {
+    QFETCH(DataSet, data);
+    QFETCH(double, kpc);
+    auto galaxy = GalaxyUnder(CurveLaw::WithDarkMatter);
+    GalaxyState& state = *galaxy->state;
+    state.Aids.Data = data;
+    state.Aids.ProbeKpc = kpc;
+    Raster diagram(300, 170);
+    DrawRotationCurve(state, diagram);
+    if (kpc < 0) {
+      QCOMPARE(CountColour(diagram, kProbeColor), 0);
+      return;
+    }
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, data);
+    const int px = axes.PixelX(kpc);
+    int line = 0;
+    for (int y = axes.Top(); y <= axes.Bottom(); ++y) line += diagram.ColorAt(px, y) == kProbeColor;
+    // Under the curves and points it crosses.
+    QVERIFY2(line > (axes.Bottom() - axes.Top()) * 3 / 4, qPrintable(QString::number(line)));
+    const ProbeReading reading = ReadProbe(state);
+    const bool ring = reading.source != ProbeSource::None;
+    const ScreenPoint at = axes.ToPixel(kpc, reading.kmPerSecond);
+    for (const int dx : {-3, 3})
+      QCOMPARE(NearInColumn(diagram, px + dx, at.py, 0, kProbeColor), ring);
+  }
+
+  // With no data and no probe the diagram holds the axes, the law's curve and the marks and
+  // nothing else; the marks sit on the curve at their ellipses' radii.
+  void defaultsShowCurveAndMarks() {
+    auto galaxy = GalaxyUnder(CurveLaw::WithDarkMatter);
+    GalaxyState& state = *galaxy->state;
+    QCOMPARE(state.Aids.Data, DataSet::None);
+    QCOMPARE(state.Aids.ProbeKpc, TeachingAids::kNoProbe);
+    MarkSpoke(state, 0);
+    Raster diagram(300, 170);
+    DrawRotationCurve(state, diagram);
+    const std::set<TColor> allowed = {clBlack, state.PenColor, DiagramColours{}.labels,
+                                      state.StarColor, kMarkColor};
+    for (const TColor colour : Colours(diagram))
+      QVERIFY2(allowed.count(colour), qPrintable(QString::number(colour, 16)));
+    QCOMPARE(ShownCurveParts(state), (std::vector<CurvePart>{CurvePart::Law, CurvePart::Marks}));
+  }
+
+  // Every part's colour stands apart from every other colour of the diagram, as seen with
+  // normal colour vision and with each of the three kinds of colour blindness, on the black
+  // ground and in projector colours: a CIE76 difference of at least 15, where 2.3 is just
+  // noticeable and a chart's colours must be told apart at a glance on a washed-out projector.
+  void coloursStayApart_data() {
+    QTest::addColumn<int>("vision");
+    QTest::addColumn<bool>("projector");
+    for (const bool projector : {false, true}) {
+      const char* view = projector ? "projector" : "plain";
+      QTest::addRow("normal %s", view) << int(Vision::Normal) << projector;
+      QTest::addRow("protan %s", view) << int(Vision::Protan) << projector;
+      QTest::addRow("deutan %s", view) << int(Vision::Deutan) << projector;
+      QTest::addRow("tritan %s", view) << int(Vision::Tritan) << projector;
+    }
+  }
+  void coloursStayApart() {
+    QFETCH(int, vision);
+    QFETCH(bool, projector);
+    GalaxyFixture galaxy(kSeed);
+    const GalaxyState& state = *galaxy.state;
+    const std::vector<TColor> parts = {kMeasuredColor, kVisibleMatterColor, kProbeColor};
+    const std::vector<TColor> others = {clBlack,        state.PenColor, DiagramColours{}.labels,
+                                        state.StarColor, kMarkColor,     kMeasuredColor,
+                                        kVisibleMatterColor, kProbeColor};
+    auto shown = [&](TColor colour) {
+      return projector ? ColorFromPixel(ProjectorPixel(PixelFromColor(colour))) : colour;
+    };
+    for (const TColor part : parts) {
+      for (const TColor other : others) {
+        if (other == part) continue;
+        const double difference =
+            DeltaE(Seen(shown(part), Vision(vision)), Seen(shown(other), Vision(vision)));
+        QVERIFY2(difference >= 15, qPrintable(QStringLiteral("%1 against %2: %3")
+                                                  .arg(part, 6, 16, QChar('0'))
+                                                  .arg(other, 6, 16, QChar('0'))
+                                                  .arg(difference)));
+      }
+    }
+  }
+
+  // A click or drag: the radius under the column, within the probe's range.
+  void probeAtPixel() {
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, DataSet::None);
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Left() - 5), kMinProbeKpc);
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Left()), kMinProbeKpc);
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right()), 15.0);
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right() + 7), 15.0);
+    for (const double kpc : {2.0, 8.122, 12.5}) {
+      const double back = ProbeKpcAtPixel(axes, axes.PixelX(kpc));
+      // Within half a pixel's radius.
+      QVERIFY(std::fabs(back - kpc) <= 0.5 * 15 / (axes.Right() - axes.Left()));
+    }
+  }
+
+  void probeKeys_data() {
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<double>("kpc");
+    QTest::addColumn<BarKey>("key");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("right from the grid") << DataSet::None << 8.0 << BarKey::Right << 8.5;
+    QTest::newRow("up from the grid") << DataSet::None << 8.0 << BarKey::Up << 8.5;
+    QTest::newRow("left from the grid") << DataSet::None << 8.0 << BarKey::Left << 7.5;
+    QTest::newRow("down from the grid") << DataSet::None << 8.0 << BarKey::Down << 7.5;
+    QTest::newRow("right onto the grid") << DataSet::None << 8.122 << BarKey::Right << 8.5;
+    QTest::newRow("left onto the grid") << DataSet::None << 8.122 << BarKey::Left << 8.0;
+    QTest::newRow("page up, a tick") << DataSet::None << 8.122 << BarKey::PageUp << 13.0;
+    QTest::newRow("page down, a tick") << DataSet::None << 8.122 << BarKey::PageDown << 3.5;
+    QTest::newRow("page down from the grid") << DataSet::None << 8.0 << BarKey::PageDown << 3.0;
+    QTest::newRow("home") << DataSet::None << 8.122 << BarKey::Home << kMinProbeKpc;
+    QTest::newRow("end") << DataSet::None << 8.122 << BarKey::End << 15.0;
+    QTest::newRow("right at the end stays") << DataSet::None << 15.0 << BarKey::Right << 15.0;
+    QTest::newRow("page up clamped") << DataSet::None << 12.0 << BarKey::PageUp << 15.0;
+    QTest::newRow("left to the smallest") << DataSet::None << 0.5 << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("right from the smallest") << DataSet::None << kMinProbeKpc << BarKey::Right
+                                             << 0.5;
+    QTest::newRow("no probe, right") << DataSet::None << TeachingAids::kNoProbe << BarKey::Right
+                                     << 0.5;
+    QTest::newRow("no probe, left") << DataSet::None << TeachingAids::kNoProbe << BarKey::Left
+                                    << kMinProbeKpc;
+    QTest::newRow("NGC 3198, steps of 1 kpc") << DataSet::Ngc3198 << 20.05 << BarKey::Right
+                                              << 21.0;
+    QTest::newRow("NGC 3198, its end") << DataSet::Ngc3198 << 44.5 << BarKey::PageUp << 45.0;
+  }
+  void probeKeys() {
+    QFETCH(DataSet, data);
+    QFETCH(double, kpc);
+    QFETCH(BarKey, key);
+    QFETCH(double, expected);
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, data);
+    const double moved = ProbeKpcAfterKey(key, axes, kpc);
+    QVERIFY2(std::fabs(moved - expected) < 1e-9, qPrintable(QString::number(moved, 'g', 17)));
+  }
+
+  // The key: the parts on show, each with a sample in its colour and a name in each language.
+  void key_data() {
+    QTest::addColumn<CurveLaw>("law");
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<double>("probe");
+    QTest::addColumn<QList<CurvePart>>("parts");
+    QTest::newRow("dm") << CurveLaw::WithDarkMatter << DataSet::None << -1.0
+                        << QList<CurvePart>{CurvePart::Law};
+    QTest::newRow("ohne, Milky Way") << CurveLaw::WithoutDarkMatter << DataSet::MilkyWay << -1.0
+                                     << QList<CurvePart>{CurvePart::Law, CurvePart::Kepler,
+                                                         CurvePart::Measured};
+    QTest::newRow("starr, NGC 3198, probe")
+        << CurveLaw::Rigid << DataSet::Ngc3198 << 10.0
+        << QList<CurvePart>{CurvePart::Law, CurvePart::Measured, CurvePart::VisibleMatter,
+                            CurvePart::Probe};
+  }
+  void key() {
+    QFETCH(CurveLaw, law);
+    QFETCH(DataSet, data);
+    QFETCH(double, probe);
+    QFETCH(QList<CurvePart>, parts);
+    auto galaxy = GalaxyUnder(law);
+    GalaxyState& state = *galaxy->state;
+    state.Aids.Data = data;
+    state.Aids.ProbeKpc = probe;
+    const std::vector<CurvePart> shown = ShownCurveParts(state);
+    QCOMPARE(QList<CurvePart>(shown.begin(), shown.end()), parts);
+    for (const CurvePart part : parts) {
+      Raster sample(24, 12);
+      DrawCurvePartSample(state, part, sample);
+      const TColor colour = part == CurvePart::Measured        ? kMeasuredColor
+                            : part == CurvePart::VisibleMatter ? kVisibleMatterColor
+                            : part == CurvePart::Probe         ? kProbeColor
+                                                               : state.StarColor;
+      QVERIFY(CountColour(sample, colour) > 3);
+      // Kepler's sample is the law's, dashed.
+      if (part == CurvePart::Kepler)
+        QVERIFY(CountColour(sample, colour) < 24 * 3 / 4);
+      SetLanguage("de");
+      const std::string german = CurvePartText(part);
+      SetLanguage("en");
+      QVERIFY(!german.empty() && !CurvePartText(part).empty());
+      QVERIFY(german != CurvePartText(part));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRotationDiagram)
+#include "tst_rotationdiagram.moc"
