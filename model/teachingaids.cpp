@@ -8,6 +8,7 @@
 #include "model/framecache.h"
 #include "model/frameglyphs.h"
 #include "model/galaxystate.h"
+#include "model/lineofsight.h"
 #include "model/polarangle.h"
 #include "model/rotationlaws.h"
 
@@ -151,6 +152,12 @@ void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
   aids.TrailFill = fill;
 }
 
+void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
+  const TeachingAids& aids = state.Aids;
+  if (aids.Doppler || aids.Slit) ObserveFrame(state, motion, glyphs);
+  if (aids.Marking()) PlotMarks(state, motion, glyphs);
+}
+
 void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {
   const FrameMotion motion = state.Aids.Motion;
   const bool running = state.RunningLoops > 0 && motion.kind != FrameMotion::Kind::Still;
@@ -194,22 +201,24 @@ CurveLaw CurrentCurveLaw(const GalaxyState& state) {
   return state.DarkWeight != 0 ? CurveLaw::WithDarkMatter : CurveLaw::WithoutDarkMatter;
 }
 
+double CurveSpeed(CurveLaw law, double i) {
+  switch (law) {
+    case CurveLaw::WithDarkMatter:
+      return RotationSpeedDark(i);
+    case CurveLaw::WithoutDarkMatter:
+      return RotationSpeedNoDark(i);
+    case CurveLaw::Rigid:
+      break;
+  }
+  return i / kEllipseCount;
+}
+
 void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
   // Speeds on the info page's scale: the curves peak just below 1, the axis reaches 1.1.
   constexpr double kTopSpeed = 1.1;
   constexpr int kMargin = 8;
   const CurveLaw law = CurrentCurveLaw(state);
-  auto speed = [law](double i) {
-    switch (law) {
-      case CurveLaw::WithDarkMatter:
-        return RotationSpeedDark(i);
-      case CurveLaw::WithoutDarkMatter:
-        return RotationSpeedNoDark(i);
-      case CurveLaw::Rigid:
-        break;
-    }
-    return i / kEllipseCount;
-  };
+  auto speed = [law](double i) { return CurveSpeed(law, i); };
   const int left = kMargin;
   const int bottom = diagram.Height() - kMargin;
   const int width = diagram.Width() - 2 * kMargin;

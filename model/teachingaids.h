@@ -51,6 +51,9 @@ TurnCount TurnsSinceStart(const GalaxyState& state);
 // The law whose rotation curve the diagram shows: that of the last run, or the flat one.
 enum class CurveLaw { WithDarkMatter, WithoutDarkMatter, Rigid };
 CurveLaw CurrentCurveLaw(const GalaxyState& state);
+// The law's rotation speed at distance i (ellipse 0..100, fractional) on the info page's scale,
+// the rigid disc reaching 1 at the rim.
+double CurveSpeed(CurveLaw law, double i);
 
 // The rotation curve of the current law, speed against distance (ellipse 0..100) on the info
 // page's scale (the rigid disc reaching 1 at the rim), on a black ground with grey axes, and the
@@ -58,13 +61,17 @@ CurveLaw CurrentCurveLaw(const GalaxyState& state);
 // pixels.
 void DrawRotationCurve(const GalaxyState& state, Raster& diagram);
 
+// What the aids add to a frame composed at motion whose stars are plotted: the marks, the
+// Doppler colours and the slit, each as the aids show them. REQUIRES: Aids.Shown.
+void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
+
 // After the stars of a frame composed at motion are plotted: the motion is kept for the clock,
-// and the marks are added when the aids show them. The one cost on the frame path with the
-// aids off is the flag's test.
+// and the aids add what they show. The one cost on the frame path with the aids off is the
+// flag's test.
 inline void AfterStarsPlotted(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   state.Aids.Motion = motion;
-  if (state.Aids.Marking()) [[unlikely]]
-    PlotMarks(state, motion, glyphs);
+  if (state.Aids.Shown) [[unlikely]]
+    PlotAids(state, motion, glyphs);
 }
 
 }  // namespace sternwirbel
