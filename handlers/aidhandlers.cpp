@@ -11,9 +11,11 @@
 #include "handlers/unittexts.h"
 #include "model/animation.h"
 #include "model/diagramaxes.h"
+#include "model/dopplercolours.h"
 #include "model/generation.h"
 #include "model/probe.h"
 #include "model/rotationdiagram.h"
+#include "model/slitdiagram.h"
 #include "model/teachingaids.h"
 #include "model/viewcolours.h"
 
@@ -152,6 +154,18 @@ void AidHandlers::RefreshPanel() {
                             state_.Aids.ProbeKpc > 0 ? ProbeReadoutText(ReadProbe(state_))
                                                      : std::string(Text(TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
+  if (state_.Aids.Doppler) {
+    DrawDopplerLegend(legend_, state_.Aids.Projector);
+    aidControls_.ShowDopplerLegend(legend_);
+  }
+  if (state_.Aids.Slit) {
+    const SlitReading slit = DrawSlitDiagram(state_, slitDiagram_, OneDecimalText(0.5)[1]);
+    aidControls_.ShowSlitDiagram(slitDiagram_);
+    aidControls_.SetPanelText(AidControls::PanelText::SlitTitle,
+                              std::string(Text(slit.faceOn                   ? TextId::SlitFaceOn
+                                               : state_.Aids.SlitDeprojected ? TextId::SlitTitleDeprojected
+                                                                             : TextId::SlitTitleMeasured)));
+  }
 }
 
 void AidHandlers::ShowMarksNow() { RedrawFrameOnShow(state_, host_); }

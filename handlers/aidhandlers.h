@@ -27,7 +27,7 @@ class AidHandlers {
   static constexpr int kCurveWidth = 240;
   static constexpr int kCurveHeight = 160;
   static constexpr int kLegendWidth = 240;
-  static constexpr int kLegendHeight = 28;
+  static constexpr int kLegendHeight = 40;
 
   AidHandlers(GalaxyState& state, WindowHost& host, FormControls& controls,
               AidControls& aidControls, FormHandlers& handlers)

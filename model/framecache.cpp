@@ -73,6 +73,13 @@ STERNWIRBEL_FOUR_LANES int PlotStillFourAtATime(const double* x, const double* y
 }
 #endif
 
+// The weights of the differential law as one value, to tell whether a list of turns is still
+// that law's.
+std::int64_t WeightsKey(const GalaxyState& state) {
+  return (static_cast<std::int64_t>(state.DarkWeight) << 32) ^
+         static_cast<std::uint32_t>(state.NoDarkWeight);
+}
+
 }  // namespace
 
 double FrameCache::Turn(const GalaxyState& state, const SharedSpeed& shared, double f) const {
@@ -127,11 +134,14 @@ int FrameCache::PlotDifferentialVectorised(std::size_t first, [[maybe_unused]] s
 
 void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs) const {
   const double cosInclination = state.CosInclination;
+  turnsElapsed_ = f;
+  turnsWeights_ = WeightsKey(state);
   for (int run = 0; run < runCount_; ++run) {
     const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
     const double turn = Turn(state, shared, f);
     const double c = std::cos(turn);
     const double s = std::sin(turn);
+    turns_[static_cast<std::size_t>(run)] = {c, s};
     const int end = std::min(shared.end, differentialCount_);
     if (shared.first >= end) continue;
     const int rest =
@@ -159,6 +169,43 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
     const auto i = static_cast<std::size_t>(k);
     glyphs.Add(RigidAt(i, c, s, cosInclination), kind_[i]);
   }
+}
+
+void FrameCache::ObserveDifferential(const GalaxyState& state, double f, const SightScale& scale,
+                                     FrameSight& sight) const {
+  const bool sameTurns = turnsElapsed_ == f && turnsWeights_ == WeightsKey(state);
+  for (int run = 0; run < runCount_; ++run) {
+    const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
+    const int end = std::min(shared.end, differentialCount_);
+    if (shared.first >= end) continue;
+    TurnOfRun turn = turns_[static_cast<std::size_t>(run)];
+    if (!sameTurns) {
+      const double angle = Turn(state, shared, f);
+      turn = {std::cos(angle), std::sin(angle)};
+    }
+    const double omega = static_cast<double>(state.DarkWeight) * shared.omegaDark +
+                         static_cast<double>(state.NoDarkWeight) * shared.omegaNoDark;
+    const double c = turn.cosTurn;
+    const double s = turn.sinTurn;
+    // A point at Phase + F moves at d/dF (x0 cos F + xq sin F, ...) = (xq cos F - x0 sin F, ...).
+    ObserveStars(static_cast<std::size_t>(shared.first), static_cast<std::size_t>(end),
+                 omega * scale.kmPerSecondPerPixelSpeed, scale, sight, [&](std::size_t i) {
+                   return StarInSight{x0_[i] * c + xq_[i] * s, y0_[i] * c + yq_[i] * s,
+                                      yq_[i] * c - y0_[i] * s};
+                 });
+  }
+}
+
+void FrameCache::ObserveRigid(const GalaxyState&, double phi, const SightScale& scale,
+                              FrameSight& sight) const {
+  const double c = std::cos(phi);
+  const double s = std::sin(phi);
+  // The disc turned by phi has u = a cos - b sin, v = a sin + b cos; v moves at dv/dphi = u.
+  ObserveStars(0, static_cast<std::size_t>(rigidCount_), scale.kmPerSecondPerPixelSpeed, scale,
+               sight, [&](std::size_t i) {
+                 const double u = a_[i] * c - b_[i] * s;
+                 return StarInSight{u, a_[i] * s + b_[i] * c, u};
+               });
 }
 
 void FrameCache::PrepareStill(const GalaxyState& state) {

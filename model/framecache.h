@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/framesight.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
 #include "model/startable.h"
@@ -41,6 +42,15 @@ class FrameCache {
   // when it has one (fourlanes.h). The pixels are the same either way; on by default.
   void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
 
+  // What the frames above show along the line of sight (framesight.h), for the frame just
+  // plotted with the same f or phi: each star's Doppler colour into sight.Colours, in plotting
+  // order, and the stars in the slit's rows into sight.Slit, as scale asks. The turns' cosines
+  // and sines are the plot's own. Appends to sight.Slit; sets nothing else of it.
+  void ObserveDifferential(const GalaxyState& state, double f, const SightScale& scale,
+                           FrameSight& sight) const;
+  void ObserveRigid(const GalaxyState& state, double phi, const SightScale& scale,
+                    FrameSight& sight) const;
+
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
   ScreenPoint DifferentialPoint(const GalaxyState& state, int j, double f) const;
   ScreenPoint RigidPoint(const GalaxyState& state, int j, double phi) const;
@@ -53,6 +63,12 @@ class FrameCache {
     int end;
     double omegaDark;
     double omegaNoDark;
+  };
+  // The cosine and sine of each run's turn in the differential frame last plotted, at
+  // turnsElapsed_ with turnsWeights_, for observing that frame without trigonometry again.
+  struct TurnOfRun {
+    double cosTurn;
+    double sinTurn;
   };
   static constexpr std::size_t kCapacity = StarTable::kLastIndex;
 
@@ -80,6 +96,9 @@ class FrameCache {
   int rigidCount_ = 0;         // stars of the rigid frame
   int runCount_ = 0;
   std::array<SharedSpeed, kCapacity> runs_;
+  mutable std::array<TurnOfRun, kCapacity> turns_;
+  mutable double turnsElapsed_ = 0;
+  mutable std::int64_t turnsWeights_ = -1;           // none yet
   std::array<double, kCapacity> x0_, xq_, y0_, yq_;  // pixels, before the inclination
   std::array<double, kCapacity> a_, b_;              // pixels, before the inclination
   std::array<std::int32_t, kCapacity> kind_;

@@ -1,5 +1,6 @@
 #include "model/frameglyphs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -17,6 +18,9 @@ void FrameGlyphs::Begin(Raster& picture, TColor starColor) {
   markCount_ = 0;
   lost_ = false;
   picture_ = kNoPicture;
+  glyphColours_ = nullptr;
+  bandTop_ = 0;
+  bandBottom_ = 0;
 }
 
 void FrameGlyphs::DrawEntries() {
@@ -31,6 +35,37 @@ void FrameGlyphs::DrawEntries() {
       plotter.PlotInside(entry >> kFlagBits, (entry & kBox) != 0);
     }
   }
+}
+
+void FrameGlyphs::DrawEntriesColoured() {
+  Pixel* const bits = target_->Bits();
+  const std::ptrdiff_t width = width_;
+  int clipped = 0;
+  for (int i = 0; i < count_; ++i) {
+    const std::int32_t entry = entries_[static_cast<std::size_t>(i)];
+    const Pixel colour = glyphColours_[i];
+    const bool box = (entry & kBox) != 0;
+    if ((entry & kClipped) != 0) [[unlikely]] {
+      const Mark glyph{clippedPoints_[static_cast<std::size_t>(clipped++)], box, colour};
+      ForMarkPixels(glyph, width_, height_, [&](int x, int y) {
+        bits[static_cast<std::ptrdiff_t>(y) * width + x] = colour;
+      });
+      continue;
+    }
+    Pixel* const pixel = bits + (entry >> kFlagBits);
+    if (box) {
+      pixel[-width - 1] = colour;
+      pixel[-width] = colour;
+      pixel[-1] = colour;
+    }
+    *pixel = colour;
+  }
+}
+
+void FrameGlyphs::FillBand(Pixel pixel) const {
+  Pixel* const bits = target_->Bits();
+  std::fill(bits + static_cast<std::ptrdiff_t>(bandTop_) * width_,
+            bits + static_cast<std::ptrdiff_t>(bandBottom_) * width_, pixel);
 }
 
 template <class Visit>
@@ -66,7 +101,12 @@ void FrameGlyphs::DrawAndForget() {
 }
 
 void FrameGlyphs::Draw() {
-  DrawEntries();
+  if (bandBottom_ > bandTop_) [[unlikely]]
+    FillBand(bandPixel_);
+  if (glyphColours_ != nullptr && !lost_) [[unlikely]]
+    DrawEntriesColoured();
+  else
+    DrawEntries();
   if (markCount_ != 0) [[unlikely]]
     DrawMarks();
   picture_ = lost_ ? kNoPicture : target_->ContentStamp();
@@ -85,6 +125,8 @@ void FrameGlyphs::Blacken(Raster& picture) const {
     std::memcpy(corner - 1, black, sizeof black);
     if ((entry & (kBox | kClipped)) != 0) std::memcpy(corner - 1 - width, black, sizeof black);
   }
+  if (bandBottom_ > bandTop_) [[unlikely]]
+    std::fill(bits + bandTop_ * width, bits + bandBottom_ * width, black[0]);
   for (int i = 0; i < markCount_; ++i) {
     ForMarkPixels(marks_[static_cast<std::size_t>(i)], width_, height_, [&](int x, int y) {
       bits[static_cast<std::ptrdiff_t>(y) * width + x] = black[0];

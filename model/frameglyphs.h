@@ -75,6 +75,19 @@ class FrameGlyphs {
     marks_[static_cast<std::size_t>(markCount_++)] = {at, kind == 0, PixelFromColor(color)};
   }
 
+  // Draws glyph k (0-based, in the order added) in colours[k], a box as well as a pixel,
+  // instead of the star and pen colours: the teaching aids' Doppler colours. Only the colours
+  // change. REQUIRES: colours holds a colour for every glyph added and stays until Draw. Has no
+  // effect when more glyphs came than fit.
+  void ColourGlyphs(const Pixel* colours) { glyphColours_ = colours; }
+  // Fills rows top..bottom-1 (clipped to the picture) with color beneath the glyphs, and
+  // blackens them with the glyphs: the teaching aids' slit.
+  void LayBand(int top, int bottom, TColor color) {
+    bandTop_ = std::max(top, 0);
+    bandBottom_ = std::min(bottom, height_);
+    bandPixel_ = PixelFromColor(color);
+  }
+
   // Draws the glyphs added since Begin into the picture. The list then describes it.
   void Draw();
 
@@ -104,8 +117,11 @@ class FrameGlyphs {
 
   // Draws the entries, keeping them.
   void DrawEntries();
+  // Draws the entries in the colours of ColourGlyphs, keeping them.
+  void DrawEntriesColoured();
   // Draws the marks over them, keeping them.
   void DrawMarks();
+  void FillBand(Pixel pixel) const;
   // The pixels a mark covers that lie in the picture, as (x, y) pairs to visit.
   template <class Visit>
   static void ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit);
@@ -121,6 +137,10 @@ class FrameGlyphs {
   int markCount_ = 0;
   bool lost_ = false;  // more glyphs than fit: some were drawn and forgotten
   std::uint64_t picture_ = kNoPicture;
+  const Pixel* glyphColours_ = nullptr;
+  int bandTop_ = 0;
+  int bandBottom_ = 0;
+  Pixel bandPixel_ = 0;
   std::array<std::int32_t, kCapacity> entries_;
   std::array<ScreenPoint, kCapacity> clippedPoints_;
   std::array<Mark, kMarkCapacity> marks_;

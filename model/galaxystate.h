@@ -6,6 +6,7 @@
 #include "model/aidsstate.h"
 #include "model/framecache.h"
 #include "model/frameglyphs.h"
+#include "model/framesight.h"
 #include "model/randomsource.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
@@ -57,6 +58,8 @@ struct GalaxyState {
 
   // Precomputed by each animation run from the star table.
   FrameCache Frames;
+  // What the last frame showed along the line of sight, while the aids observe it.
+  FrameSight Sight;
 
   // Bookkeeping of the animations (see animation.h): start handlers in progress, each of which
   // may hold a running loop nested inside an older one, and a start beyond the nesting bound

@@ -8,6 +8,7 @@
 #include "model/framecache.h"
 #include "model/frameglyphs.h"
 #include "model/galaxystate.h"
+#include "model/lineofsight.h"
 #include "model/physicalunits.h"
 #include "model/polarangle.h"
 #include "model/rotationlaws.h"
@@ -149,6 +150,12 @@ void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
     glyphs.AddMark(aids.Trail[static_cast<std::size_t>(m)][0], state.Stars[j].Kind, kMarkColor);
   }
   aids.TrailFill = fill;
+}
+
+void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
+  const TeachingAids& aids = state.Aids;
+  if (aids.Doppler || aids.Slit) ObserveFrame(state, motion, glyphs);
+  if (aids.Marking()) PlotMarks(state, motion, glyphs);
 }
 
 void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {

@@ -62,13 +62,17 @@ CurveLaw CurrentCurveLaw(const GalaxyState& state);
 // the rim.
 double CurveSpeed(CurveLaw law, double i);
 
+// What the aids add to a frame composed at motion whose stars are plotted: the marks, the
+// Doppler colours and the slit, each as the aids show them. REQUIRES: Aids.Shown.
+void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
+
 // After the stars of a frame composed at motion are plotted: the motion is kept for the clock,
-// and the marks are added when the aids show them. The one cost on the frame path with the
-// aids off is the flag's test.
+// and the aids add what they show. The one cost on the frame path with the aids off is the
+// flag's test.
 inline void AfterStarsPlotted(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   state.Aids.Motion = motion;
-  if (state.Aids.Marking()) [[unlikely]]
-    PlotMarks(state, motion, glyphs);
+  if (state.Aids.Shown) [[unlikely]]
+    PlotAids(state, motion, glyphs);
 }
 
 }  // namespace sternwirbel

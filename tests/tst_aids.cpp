@@ -3,6 +3,7 @@
 // the picture saved as shown, "Link kopieren" and a lesson from the command line.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include <QtTest>
 
 #include "handlers/lesson.h"
+#include "model/rotationdiagram.h"
 #include "model/teachingaids.h"
+#include "resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
@@ -197,6 +200,74 @@ class TestAids : public QObject, WindowFixture {
     QVERIFY(state_->Aids.Shown);
     QCOMPARE(state_->Aids.MarkedCount, TeachingAids::kMaxMarks);
     QCOMPARE(state_->Aids.Motion.kind, FrameMotion::Kind::Rigid);
+  }
+
+  // The observing aids on the generated galaxy at 60 degrees: the Doppler colours recolour the
+  // stars without moving them, and the slit's diagram and title appear; face-on the title
+  // says that nothing can be measured.
+  void observingAidsOnTheControls() {
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->ScrollBar2->setValue(60);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    const Raster& canvas = form_->PaintBox1->Canvas();
+    auto litAndColoured = [&] {
+      int lit = 0;
+      int coloured = 0;
+      for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+          const TColor colour = canvas.ColorAt(x, y);
+          lit += colour != clBlack;
+          const int red = colour & 0xFF;
+          const int blue = (colour >> 16) & 0xFF;
+          coloured += std::abs(red - blue) > 40;
+        }
+      }
+      return std::pair{lit, coloured};
+    };
+    const auto plain = litAndColoured();
+    QCOMPARE(plain.second, 0);
+    QTest::mouseClick(aids.DopplerBox, Qt::LeftButton);
+    QVERIFY(state_->Aids.Doppler);
+    QVERIFY(aids.DopplerLegend->isVisible());
+    const auto doppler = litAndColoured();
+    QCOMPARE(doppler.first, plain.first);
+    QVERIFY2(doppler.second > plain.first / 4, qPrintable(QString::number(doppler.second)));
+
+    QTest::mouseClick(aids.SlitBox, Qt::LeftButton);
+    QVERIFY(state_->Aids.Slit);
+    QVERIFY(aids.SlitDiagram->isVisible());
+    QVERIFY(!aids.SlitDiagram->pixmap().isNull());
+    QCOMPARE(aids.SlitTitle->text(), QtText(TextId::SlitTitleMeasured));
+    QTest::mouseClick(aids.DeprojectBox, Qt::LeftButton);
+    QCOMPARE(aids.SlitTitle->text(), QtText(TextId::SlitTitleDeprojected));
+    form_->ScrollBar2->setValue(0);
+    aids.Handlers().RefreshPanel();
+    QCOMPARE(aids.SlitTitle->text(), QtText(TextId::SlitFaceOn));
+  }
+
+  // The probe follows a press on the curve and the bar keys there; the data set's source is
+  // named beneath.
+  void probeOnTheCurve() {
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    QCOMPARE(aids.ProbeLabel->text(), QtText(TextId::ProbeHint));
+    QVERIFY(aids.SourceLabel->text().isEmpty());
+    aids.DataBox->setCurrentIndex(2);
+    emit aids.DataBox->activated(2);
+    QVERIFY(state_->Aids.Data == TeachingAids::DataSet::Ngc3198);
+    QVERIFY(aids.SourceLabel->text().contains(QStringLiteral("SPARC")));
+    QTest::mouseClick(aids.Curve, Qt::LeftButton, {}, QPoint(aids.Curve->width() / 2, 80));
+    const double pressed = state_->Aids.ProbeKpc;
+    QVERIFY2(pressed > 5 && pressed < 40, qPrintable(QString::number(pressed)));
+    QVERIFY(aids.ProbeLabel->text().contains(QStringLiteral("kpc")));
+    aids.Curve->setFocus();
+    QTest::keyClick(aids.Curve, Qt::Key_Right);
+    QVERIFY(state_->Aids.ProbeKpc > pressed);
+    QTest::keyClick(aids.Curve, Qt::Key_Home);
+    QCOMPARE(state_->Aids.ProbeKpc, kMinProbeKpc);
   }
 };
 

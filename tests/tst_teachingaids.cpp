@@ -8,6 +8,7 @@
 #include <numbers>
 #include <set>
 
+#include "aidsruns.h"
 #include "galaxyfixture.h"
 #include "model/animation.h"
 #include "model/frameglyphs.h"
@@ -24,39 +25,8 @@ using namespace sternwirbel;
 
 namespace {
 
-enum Law { Dark, NoDark, Rigid };
-
 constexpr int kSeed = 5;
 constexpr int kCapturedFrame = 6;
-
-// Starts the law and returns the drawing area as frame `frame` showed it; the run then ends.
-Raster RunToFrame(GalaxyFixture& galaxy, Law law, int frame) {
-  Raster shown(kDrawingAreaSize, kDrawingAreaSize);
-  const int start = galaxy.host.flushes;
-  galaxy.host.onFlush = [&](int flush) {
-    if (flush - start != frame) return;
-    shown.Draw(0, 0, galaxy.host.screen);
-    galaxy.host.Post([&] { RequestEnd(*galaxy.state); });
-  };
-  if (law == Rigid)
-    StartRigidRotation(*galaxy.state, galaxy.host);
-  else
-    StartDifferentialRotation(
-        *galaxy.state, galaxy.host,
-        law == Dark ? RotationLaw::WithDarkMatter : RotationLaw::WithoutDarkMatter);
-  galaxy.host.onFlush = nullptr;
-  galaxy.state->StopRequested = false;
-  return shown;
-}
-
-// The pixel of record j in frame n by the formulas as written.
-ScreenPoint FormulaPoint(const GalaxyState& state, Law law, int j, int frame) {
-  const formula::Offsets offsets =
-      law == Rigid
-          ? formula::RigidOffsets(state, j, (frame - 1) * state.Speed * kRigidTurnPerSpeedUnit)
-          : formula::DifferentialOffsets(state, j, ElapsedValue(state.Speed, frame));
-  return {300 + Round(offsets.x), 300 - Round(offsets.y)};
-}
 
 // The pixels a glyph of kind covers at `at`.
 std::vector<QPoint> GlyphPixels(ScreenPoint at, int kind) {

@@ -203,6 +203,18 @@
         <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
         <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
     </message>
+    <message id="SlitTitleMeasured">
+        <source>Spalt: Geschwindigkeit entlang der Sichtlinie über dem Ort</source>
+        <extracomment>Title of the slit's position-velocity diagram.</extracomment>
+    </message>
+    <message id="SlitTitleDeprojected">
+        <source>Spalt: Rotationsgeschwindigkeit (durch sin i geteilt) über dem Abstand</source>
+        <extracomment>Title of the slit's diagram when its speeds are divided by sin(inclination); the law's curve is drawn beside the points.</extracomment>
+    </message>
+    <message id="SlitFaceOn">
+        <source>Von vorn gesehen (Inklination 0°) bewegt sich kein Stern entlang der Sichtlinie: So lässt sich keine Rotation messen. Neigen Sie die Scheibe.</source>
+        <extracomment>Title of the slit's diagram at inclination 0.</extracomment>
+    </message>
     <message id="Projector">
         <source>Projektorfarben</source>
         <extracomment>Switch: dark stars on a light ground.</extracomment>

@@ -253,6 +253,21 @@
         <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
         <translation>Click on the curve or use the arrow keys to measure at a distance.</translation>
     </message>
+    <message id="SlitTitleMeasured">
+        <source>Spalt: Geschwindigkeit entlang der Sichtlinie über dem Ort</source>
+        <extracomment>Title of the slit's position-velocity diagram.</extracomment>
+        <translation>Slit: speed along the line of sight against position</translation>
+    </message>
+    <message id="SlitTitleDeprojected">
+        <source>Spalt: Rotationsgeschwindigkeit (durch sin i geteilt) über dem Abstand</source>
+        <extracomment>Title of the slit's diagram when its speeds are divided by sin(inclination); the law's curve is drawn beside the points.</extracomment>
+        <translation>Slit: rotation speed (divided by sin i) against distance</translation>
+    </message>
+    <message id="SlitFaceOn">
+        <source>Von vorn gesehen (Inklination 0°) bewegt sich kein Stern entlang der Sichtlinie: So lässt sich keine Rotation messen. Neigen Sie die Scheibe.</source>
+        <extracomment>Title of the slit's diagram at inclination 0.</extracomment>
+        <translation>Seen face-on (inclination 0°), no star moves along the line of sight, so no rotation can be measured. Tilt the disc.</translation>
+    </message>
     <message id="Projector">
         <source>Projektorfarben</source>
         <extracomment>Switch: dark stars on a light ground.</extracomment>

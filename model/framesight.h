@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "model/checkedmath.h"
+#include "model/screenpoint.h"
+#include "model/startable.h"
+#include "model/tcolor.h"
+
+namespace sternwirbel {
+
+// How a frame turns the stars' motion into what an observer measures (lineofsight.h prepares
+// it from the state and the Doppler colours): the line-of-sight speed of a star in km/s is its
+// in-plane vertical velocity in pixels per unit of the frame's motion (elapsed value f, or
+// radian of the rigid turn), times the run's angular speed where the law has one, times
+// kmPerSecondPerPixelSpeed.
+struct SightScale {
+  double kmPerSecondPerPixelSpeed = 0;  // sin(inclination) and the units folded in
+  // The Doppler colours, or none: a palette's rest entry, steps -maxStep..maxStep around it.
+  const Pixel* restColour = nullptr;
+  int maxStep = 0;
+  double stepsPerKmPerSecond = 0;
+  // The slit: rows slitTop..slitBottom-1 of the drawing area; empty for none.
+  int slitTop = 0;
+  int slitBottom = 0;
+  double kpcPerPixel = 0;
+  double rowFactor = 1;  // what MapToScreen multiplies the star's y by: its row is 300 - Round(y f)
+};
+
+// What the frame last composed showed along the line of sight. Filled on the frame path while
+// the aids ask for it; fixed capacity, so nothing is allocated.
+struct FrameSight {
+  static constexpr int kCapacity = StarTable::kLastIndex;
+
+  // The colour of every glyph of the frame, in plotting order, while Doppler colours are on.
+  std::array<Pixel, kCapacity> Colours;
+
+  // Every star of the frame that lies in the slit's rows: its place along the slit (kpc from
+  // the centre, negative left) and its line-of-sight speed (km/s, negative towards the viewer).
+  struct SlitPoint {
+    float kpc;
+    float kmPerSecond;
+  };
+  std::array<SlitPoint, kCapacity> Slit;
+  int SlitCount = 0;
+  // Whether Slit belongs to the frame on show: false until a frame is composed with the slit on.
+  bool SlitCollected = false;
+  double SinInclination = 0;  // of that frame
+
+  void AddSlitPoint(double kpc, double kmPerSecond) {
+    if (SlitCount < kCapacity)
+      Slit[static_cast<std::size_t>(SlitCount++)] = {static_cast<float>(kpc),
+                                                     static_cast<float>(kmPerSecond)};
+  }
+};
+
+// A star of a frame: its place in pixels from the centre before the inclination (x; y as the
+// frame path maps it, see rowFactor) and its in-plane vertical velocity per unit of the motion.
+struct StarInSight {
+  double x;
+  double y;
+  double vy;
+};
+
+// Stars first..end-1 (0-based, in plotting order), as star(i) gives them, into sight as scale
+// asks, at a line-of-sight speed of vy x kmPerSecondPerPixelSpeed.
+template <class Star>
+[[gnu::always_inline]] inline void ObserveStars(std::size_t first, std::size_t end,
+                                                double kmPerSecondPerPixelSpeed,
+                                                const SightScale& scale, FrameSight& sight,
+                                                Star&& star) {
+  const bool colouring = scale.restColour != nullptr;
+  const bool slit = scale.slitBottom > scale.slitTop;
+  const double maxStep = scale.maxStep;
+  for (std::size_t i = first; i < end; ++i) {
+    const StarInSight at = star(i);
+    const double speed = at.vy * kmPerSecondPerPixelSpeed;
+    if (colouring) {
+      const double step = std::clamp(speed * scale.stepsPerKmPerSecond, -maxStep, maxStep);
+      sight.Colours[i] = scale.restColour[Round(step)];
+    }
+    if (slit) {
+      const int row = ScreenCentre - Round(scale.rowFactor * at.y);
+      if (row >= scale.slitTop && row < scale.slitBottom) [[unlikely]]
+        sight.AddSlitPoint(at.x * scale.kpcPerPixel, speed);
+    }
+  }
+}
+
+}  // namespace sternwirbel
