@@ -21,6 +21,7 @@
 #include "resources/qttext.h"
 #include "model/viewcolours.h"
 #include "ui/barkeyfilter.h"
+#include "ui/colors.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
@@ -127,7 +128,13 @@ void AidsPanel::CreateWidgets() {
   frame->setContentsMargins(1, 1, 1, 1);
   scroll_ = Named(new QScrollArea, "AidsScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
+  // The groups keep the size their parts ask for, wrapped texts included, and the area
+  // scrolls over them: a layout squeezed into the area would squeeze the diagrams.
+  scroll_->setWidgetResizable(false);
+  QPalette face = scroll_->viewport()->palette();
+  face.setColor(QPalette::Window, QColorFromTColor(kPanelColor));
+  scroll_->viewport()->setPalette(face);
+  scroll_->viewport()->setAutoFillBackground(true);
   frame->addWidget(scroll_);
   // The panel's face under the groups, whatever the style gives a scroll area.
   auto* content = new PanelWidget(nullptr, kPanelColor);
@@ -216,6 +223,7 @@ void AidsPanel::CreateWidgets() {
   groups_->addStretch();
 
   scroll_->setWidget(content);
+  content_ = content;
   ShowObserving(state_.Aids);
   PlacePanel();
   Panel->hide();
@@ -235,6 +243,7 @@ void AidsPanel::PlacePanel() {
     Panel->setGeometry(kBelowCorner.x(), kBelowCorner.y(), room.width() - 2 * kMargin,
                        std::max(room.height() - kBelowCorner.y() - kMargin, 0));
   }
+  FitContent();
 }
 
 void AidsPanel::Connect() {
@@ -347,12 +356,18 @@ void AidsPanel::ShowProjector(bool on) {
   form_.PaintBox1->SetProjectorColours(on);
 }
 
+void AidsPanel::FitContent() {
+  content_->adjustSize();
+}
+
 void AidsPanel::SetClockText(const std::string& text) {
   ClockLabel->setText(QString::fromStdString(text));
+  FitContent();
 }
 
 void AidsPanel::SetCurveTitle(const std::string& text) {
   CurveTitle->setText(QString::fromStdString(text));
+  FitContent();
 }
 
 void AidsPanel::ShowRaster(QLabel* label, QImage& image, const Raster& raster) {
@@ -387,6 +402,7 @@ void AidsPanel::ShowObserving(const TeachingAids& aids) {
                                                         SlitDiagram})
     part->setEnabled(aids.Slit);
   SlitDiagram->setVisible(aids.Slit);
+  FitContent();
 }
 
 void AidsPanel::ShowDataSet(TeachingAids::DataSet data) {
@@ -406,6 +422,7 @@ void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
       SourceLabel->setVisible(!text.empty());
       break;
   }
+  FitContent();
 }
 
 void AidsPanel::CopyLesson(const Lesson& lesson) {

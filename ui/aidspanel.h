@@ -97,6 +97,9 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QImage curveImage_;
   QImage slitImage_;
   QImage legendImage_;
+  // The groups' size follows their texts, which change while the panel is open.
+  void FitContent();
   QScrollArea* scroll_ = nullptr;
+  QWidget* content_ = nullptr;
   QBoxLayout* groups_ = nullptr;
 };
