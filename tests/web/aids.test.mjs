@@ -18,17 +18,22 @@ import { at } from './lib/layout.mjs';
 import { colorAt } from './lib/picture.mjs';
 import { generate, startPaused } from './lib/session.mjs';
 
-// The aids' controls, in the free area below the drawing area: centres in the page's pixels.
+// The aids' switch in the free area below the drawing area: its centre in the page's pixels.
 const aidsAt = {
   lehrhilfen: { x: 68, y: 626 }, // (8, 616), 120 x 20
-  copyLink: { x: 104, y: 874 }, // AidsPanel (8, 640) + CopyLink (16, 222), 160 x 25
-  savePicture: { x: 104, y: 836 }, // AidsPanel + SavePicture (16, 184)
 };
+// The centre of a control of the panel, where the page lays it out.
+async function centreOf(page, id) {
+  return page.$eval(`#${id}`, (node) => {
+    const box = node.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+}
 const kMarkColor = 0xff8000; // $000080FF as the canvas reads it back
-// With the panel open the window's content reaches to (1094, 902): a viewport of that size
+// With the panel open the window's content reaches to (1094, 1058): a viewport of that size
 // shows it at scale 1, so layout points are page points and the drawing area's pixels are
 // exact, as the default viewport does with the panel closed.
-const kAidsViewport = { width: 1094, height: 902 };
+const kAidsViewport = { width: 1094, height: 1058 };
 const kDefaults = { count: '7000', inclination: '0' };
 
 function withQuery(query) {
@@ -150,7 +155,7 @@ describe('teaching aids on the page', () => {
     const page = await openProgram(chromium.browser, { url: withQuery('sterne=9000&lehrhilfen=1&speiche=45'), viewport: kAidsViewport });
     await click(page, at.zurSimulation);
     await waitUntilShown(page, 'Panel7', false);
-    await click(page, aidsAt.copyLink);
+    await click(page, await centreOf(page, 'CopyLink'));
     await page.waitForFunction(() => globalThis.sternwirbelStatus.copiedLink !== undefined, { timeout: kStepTimeoutMs });
     const link = (await programStatus(page)).copiedLink;
     assert.equal(link, withQuery('sterne=9000&schaerfe=26&inklination=0&geschwindigkeit=40&lehrhilfen=1&projektor=0&speiche=45'));
@@ -165,7 +170,7 @@ describe('teaching aids on the page', () => {
     await click(page, (await pageMapping(page))(aidsAt.lehrhilfen));
     await waitUntilShown(page, 'AidsPanel');
     const open = await contentBox(page);
-    assert.ok(Math.abs(open.width - 1094) < 1 && Math.abs(open.height - 902) < 1, JSON.stringify(open));
+    assert.ok(Math.abs(open.width - 1094) < 1 && Math.abs(open.height - 1058) < 1, JSON.stringify(open));
     await closeProgram(page);
   });
 
@@ -177,7 +182,7 @@ describe('teaching aids on the page', () => {
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
     await generate(page);
     const shown = await drawingArea(page);
-    await click(page, aidsAt.savePicture);
+    await click(page, await centreOf(page, 'SavePicture'));
     const file = path.join(folder, 'sternwirbel.png');
     for (const deadline = Date.now() + kStepTimeoutMs; !fs.existsSync(file) && Date.now() < deadline; )
       await sleep(50);

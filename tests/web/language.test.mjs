@@ -165,10 +165,10 @@ describe('every caption', () => {
       await waitUntilShown(page, 'AidsPanel');
       const measured = await page.evaluate(() => {
         const canvas = document.createElement('canvas').getContext('2d');
-        // Texts that wrap are measured by the panel's bounds below.
-        const captions = [...document.querySelectorAll('#Form1 [data-text], #Form1 button, #AidsPanel .label')]
+        // The panel's labels take the size of their texts; the panel's bounds measure them below.
+        const captions = [...document.querySelectorAll('#Form1 [data-text], #Form1 button')]
           .filter((node) => node.textContent.trim() !== '' && !node.closest('#Image2') &&
-            !node.classList.contains('wrap'));
+            !(node.closest('#AidsPanel') && node.classList.contains('label')));
         return captions.map((node) => {
           const box = node;
           const style = getComputedStyle(box);
@@ -193,9 +193,8 @@ describe('every caption', () => {
       const ids = measured.map((caption) => caption.id);
       for (const id of ['Label1', 'Button3', 'Button7', 'Button8', 'Label2', 'Label4', 'Label5', 'Label6',
         'Label7', 'Button1', 'Label3', 'Button6', 'Button4', 'Button5', 'Button2', 'Button9',
-        'AidsSwitch', 'SpokeLabel', 'ClearSpoke', 'Step', 'Projector', 'SavePicture',
-        'CopyLink', 'MotionHeading', 'ObservingHeading', 'ComparingHeading', 'OutputHeading',
-        'Doppler', 'Slit', 'SlitWidthLabel', 'Deproject', 'DataLabel'])
+        'AidsSwitch', 'ClearSpoke', 'Step', 'Projector', 'SavePicture', 'CopyLink', 'Doppler',
+        'Slit', 'Deproject'])
         assert.ok(ids.includes(id), `${id} measured`);
       const tooBig = measured.filter((caption) => caption.width > caption.room.width || caption.height > caption.room.height);
       assert.deepEqual(tooBig, [], 'captions larger than their controls');
@@ -207,9 +206,9 @@ describe('every caption', () => {
         const panel = document.getElementById('AidsPanel').getBoundingClientRect();
         const inside = (box, frame) => box.left >= frame.left - 0.5 && box.right <= frame.right + 0.5 &&
           box.top >= frame.top - 0.5 && box.bottom <= frame.bottom + 0.5;
-        return [...document.querySelectorAll('#AidsPanel .group > *, #AidsPanel .group')]
+        return [...document.querySelectorAll('#AidsPanel .group > *, #AidsPanel .group, #AidsPanel .label')]
           .filter((node) => node.getClientRects().length > 0)
-          .filter((node) => !inside(node.getBoundingClientRect(), panel) ||
+          .filter((node) => !inside(node.getBoundingClientRect(), panel) || node.scrollWidth > node.clientWidth + 1 ||
             (node.parentElement.classList.contains('group') &&
              !inside(node.getBoundingClientRect(), node.parentElement.getBoundingClientRect())))
           .map((node) => node.id || node.className);
