@@ -57,6 +57,9 @@ describe('teaching aids on the page', () => {
     { query: 'sterne=11000&lehrhilfen=1&speiche=45&start=dm', count: '11000', aids: true, spoke: '45', start: true },
     { query: 'inklination=30&start=starr', inclination: '30', start: true },
     { query: 'projektor=1&start=ohne', start: true, projector: true },
+    { query: 'sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm', count: '11000', inclination: '60', aids: true, start: true, observing: { Doppler: 'true', Slit: 'true' } },
+    { query: 'lehrhilfen=1&messdaten=ngc3198', aids: true, data: '2' },
+    { query: 'lehrhilfen=1&messdaten=milchstrasse&doppler=0', aids: true, data: '1', observing: { Doppler: 'false', Slit: 'false' } },
   ];
   for (const row of good) {
     it(`the link ${row.query}`, async () => {
@@ -73,6 +76,9 @@ describe('teaching aids on the page', () => {
       }
       assert.equal(await isShown(page, 'AidsPanel'), row.aids === true);
       if (row.spoke) assert.equal(await textOf(page, 'SpokeBox'), row.spoke);
+      for (const [id, pressed] of Object.entries(row.observing ?? {}))
+        assert.equal(await page.$eval(`#${id}`, (node) => node.getAttribute('aria-pressed')), pressed, id);
+      if (row.data) assert.equal(await page.$eval('#DataBox', (node) => node.value), row.data);
       if (row.projector) {
         const picture = await drawingArea(page);
         assert.equal(colorAt(picture, 2, 2), 0xffffff, 'a white ground');
@@ -91,6 +97,9 @@ describe('teaching aids on the page', () => {
     { query: 'speiche=360', named: 'speiche', range: '0 bis 359' },
     { query: 'projektor=2', named: 'projektor', range: '0 oder 1' },
     { query: 'start=jetzt', named: 'start', range: 'dm, ohne oder starr' },
+    { query: 'doppler=ja', named: 'doppler', range: '0 oder 1' },
+    { query: 'spalt=2', named: 'spalt', range: '0 oder 1' },
+    { query: 'messdaten=andromeda', named: 'messdaten', range: 'keine, milchstrasse oder ngc3198' },
     { query: 'sterne=5000&farbe=rot', named: 'farbe', range: 'sterne, schaerfe' },
   ];
   for (const row of bad) {

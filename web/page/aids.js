@@ -119,7 +119,9 @@
     showProjector(on) {
       element('Projector').setAttribute('aria-pressed', String(on));
     },
-    showObserving(doppler, slit, slitWidth, deprojected) {
+    // The program passes its switches as numbers 0 and 1.
+    showObserving(dopplerOn, slitOn, slitWidth, deprojectedOn) {
+      const [doppler, slit, deprojected] = [dopplerOn, slitOn, deprojectedOn].map(Boolean);
       element('Doppler').setAttribute('aria-pressed', String(doppler));
       element('DopplerLegend').classList.toggle('hidden', !doppler);
       element('Slit').setAttribute('aria-pressed', String(slit));
