@@ -358,6 +358,8 @@ void AidsPanel::ShowProjector(bool on) {
 
 void AidsPanel::FitContent() {
   content_->adjustSize();
+  // The panel's face reaches to the area's edges where the groups need less room.
+  content_->resize(content_->size().expandedTo(scroll_->viewport()->size()));
 }
 
 void AidsPanel::SetClockText(const std::string& text) {
