@@ -8,10 +8,12 @@
 #include <utility>
 
 #include "benchgalaxy.h"
+#include "handlers/aidhandlers.h"
 #include "model/animation.h"
 #include "model/composeframe.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
+#include "model/slitdiagram.h"
 #include "model/teachingaids.h"
 #include "model/vectorstate.h"
 #include "support/formulaframes.h"
@@ -84,6 +86,41 @@ void BM_DifferentialFrameAids(benchmark::State& bench) {
     galaxy.Frames.PlotDifferential(galaxy, f, glyphs);
     AfterStarsPlotted(galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
   });
+}
+
+// The same frame with the observing aids: every star in its Doppler colour and the slit's
+// stars collected for its diagram, at the bench galaxy's 30 degrees. Against
+// BM_DifferentialFrameAids<false>, what watching the line of sight costs a frame. The slit's
+// diagram itself is drawn by the panel's refresh, a few times a second: BM_SlitDiagram.
+template <bool kDoppler, bool kSlit>
+void BM_DifferentialFrameObserving(benchmark::State& bench) {
+  MeasureComposedFrames(bench, [](GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
+    galaxy.Aids.Shown = true;
+    galaxy.Aids.Doppler = kDoppler;
+    galaxy.Aids.Slit = kSlit;
+    const double f = ElapsedValue(galaxy.Speed, n);
+    galaxy.Frames.PlotDifferential(galaxy, f, glyphs);
+    AfterStarsPlotted(galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
+  });
+}
+
+// The slit's position-velocity diagram of the frame last observed, as the panel draws it.
+void BM_SlitDiagram(benchmark::State& bench) {
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  galaxy->Aids.Shown = true;
+  galaxy->Aids.Slit = true;
+  NullHost host;
+  ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) {
+    const double f = ElapsedValue(galaxy->Speed, kFirstFrame);
+    galaxy->Frames.PlotDifferential(*galaxy, f, glyphs);
+    AfterStarsPlotted(*galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
+  });
+  Raster diagram(AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(DrawSlitDiagram(*galaxy, diagram).faceOn);
+    benchmark::DoNotOptimize(std::as_const(diagram).Bits());
+  }
+  SetStars(bench, *galaxy);
 }
 
 void BM_DifferentialFrameFormula(benchmark::State& bench) {
@@ -173,6 +210,10 @@ void BM_Generation(benchmark::State& bench) {
 BENCHMARK(BM_DifferentialFrame) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameAids<false>) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameAids<true>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<true, true>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<true, false>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<false, true>) STAR_COUNTS;
+BENCHMARK(BM_SlitDiagram) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameFormula) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameFormulaDirtyUpper) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameQPainter) STAR_COUNTS;

@@ -2,7 +2,9 @@
 //  - display frames (requestAnimationFrame ticks counted in the page) that bring a new picture
 //    (the page's flush count moved since the tick before), over 10 s of an 11000-star run of
 //    "mit Dunkler Materie", in a 1920 x 1080 viewport,
-//    at the machine's speed and with the CPU throttled 4 times (a cheap laptop);
+//    at the machine's speed and with the CPU throttled 4 times (a cheap laptop), then the same
+//    two with the observing aids on (Doppler colours and the slit, at 60 degrees), started by a
+//    lesson link;
 //  - one differential frame's cost in a browser build of bench/framecost.cpp;
 //  - time from the start of loading to the info page (ready), from the file system.
 // Usage: node bench/webbench.mjs page SITE        frame rates and load time
@@ -22,22 +24,28 @@ const kSettleMs = 1000;
 const kLoads = 7;
 const kProjector = { width: 1920, height: 1080, deviceScaleFactor: 1 };
 const kSlowLaptopThrottling = 4;
+// The observing aids' lesson: the run starts by itself, so the page opens at the projector's size.
+const kObservingLesson = 'sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm';
 
-async function frameRate(browser, cpuThrottlingRate) {
+async function frameRate(browser, cpuThrottlingRate, observing) {
   const page = await openProgram(browser, {
     seed: 2026,
+    url: observing ? `${siteFileUrl()}?${kObservingLesson}` : siteFileUrl(),
+    viewport: observing ? kProjector : undefined,
     prepare: async (tab) => {
       const session = await tab.createCDPSession();
       await session.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottlingRate });
     },
   });
-  // Generated in the tests' viewport, where layout points are page points, then fitted to the
-  // projector's.
-  await generate(page, { densityKeys: ['End'] });
-  await page.setViewport(kProjector);
-  await page.waitForFunction((width) => document.getElementById('Form1').getBoundingClientRect().width > width,
-    { timeout: 10000 }, kClientSize.width);
-  await click(page, (await pageMapping(page))(at.mitDunklerMaterie));
+  if (!observing) {
+    // Generated in the tests' viewport, where layout points are page points, then fitted to
+    // the projector's.
+    await generate(page, { densityKeys: ['End'] });
+    await page.setViewport(kProjector);
+    await page.waitForFunction((width) => document.getElementById('Form1').getBoundingClientRect().width > width,
+      { timeout: 10000 }, kClientSize.width);
+    await click(page, (await pageMapping(page))(at.mitDunklerMaterie));
+  }
   await waitForFlushes(page, 1);
   await sleep(kSettleMs);
   // A display frame brings a new picture when the program has put one on the canvas since the
@@ -94,10 +102,11 @@ try {
     console.log(await frameCost(browser));
   } else {
     process.env.STERNWIRBEL_SITE = target;
-    for (const throttling of [1, kSlowLaptopThrottling]) {
-      const rate = await frameRate(browser, throttling);
+    for (const observing of [false, true]) for (const throttling of [1, kSlowLaptopThrottling]) {
+      const rate = await frameRate(browser, throttling, observing);
       const cpu = throttling === 1 ? 'CPU as it is' : `CPU throttled ${throttling}x`;
-      console.log(`display frames with a new picture, ${kProjector.width} x ${kProjector.height}, ${cpu}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.fresh} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.fresh / rate.ticks).toFixed(1)} %; ${rate.flushes} pictures put on the canvas)`);
+      const aids = observing ? ', Doppler colours and the slit' : '';
+      console.log(`display frames with a new picture, ${kProjector.width} x ${kProjector.height}, ${cpu}${aids}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.fresh} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.fresh / rate.ticks).toFixed(1)} %; ${rate.flushes} pictures put on the canvas)`);
     }
     const times = await loadTimes(browser);
     console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);

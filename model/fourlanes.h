@@ -42,6 +42,7 @@ struct FourInts {
 
 STERNWIRBEL_LANE_OP FourDoubles Splat(double value) { return {_mm256_set1_pd(value)}; }
 STERNWIRBEL_LANE_OP FourDoubles Load(const double* from) { return {_mm256_loadu_pd(from)}; }
+STERNWIRBEL_LANE_OP void Store(double* to, FourDoubles a) { _mm256_storeu_pd(to, a.v); }
 STERNWIRBEL_LANE_OP FourDoubles Add(FourDoubles a, FourDoubles b) {
   return {_mm256_add_pd(a.v, b.v)};
 }
@@ -92,6 +93,10 @@ STERNWIRBEL_LANE_OP FourInts ShiftLeft(FourInts a) {
 }
 // The sign bits of the four lanes, lane i as bit i.
 STERNWIRBEL_LANE_OP int SignBits(FourInts a) { return _mm_movemask_ps(_mm_castsi128_ps(a.v)); }
+// table[index] lane by lane. REQUIRES: every index within the table.
+STERNWIRBEL_LANE_OP FourInts Gather(const std::int32_t* table, FourInts index) {
+  return {_mm_i32gather_epi32(table, index.v, 4)};
+}
 
 #else  // WebAssembly: two 128-bit halves of two doubles each
 
@@ -109,6 +114,10 @@ STERNWIRBEL_LANE_OP FourDoubles Splat(double value) {
 }
 STERNWIRBEL_LANE_OP FourDoubles Load(const double* from) {
   return {wasm_v128_load(from), wasm_v128_load(from + 2)};
+}
+STERNWIRBEL_LANE_OP void Store(double* to, FourDoubles a) {
+  wasm_v128_store(to, a.low);
+  wasm_v128_store(to + 2, a.high);
 }
 STERNWIRBEL_LANE_OP FourDoubles Add(FourDoubles a, FourDoubles b) {
   return {wasm_f64x2_add(a.low, b.low), wasm_f64x2_add(a.high, b.high)};
@@ -154,6 +163,10 @@ STERNWIRBEL_LANE_OP FourInts ShiftLeft(FourInts a) {
   return {wasm_i32x4_shl(a.v, kBits)};
 }
 STERNWIRBEL_LANE_OP int SignBits(FourInts a) { return static_cast<int>(wasm_i32x4_bitmask(a.v)); }
+STERNWIRBEL_LANE_OP FourInts Gather(const std::int32_t* table, FourInts index) {
+  return {wasm_i32x4_make(table[wasm_i32x4_extract_lane(index.v, 0)], table[wasm_i32x4_extract_lane(index.v, 1)],
+                          table[wasm_i32x4_extract_lane(index.v, 2)], table[wasm_i32x4_extract_lane(index.v, 3)])};
+}
 
 #endif
 

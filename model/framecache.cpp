@@ -71,6 +71,134 @@ STERNWIRBEL_FOUR_LANES int PlotStillFourAtATime(const double* x, const double* y
   }
   return static_cast<int>(k);
 }
+
+// What ObserveStars does, four stars at a time: the scale's constants as lanes.
+struct FourSightScale {
+  bool colouring;
+  bool slit;
+  lanes::FourDoubles speedFactor;  // km/s per pixel speed, the run's angular speed folded in
+  lanes::FourDoubles stepsPerKmPerSecond;
+  lanes::FourDoubles rowFactor;
+  lanes::FourDoubles kpcPerPixel;
+  lanes::FourInts minStep;
+  lanes::FourInts maxStep;
+  // A star's rounded rowFactor y, r, lies in the slit's rows top..bottom-1 (row 300 - r) when
+  // r - lowestInSlit and highestInSlit - r are both not negative.
+  lanes::FourInts lowestInSlit;
+  lanes::FourInts highestInSlit;
+};
+
+STERNWIRBEL_FOUR_LANES FourSightScale FourLanesOf(const SightScale& scale, double speedFactor) {
+  using namespace lanes;
+  return {scale.restColour != nullptr,
+          scale.slitBottom > scale.slitTop,
+          Splat(speedFactor),
+          Splat(scale.stepsPerKmPerSecond),
+          Splat(scale.rowFactor),
+          Splat(scale.kpcPerPixel),
+          Splat(static_cast<std::int32_t>(-scale.maxStep)),
+          Splat(static_cast<std::int32_t>(scale.maxStep)),
+          Splat(static_cast<std::int32_t>(ScreenCentre + 1 - scale.slitBottom)),
+          Splat(static_cast<std::int32_t>(ScreenCentre - scale.slitTop))};
+}
+
+// Stars k..k+3 at (y, in-plane vertical velocity vy) into sight as ObserveStars puts them: their
+// Doppler colours, and, as bits 0..3 of *inSlit, the lanes whose row lies in the slit. False,
+// with nothing written, when a lane is out of the rounding's range: the scalar way then takes
+// over and raises the range error Round raises. Clamping the rounded step equals rounding the
+// clamped one, the bounds being whole.
+[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline bool ObserveFour(
+    const FourSightScale& four, const SightScale& scale, std::size_t k, lanes::FourDoubles y,
+    lanes::FourDoubles vy, FrameSight& sight, int* inSlit) {
+  using namespace lanes;
+  const FourDoubles step = Mul(Mul(vy, four.speedFactor), four.stepsPerKmPerSecond);
+  const FourDoubles row = Mul(four.rowFactor, y);
+  if (!AllWithin(step, row, 2147483647.0)) return false;
+  if (four.colouring) {
+    // Pixels are 32-bit words, signed or not alike to the vector unit.
+    const FourInts steps = Min(Max(RoundToInts(step), four.minStep), four.maxStep);
+    Store(reinterpret_cast<std::int32_t*>(sight.Colours.data() + k),
+          Gather(reinterpret_cast<const std::int32_t*>(scale.restColour), steps));
+  }
+  *inSlit = 0;
+  if (four.slit) {
+    const FourInts r = RoundToInts(row);
+    *inSlit = ~SignBits(Or(Sub(r, four.lowestInSlit), Sub(four.highestInSlit, r))) & 0xF;
+  }
+  return true;
+}
+
+// The lanes set in inSlit (bits 0..3) as slit points, in lane order, at (x, vy) as ObserveStars
+// adds them. Without a branch on the lanes: a star lies in the slit or not at random, and a
+// mispredicted branch a star cost more than the whole point. Every lane's point is written at
+// the next free place and only those in the slit are counted, so the places written lie below
+// the star's own index: inside the table, however many stars are in the slit.
+[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline void AddSlitPoints(
+    const FourSightScale& four, lanes::FourDoubles x, lanes::FourDoubles vy, int inSlit,
+    FrameSight& sight) {
+  using namespace lanes;
+  alignas(32) double kpc[4];
+  alignas(32) double speed[4];
+  Store(kpc, Mul(x, four.kpcPerPixel));
+  Store(speed, Mul(vy, four.speedFactor));
+  int count = sight.SlitCount;
+  for (int lane = 0; lane < 4; ++lane) {
+    sight.Slit[static_cast<std::size_t>(count)] = {static_cast<float>(kpc[lane]),
+                                                   static_cast<float>(speed[lane])};
+    count += (inSlit >> lane) & 1;
+  }
+  sight.SlitCount = count;
+}
+
+// Observes stars first..end-1 turned on their ellipses (see PlotTurnedFourAtATime), as
+// ObserveStars with x = x0 cos + xq sin, y = y0 cos + yq sin, vy = yq cos - y0 sin. Returns the
+// first star not observed, for the scalar way.
+STERNWIRBEL_FOUR_LANES std::size_t ObserveTurnedFourAtATime(
+    const double* x0, const double* xq, const double* y0, const double* yq, std::size_t first,
+    std::size_t end, double cosTurn, double sinTurn, double speedFactor, const SightScale& scale,
+    FrameSight& sight) {
+  using namespace lanes;
+  const FourSightScale four = FourLanesOf(scale, speedFactor);
+  const FourDoubles c = Splat(cosTurn);
+  const FourDoubles s = Splat(sinTurn);
+  std::size_t k = first;
+  for (; k + 4 <= end; k += 4) {
+    const FourDoubles y0k = Load(y0 + k);
+    const FourDoubles yqk = Load(yq + k);
+    int inSlit;
+    if (!ObserveFour(four, scale, k, Add(Mul(y0k, c), Mul(yqk, s)), Sub(Mul(yqk, c), Mul(y0k, s)),
+                     sight, &inSlit))
+      break;
+    if (four.slit) {
+      const FourDoubles x = Add(Mul(Load(x0 + k), c), Mul(Load(xq + k), s));
+      AddSlitPoints(four, x, Sub(Mul(yqk, c), Mul(y0k, s)), inSlit, sight);
+    }
+  }
+  return k;
+}
+
+// Observes stars 0..count-1 of the rigid disc (see PlotRotatedFourAtATime), as ObserveStars with
+// x = vy = a cos - b sin, y = a sin + b cos.
+STERNWIRBEL_FOUR_LANES std::size_t ObserveRotatedFourAtATime(const double* a, const double* b,
+                                                            std::size_t count, double cosPhi,
+                                                            double sinPhi, double speedFactor,
+                                                            const SightScale& scale,
+                                                            FrameSight& sight) {
+  using namespace lanes;
+  const FourSightScale four = FourLanesOf(scale, speedFactor);
+  const FourDoubles c = Splat(cosPhi);
+  const FourDoubles s = Splat(sinPhi);
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const FourDoubles ak = Load(a + k);
+    const FourDoubles bk = Load(b + k);
+    const FourDoubles u = Sub(Mul(ak, c), Mul(bk, s));
+    int inSlit;
+    if (!ObserveFour(four, scale, k, Add(Mul(ak, s), Mul(bk, c)), u, sight, &inSlit)) break;
+    if (four.slit) AddSlitPoints(four, u, u, inSlit, sight);
+  }
+  return k;
+}
 #endif
 
 // The weights of the differential law as one value, to tell whether a list of turns is still
@@ -187,9 +315,16 @@ void FrameCache::ObserveDifferential(const GalaxyState& state, double f, const S
                          static_cast<double>(state.NoDarkWeight) * shared.omegaNoDark;
     const double c = turn.cosTurn;
     const double s = turn.sinTurn;
+    const double speedFactor = omega * scale.kmPerSecondPerPixelSpeed;
+    std::size_t rest = static_cast<std::size_t>(shared.first);
+#if STERNWIRBEL_HAS_FOUR_LANES
+    if (vectorised_ && HasVectorUnit())
+      rest = ObserveTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), rest,
+                                      static_cast<std::size_t>(end), c, s, speedFactor, scale,
+                                      sight);
+#endif
     // A point at Phase + F moves at d/dF (x0 cos F + xq sin F, ...) = (xq cos F - x0 sin F, ...).
-    ObserveStars(static_cast<std::size_t>(shared.first), static_cast<std::size_t>(end),
-                 omega * scale.kmPerSecondPerPixelSpeed, scale, sight, [&](std::size_t i) {
+    ObserveStars(rest, static_cast<std::size_t>(end), speedFactor, scale, sight, [&](std::size_t i) {
                    return StarInSight{x0_[i] * c + xq_[i] * s, y0_[i] * c + yq_[i] * s,
                                       yq_[i] * c - y0_[i] * s};
                  });
@@ -200,8 +335,14 @@ void FrameCache::ObserveRigid(const GalaxyState&, double phi, const SightScale& 
                               FrameSight& sight) const {
   const double c = std::cos(phi);
   const double s = std::sin(phi);
+  std::size_t rest = 0;
+#if STERNWIRBEL_HAS_FOUR_LANES
+  if (vectorised_ && HasVectorUnit())
+    rest = ObserveRotatedFourAtATime(a_.data(), b_.data(), static_cast<std::size_t>(rigidCount_), c,
+                                     s, scale.kmPerSecondPerPixelSpeed, scale, sight);
+#endif
   // The disc turned by phi has u = a cos - b sin, v = a sin + b cos; v moves at dv/dphi = u.
-  ObserveStars(0, static_cast<std::size_t>(rigidCount_), scale.kmPerSecondPerPixelSpeed, scale,
+  ObserveStars(rest, static_cast<std::size_t>(rigidCount_), scale.kmPerSecondPerPixelSpeed, scale,
                sight, [&](std::size_t i) {
                  const double u = a_[i] * c - b_[i] * s;
                  return StarInSight{u, a_[i] * s + b_[i] * c, u};

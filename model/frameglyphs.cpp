@@ -62,10 +62,15 @@ void FrameGlyphs::DrawEntriesColoured() {
   }
 }
 
-void FrameGlyphs::FillBand(Pixel pixel) const {
-  Pixel* const bits = target_->Bits();
-  std::fill(bits + static_cast<std::ptrdiff_t>(bandTop_) * width_,
-            bits + static_cast<std::ptrdiff_t>(bandBottom_) * width_, pixel);
+// The band is tens of whole rows every frame: one row filled, then copied, which the library's
+// block copy does many pixels at a time.
+void FrameGlyphs::FillBandOf(Raster& picture, Pixel pixel) const {
+  if (bandBottom_ <= bandTop_) return;
+  const std::ptrdiff_t width = picture.Width();
+  Pixel* const first = picture.Bits() + static_cast<std::ptrdiff_t>(bandTop_) * width;
+  std::fill(first, first + width, pixel);
+  for (int row = bandTop_ + 1; row < bandBottom_; ++row)
+    std::memcpy(first + (row - bandTop_) * width, first, static_cast<std::size_t>(width) * sizeof(Pixel));
 }
 
 template <class Visit>
@@ -102,7 +107,7 @@ void FrameGlyphs::DrawAndForget() {
 
 void FrameGlyphs::Draw() {
   if (bandBottom_ > bandTop_) [[unlikely]]
-    FillBand(bandPixel_);
+    FillBandOf(*target_, bandPixel_);
   if (glyphColours_ != nullptr && !lost_) [[unlikely]]
     DrawEntriesColoured();
   else
@@ -126,7 +131,7 @@ void FrameGlyphs::Blacken(Raster& picture) const {
     if ((entry & (kBox | kClipped)) != 0) std::memcpy(corner - 1 - width, black, sizeof black);
   }
   if (bandBottom_ > bandTop_) [[unlikely]]
-    std::fill(bits + bandTop_ * width, bits + bandBottom_ * width, black[0]);
+    FillBandOf(picture, black[0]);
   for (int i = 0; i < markCount_; ++i) {
     ForMarkPixels(marks_[static_cast<std::size_t>(i)], width_, height_, [&](int x, int y) {
       bits[static_cast<std::ptrdiff_t>(y) * width + x] = black[0];

@@ -121,7 +121,8 @@ class FrameGlyphs {
   void DrawEntriesColoured();
   // Draws the marks over them, keeping them.
   void DrawMarks();
-  void FillBand(Pixel pixel) const;
+  // The band's rows of picture in pixel.
+  void FillBandOf(Raster& picture, Pixel pixel) const;
   // The pixels a mark covers that lie in the picture, as (x, y) pairs to visit.
   template <class Visit>
   static void ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit);

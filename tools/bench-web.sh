@@ -1,10 +1,10 @@
 #!/bin/bash
 # The browser figures: builds the site and the frame-cost program natively and for the browser,
 # then in headless Chromium measures the frame rate of an 11000-star run against
-# requestAnimationFrame (1920 x 1080, the CPU as it is and throttled 4x), a differential
-# frame's cost in both browser builds (with and without WebAssembly's vectors) against the
-# native build measured in this same run, and the time from load to the info page from the
-# file system. Prints the figures of docs/performance.md's browser section.
+# requestAnimationFrame (1920 x 1080, the CPU as it is and throttled 4x, without and with the
+# observing aids), a differential frame's cost in both browser builds (with and without
+# WebAssembly's vectors) against the native build measured in this same run, and the time from
+# load to the info page from the file system. Prints the figures of docs/performance.md's browser section.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup.sh" chromium emscripten bc
