@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import {
-  click, drawingArea, flushes, focusedId, isShown, openProgram, press, sleep,
+  click, drawingArea, flushes, focusedId, isShown, openProgram, press, siteFileUrl, sleep,
   waitForFlushes, waitForPicture, waitUntilShown, closeProgram, useBrowser,
 } from './lib/browser.mjs';
 import { at, kWhite } from './lib/layout.mjs';
@@ -138,4 +138,34 @@ describe('animations', () => {
     await assertMoves(page);
     await closeProgram(page);
   });
+
+  // One picture a display frame, whichever way the run began: a run that a lesson link starts
+  // begins while the page is still measuring the display's frames. Counted over display frames,
+  // not over a time; a loaded machine may show a frame late and put two pictures in one, an
+  // unpaced loop puts dozens.
+  const kDisplayFrames = 60;
+  const starts = [
+    { name: 'by a click on "mit Dunkler Materie"', open: (browser) => running(browser, at.mitDunklerMaterie).then((run) => run.page) },
+    { name: 'by the lesson link start=dm', open: (browser) => openProgram(browser, { seed: kSeed, url: `${siteFileUrl()}?start=dm` }) },
+  ];
+  for (const start of starts) {
+    it(`a run started ${start.name} is paced by the display`, async () => {
+      const page = await start.open(chromium.browser);
+      await waitForFlushes(page, kFramesBetweenLooks);
+      const counted = await page.evaluate((frames) => new Promise((resolve) => {
+        const status = globalThis.sternwirbelStatus;
+        const first = status.flushes;
+        let ticks = 0;
+        const tick = () => {
+          if (++ticks < frames) requestAnimationFrame(tick);
+          else resolve({ ticks, pictures: status.flushes - first });
+        };
+        requestAnimationFrame(tick);
+      }), kDisplayFrames);
+      assert.ok(counted.pictures >= 1, 'the run goes on');
+      assert.ok(counted.pictures <= 2 * counted.ticks + 5,
+        `${counted.pictures} pictures in ${counted.ticks} display frames`);
+      await closeProgram(page);
+    });
+  }
 });

@@ -99,8 +99,12 @@
   // ---- The display's frame interval, from requestAnimationFrame.
   const intervals = [];
   let lastFrameTime = null;
+  // The start-up's measurement and a running program's waits both watch the display's frames,
+  // and may both see the same one: a frame seen twice is no interval, and zero intervals
+  // would make the program stop waiting for the display at all.
   function noteFrame(time) {
     if (lastFrameTime !== null) {
+      if (time <= lastFrameTime) return;
       intervals.push(time - lastFrameTime);
       if (intervals.length > kMeasuredFrames) intervals.shift();
     }
