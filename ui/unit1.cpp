@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include "ui/accessiblenames.h"
 #include "ui/aidspanel.h"
 #include "ui/formhost.h"
 #include "ui/paintboxwidget.h"
@@ -30,6 +31,7 @@ TForm1::ErrorReporter& CurrentErrorReporter() {
 
 TForm1::TForm1(sternwirbel::GalaxyState& state, QWidget* parent) : QWidget(parent) {
   CreateComponents();
+  NameControlsForScreenReader(*this);
   host_ = std::make_unique<FormHost>(*PaintBox1);
   handlers_ = std::make_unique<FormHandlers>(state, *host_, controls_);
   handlers_->Run(&FormHandlers::FormCreate);
