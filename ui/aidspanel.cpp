@@ -24,6 +24,7 @@
 #include "ui/barkeyfilter.h"
 #include "ui/colors.h"
 #include "ui/formhost.h"
+#include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
 #include "ui/unit1.h"
@@ -116,12 +117,11 @@ AidsPanel::AidsPanel(TForm1& form, GalaxyState& state, FormControls& controls,
 AidsPanel::~AidsPanel() = default;
 
 void AidsPanel::CreateWidgets() {
-  // The switch reaches the keyboard by its mnemonic (Alt+L), not by Tab: the window's tab
-  // order stays as laid out.
+  // The switch reaches the keyboard by its command key (Alt+L, bound with the key guide's
+  // keys), not by Tab: the window's tab order stays as laid out.
   Switch = Named(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch");
   Switch->setGeometry(kSwitchPlace);
   Switch->setFocusPolicy(Qt::ClickFocus);
-  Switch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
   WhiteText(Switch);
 
   Panel = Named(new PanelWidget(&form_, kPanelColor), "AidsPanel");
@@ -231,6 +231,8 @@ void AidsPanel::CreateWidgets() {
   output->addWidget(SaveButton);
   CopyLinkButton = Button("CopyLink", TextId::CopyLink);
   output->addWidget(CopyLinkButton);
+  KeyGuideButton = Button("KeyGuideButton", TextId::KeyGuideButton);
+  output->addWidget(KeyGuideButton);
   groups_->addStretch();
 
   scroll_->setWidget(content);
@@ -278,6 +280,7 @@ void AidsPanel::Connect() {
   connect(CopyLinkButton, &QPushButton::clicked, this,
           [&aids] { aids.Run([&] { aids.CopyLinkClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { SavePicture(); });
+  connect(KeyGuideButton, &QPushButton::clicked, this, [this] { ShowKeyGuide(form_); });
   connect(DopplerBox, &QCheckBox::clicked, this,
           [&aids] { aids.Run([&] { aids.DopplerClick(); }); });
   connect(SlitBox, &QCheckBox::clicked, this, [&aids] { aids.Run([&] { aids.SlitClick(); }); });

@@ -11,6 +11,7 @@
 #include "ui/accessiblenames.h"
 #include "ui/aidspanel.h"
 #include "ui/formhost.h"
+#include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/shapewidget.h"
 
@@ -37,6 +38,7 @@ TForm1::TForm1(sternwirbel::GalaxyState& state, QWidget* parent) : QWidget(paren
   handlers_->Run(&FormHandlers::FormCreate);
   ConnectHandlers();
   aids_ = std::make_unique<AidsPanel>(*this, state, controls_, *handlers_);
+  BindCommandKeys(*this);
 }
 
 TForm1::~TForm1() = default;
