@@ -1,6 +1,8 @@
 #include "resources/infopagehtml.h"
 
 #include <QRect>
+#include <QStringList>
+#include <QTextDocumentFragment>
 
 #include "resources/infolayout.h"
 #include "resources/infosketches.h"
@@ -58,6 +60,37 @@ QString Sketch(const char* id, const QRect& box, void (*draw)(SketchCanvas&, con
       .arg(Place(box), Plain(title), Plain(description), canvas.Elements());
 }
 
+// The info page's parts below its heading and rule, in reading order: the left half from top
+// to bottom, then the right half.
+struct ColumnPart {
+  QRect box;
+  sternwirbel::TextId html;
+};
+struct SketchPart {
+  const char* id;
+  QRect box;
+  void (*draw)(SketchCanvas&, const QRect&);
+  sternwirbel::TextId title;
+  sternwirbel::TextId description;
+};
+struct InfoPart {
+  const ColumnPart* column;
+  const SketchPart* sketch;
+};
+
+const ColumnPart kLeft{infolayout::kLeftColumn, sternwirbel::TextId::InfoLeftColumn};
+const SketchPart kEllipses{"EllipseSketch", infolayout::kEllipseSketch, DrawEllipseSketch,
+                           sternwirbel::TextId::EllipseSketchTitle,
+                           sternwirbel::TextId::EllipseSketchDescription};
+const ColumnPart kModel{infolayout::kModelColumn, sternwirbel::TextId::InfoModelColumn};
+const ColumnPart kRight{infolayout::kRightColumn, sternwirbel::TextId::InfoRightColumn};
+const SketchPart kCurveSketch{"RotationCurves", infolayout::kCurves, DrawRotationCurves,
+                              sternwirbel::TextId::CurvesTitle,
+                              sternwirbel::TextId::CurvesDescription};
+const InfoPart kReadingOrder[] = {
+    {&kLeft, nullptr}, {nullptr, &kEllipses}, {&kModel, nullptr}, {&kRight, nullptr},
+    {nullptr, &kCurveSketch}};
+
 }  // namespace
 
 QString InfoPageHtml() {
@@ -72,14 +105,22 @@ QString InfoPageHtml() {
   html += QStringLiteral(R"(<div class="rule" style="%1;background:%2"></div>)")
               .arg(Place(kRule), kRuleGrey.name()) +
           QLatin1Char('\n');
-  // In reading order: the left half from top to bottom, then the right half.
-  html += Column(kLeftColumn, sternwirbel::TextId::InfoLeftColumn);
-  html += Sketch("EllipseSketch", kEllipseSketch, DrawEllipseSketch,
-                 sternwirbel::TextId::EllipseSketchTitle,
-                 sternwirbel::TextId::EllipseSketchDescription);
-  html += Column(kModelColumn, sternwirbel::TextId::InfoModelColumn);
-  html += Column(kRightColumn, sternwirbel::TextId::InfoRightColumn);
-  html += Sketch("RotationCurves", kCurves, DrawRotationCurves, sternwirbel::TextId::CurvesTitle,
-                 sternwirbel::TextId::CurvesDescription);
+  for (const InfoPart& part : kReadingOrder) {
+    if (part.column) html += Column(part.column->box, part.column->html);
+    if (part.sketch)
+      html += Sketch(part.sketch->id, part.sketch->box, part.sketch->draw, part.sketch->title,
+                     part.sketch->description);
+  }
   return html;
+}
+
+QString InfoPageText() {
+  QStringList paragraphs{QtText(sternwirbel::TextId::InfoHeading)};
+  for (const InfoPart& part : kReadingOrder) {
+    if (part.column)
+      paragraphs += QTextDocumentFragment::fromHtml(QtText(part.column->html)).toPlainText();
+    if (part.sketch)
+      paragraphs += QtText(part.sketch->title) + QLatin1Char('\n') + QtText(part.sketch->description);
+  }
+  return paragraphs.join(QLatin1Char('\n'));
 }

@@ -8,3 +8,7 @@
 // 1030 x 630 box that the page provides. Needs a QGuiApplication with the window's font
 // substitutes (for the sketches' text metrics).
 QString InfoPageHtml();
+
+// The same parts as plain text in the same order, a paragraph a line (the sketches by their
+// title and description), for a screen reader on the window's info picture.
+QString InfoPageText();

@@ -3,8 +3,11 @@
 // server (its window's name, the info page's heading on the screen), and the window as
 // start-up makes it in this process (its captions).
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -26,13 +29,14 @@ struct Expected {
   const char* withDarkMatter;  // Button3
   const char* spiral;          // Label4
   const char* heading;         // the info page's
+  const char* cancel;          // Qt's own button, in a message box and the file dialog
 };
 
 const Expected kGerman{"Rotationsdynamik von Sternwirbeln", "Galaxie erzeugen",
                        "mit Dunkler Materie", "Spiralstruktur der Galaxie",
-                       "Die Rotation der Spiralgalaxien"};
+                       "Die Rotation der Spiralgalaxien", "Abbrechen"};
 const Expected kEnglish{"Rotation of Spiral Galaxies", "Create galaxy", "with dark matter",
-                        "Spiral structure", "The Rotation of Spiral Galaxies"};
+                        "Spiral structure", "The Rotation of Spiral Galaxies", "Cancel"};
 
 // The languages the test is run with: LANG as ctest sets it.
 const Expected* ExpectedForLang() {
@@ -137,6 +141,16 @@ class TestStartLanguage : public QObject {
     QCOMPARE(form.Label4->text(), QString::fromUtf8(expected.spiral));
     QCOMPARE(form.Image2->Picture().copy(infolayout::kHeadingBox),
              HeadingPicture(QString::fromUtf8(expected.heading)));
+    // Qt's own dialogs speak the same language: the standard buttons of a message box (as the
+    // error box has) and of the file dialog of "Bild speichern".
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(expected.cancel));
+    QFileDialog files(&form);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* buttons = files.findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(expected.cancel));
   }
 
   // The real program: its window's name and the heading on the screen.

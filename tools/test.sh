@@ -1,14 +1,15 @@
 #!/bin/bash
 # Set-up, build, then every test: the suite (unit, window, storm, Xvfb end-to-end, package,
-# memcheck and browser tests in Chromium, Firefox ESR and WebKit), then the same suite but the browser
-# tests built with AddressSanitizer and UndefinedBehaviorSanitizer. Ends with ctest's summary;
-# fails when a test fails.
+# memcheck, screen reader and browser tests in Chromium, Firefox ESR and WebKit), then the same
+# suite but the browser tests built with AddressSanitizer and UndefinedBehaviorSanitizer. Ends
+# with ctest's summary; fails when a test fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 extra=()
 command -v node >/dev/null && command -v npm >/dev/null || extra+=(nodejs npm)
 "$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc valgrind \
-  desktop-file-utils appstream dpkg-dev file chromium firefox-esr webkit2gtk-driver emscripten "${extra[@]}"
+  desktop-file-utils appstream dpkg-dev file chromium firefox-esr webkit2gtk-driver emscripten \
+  at-spi2-core python3-pyatspi dbus-x11 "${extra[@]}"
 
 echo "== the page for the browser tests"
 bash "$root/tools/web.sh" build

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -23,6 +24,7 @@
 #include "ui/barkeyfilter.h"
 #include "ui/colors.h"
 #include "ui/formhost.h"
+#include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
 #include "ui/unit1.h"
@@ -115,12 +117,11 @@ AidsPanel::AidsPanel(TForm1& form, GalaxyState& state, FormControls& controls,
 AidsPanel::~AidsPanel() = default;
 
 void AidsPanel::CreateWidgets() {
-  // The switch reaches the keyboard by its mnemonic (Alt+L), not by Tab: the window's tab
-  // order stays as laid out.
+  // The switch reaches the keyboard by its command key (Alt+L, bound with the key guide's
+  // keys), not by Tab: the window's tab order stays as laid out.
   Switch = Named(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch");
   Switch->setGeometry(kSwitchPlace);
   Switch->setFocusPolicy(Qt::ClickFocus);
-  Switch->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
   WhiteText(Switch);
 
   Panel = Named(new PanelWidget(&form_, kPanelColor), "AidsPanel");
@@ -128,6 +129,10 @@ void AidsPanel::CreateWidgets() {
   frame->setContentsMargins(1, 1, 1, 1);
   scroll_ = Named(new QScrollArea, "AidsScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The area and its bars take the panel's name for a screen reader.
+  for (QWidget* part : std::initializer_list<QWidget*>{
+           scroll_, scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
+    part->setAccessibleName(QtText(TextId::AidsSwitch));
   // The groups keep the size their parts ask for, wrapped texts included, and the area
   // scrolls over them: a layout squeezed into the area would squeeze the diagrams.
   scroll_->setWidgetResizable(false);
@@ -151,6 +156,7 @@ void AidsPanel::CreateWidgets() {
   SpokeBox->setValue(Lesson::kNoSpoke);
   SpokeBox->setWrapping(true);
   SpokeBox->setFixedWidth(70);
+  SpokeBox->setAccessibleName(QtText(TextId::Spoke));
   spokeRow->addWidget(SpokeBox);
   motion->addLayout(spokeRow);
   motion->addWidget(Label("SpokeHint", QtText(TextId::SpokeHint)));
@@ -178,6 +184,7 @@ void AidsPanel::CreateWidgets() {
   SlitWidthBar->setPageStep(10);
   SlitWidthBar->setValue(TeachingAids::kDefaultSlitWidth);
   BarKeyFilter::Install(SlitWidthBar);
+  SlitWidthBar->setAccessibleName(QtText(TextId::SlitWidth));
   widthRow->addWidget(SlitWidthBar);
   observing->addLayout(widthRow);
   DeprojectBox = SwitchBox("Deproject", TextId::Deproject);
@@ -193,12 +200,16 @@ void AidsPanel::CreateWidgets() {
   CurveTitle->setFont(Bold(CurveTitle->font()));
   comparing->addWidget(CurveTitle);
   auto* dataRow = new QHBoxLayout;
-  dataRow->addWidget(Label("DataLabel", QtText(TextId::DataSet)));
   DataBox = Named(new QComboBox, "DataBox");
   DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(TeachingAids::DataSet::None));
   DataBox->addItem(QtText(TextId::DataMilkyWay),
                    static_cast<int>(TeachingAids::DataSet::MilkyWay));
   DataBox->addItem(QtText(TextId::DataNgc3198), static_cast<int>(TeachingAids::DataSet::Ngc3198));
+  QLabel* dataLabel = Label("DataLabel", QtText(TextId::DataSet));
+  // Qt on Linux names a combo box by its chosen item and tells a screen reader its label by
+  // the buddy.
+  dataLabel->setBuddy(DataBox);
+  dataRow->addWidget(dataLabel);
   dataRow->addWidget(DataBox);
   comparing->addLayout(dataRow);
   Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
@@ -220,6 +231,8 @@ void AidsPanel::CreateWidgets() {
   output->addWidget(SaveButton);
   CopyLinkButton = Button("CopyLink", TextId::CopyLink);
   output->addWidget(CopyLinkButton);
+  KeyGuideButton = Button("KeyGuideButton", TextId::KeyGuideButton);
+  output->addWidget(KeyGuideButton);
   groups_->addStretch();
 
   scroll_->setWidget(content);
@@ -267,6 +280,7 @@ void AidsPanel::Connect() {
   connect(CopyLinkButton, &QPushButton::clicked, this,
           [&aids] { aids.Run([&] { aids.CopyLinkClick(); }); });
   connect(SaveButton, &QPushButton::clicked, this, [this] { SavePicture(); });
+  connect(KeyGuideButton, &QPushButton::clicked, this, [this] { ShowKeyGuide(form_); });
   connect(DopplerBox, &QCheckBox::clicked, this,
           [&aids] { aids.Run([&] { aids.DopplerClick(); }); });
   connect(SlitBox, &QCheckBox::clicked, this, [&aids] { aids.Run([&] { aids.SlitClick(); }); });
@@ -369,6 +383,9 @@ void AidsPanel::SetClockText(const std::string& text) {
 
 void AidsPanel::SetCurveTitle(const std::string& text) {
   CurveTitle->setText(QString::fromStdString(text));
+  // The diagram answers the probe's keys: a screen reader names it by its title and reads the
+  // probe's text as its description.
+  Curve->setAccessibleName(CurveTitle->text());
   FitContent();
 }
 
@@ -418,6 +435,7 @@ void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
       break;
     case PanelText::Probe:
       ProbeLabel->setText(FromUtf8(text));
+      Curve->setAccessibleDescription(ProbeLabel->text());
       break;
     case PanelText::Source:
       SourceLabel->setText(FromUtf8(text));

@@ -48,6 +48,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QCheckBox* ProjectorBox;
   QPushButton* SaveButton;
   QPushButton* CopyLinkButton;
+  QPushButton* KeyGuideButton;
   QLabel* ClockLabel;
   QCheckBox* DopplerBox;
   QLabel* DopplerLegend;

@@ -1,8 +1,11 @@
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdlib>
+#include <memory>
 
 #include "resources/fonts.h"
 #include "resources/pictures.h"
@@ -20,6 +23,30 @@ void PrepareApplication(QApplication& application) {
   }
 }
 
+namespace {
+
+// Qt's own texts (the buttons of message boxes, the file dialog) in the program's language,
+// from the system's Qt translations; none is needed for English, Qt's own language. Without
+// the file, Qt speaks English.
+void LoadToolkitTranslations() {
+  static QTranslator* toolkit = nullptr;
+  if (toolkit) {
+    QCoreApplication::removeTranslator(toolkit);
+    delete toolkit;
+    toolkit = nullptr;
+  }
+  const QString language = FromUtf8(sternwirbel::CurrentLanguage());
+  if (language == QLatin1String("en")) return;
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_") + language,
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    toolkit = translator.release();
+    QCoreApplication::installTranslator(toolkit);
+  }
+}
+
+}  // namespace
+
 sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments) {
   sternwirbel::SetLanguage(sternwirbel::LanguageFromEnvironment(
       [](const char* name) -> const char* { return std::getenv(name); }));
@@ -30,5 +57,6 @@ sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string
     sternwirbel::SetLanguage(reading.lesson.language);
     reading = sternwirbel::ReadLessonArguments(arguments);
   }
+  LoadToolkitTranslations();
   return reading;
 }

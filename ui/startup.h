@@ -9,7 +9,8 @@ class QApplication;
 
 // The language of every text, then the lesson given on the command line (the options after
 // the program's name): the language is the one named by --lang, or else the user's settings
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Called before anything shows a text.
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Qt's own dialogs speak it too. Called once the
+// application object exists and before anything shows a text.
 sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments);
 
 // Everything set on the application before the main window is made: name, version, icon,

@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include "ui/accessiblenames.h"
 #include "ui/aidspanel.h"
 #include "ui/formhost.h"
+#include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/shapewidget.h"
 
@@ -30,11 +32,13 @@ TForm1::ErrorReporter& CurrentErrorReporter() {
 
 TForm1::TForm1(sternwirbel::GalaxyState& state, QWidget* parent) : QWidget(parent) {
   CreateComponents();
+  NameControlsForScreenReader(*this);
   host_ = std::make_unique<FormHost>(*PaintBox1);
   handlers_ = std::make_unique<FormHandlers>(state, *host_, controls_);
   handlers_->Run(&FormHandlers::FormCreate);
   ConnectHandlers();
   aids_ = std::make_unique<AidsPanel>(*this, state, controls_, *handlers_);
+  BindCommandKeys(*this);
 }
 
 TForm1::~TForm1() = default;

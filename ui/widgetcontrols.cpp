@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "ui/accessiblenames.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
 #include "ui/unit1.h"
@@ -57,8 +58,11 @@ int WidgetControls::Position(Control bar) const {
 
 void WidgetControls::SetPosition(Control bar, int position) {
   auto* slider = static_cast<QAbstractSlider*>(Widget(bar));
-  const QSignalBlocker programmaticChange(slider);
-  slider->setValue(position);
+  {
+    const QSignalBlocker programmaticChange(slider);
+    slider->setValue(position);
+  }
+  DescribeBarValue(*slider, bar);
 }
 
 void WidgetControls::SetVisible(Control control, bool visible) {

@@ -88,6 +88,7 @@ constexpr ElementText kTexts[] = {
     {"Projector", sternwirbel::TextId::Projector},
     {"SavePicture", sternwirbel::TextId::SavePicture},
     {"CopyLink", sternwirbel::TextId::CopyLink},
+    {"KeyGuideButton", sternwirbel::TextId::KeyGuideButton},
     {"MotionHeading", sternwirbel::TextId::GroupMotion},
     {"ObservingHeading", sternwirbel::TextId::GroupObserving},
     {"ComparingHeading", sternwirbel::TextId::GroupComparing},

@@ -13,6 +13,7 @@
 #include "model/galaxystate.h"
 #include "web/aidbindings.h"
 #include "web/browserhost.h"
+#include "web/keyguidebindings.h"
 #include "web/pageaidcontrols.h"
 #include "web/pagebindings.h"
 #include "web/pagecontrols.h"
@@ -51,6 +52,7 @@ int main() {
   PageAidControls aidControls(host, *state);
   sternwirbel::AidHandlers aids(*state, host, controls, aidControls, handlers);
   BindAidEvents(host, handlers, aids);
+  BindKeyGuide();
 
   handlers.Run(&FormHandlers::FormCreate);
   if (const double seed = PageTestSeed(); seed >= 0)

@@ -8,6 +8,7 @@
 #include "handlers/barkeys.h"
 #include "handlers/barvaluetext.h"
 #include "handlers/barwheel.h"
+#include "handlers/keyguide.h"
 #include "web/browserhost.h"
 #include "web/pagecontrols.h"
 
@@ -49,6 +50,16 @@ constexpr Control kBars[] = {Control::TrackBar1, Control::TrackBar2, Control::Sc
                              Control::ScrollBar2};
 
 }  // namespace
+
+std::string PageBarKeyNames(unsigned barKeys) {
+  std::string names;
+  for (const BarKeyName& key : kBarKeys) {
+    if (!(barKeys & sternwirbel::BarKeyBit(key.key))) continue;
+    if (!names.empty()) names += ' ';
+    names += key.name;
+  }
+  return names;
+}
 
 // Called by the page as it takes a key message off its queue: the position the key moves a
 // bar to, by the same rule as the desktop's bars. key is a code given by BindPageEvents.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "handlers/formhandlers.h"
 
 class BrowserHost;
@@ -12,3 +14,7 @@ class BrowserHost;
 void BindPageEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers);
 // Runs the handler bound to a code BindPageEvents gave the page; nothing for any other code.
 void RunPageEvent(sternwirbel::FormHandlers& handlers, int eventCode);
+
+// The browser's names of the bar keys set in barKeys (a bit per BarKey, see BarKeyBit),
+// parted by spaces, as the page's bars take them.
+std::string PageBarKeyNames(unsigned barKeys);

@@ -379,6 +379,98 @@
     <message id="LoadFailedHelp">
         <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
     </message>
+    <message id="KeyGuideButton">
+        <source>Tasten (F1)</source>
+        <extracomment>Button of the aids panel: opens the list of keys.</extracomment>
+    </message>
+    <message id="KeyGuideTitle">
+        <source>Tasten</source>
+        <extracomment>The key guide's title.</extracomment>
+    </message>
+    <message id="KeyGuideKeyColumn">
+        <source>Taste</source>
+        <extracomment>The key guide's column of keys.</extracomment>
+    </message>
+    <message id="KeyGuideActionColumn">
+        <source>Wirkung</source>
+        <extracomment>The key guide's column of actions.</extracomment>
+    </message>
+    <message id="KeyGuideClose">
+        <source>Schließen</source>
+        <extracomment>Button: closes the key guide.</extracomment>
+    </message>
+    <message id="GuideTabKeys">
+        <source>Tab, Umschalt+Tab</source>
+        <extracomment>Key guide: keys, as the keyboard labels them.</extracomment>
+    </message>
+    <message id="GuideTab">
+        <source>zum nächsten, zum vorigen Bedienelement</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+    </message>
+    <message id="GuideEnterKeys">
+        <source>Eingabe, Leertaste</source>
+        <extracomment>Key guide: keys.</extracomment>
+    </message>
+    <message id="GuideEnter">
+        <source>drückt die Schaltfläche mit dem Fokus; schaltet einen Schalter um</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+    </message>
+    <message id="GuideLeftRightKeys">
+        <source>Pfeil links, Pfeil rechts</source>
+        <extracomment>Key guide: keys.</extracomment>
+    </message>
+    <message id="GuideLeftRight">
+        <source>Regler einen Schritt nach links, nach rechts; im Diagramm v(r) die Sonde nach innen, nach außen</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+    </message>
+    <message id="GuideUpDownKeys">
+        <source>Pfeil hoch, Pfeil runter</source>
+        <extracomment>Key guide: keys.</extracomment>
+    </message>
+    <message id="GuideUpDown">
+        <source>Regler einen Schritt nach links, nach rechts; im Diagramm v(r) die Sonde nach außen, nach innen</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+    </message>
+    <message id="GuidePageKeys">
+        <source>Bild auf, Bild ab</source>
+        <extracomment>Key guide: keys.</extracomment>
+    </message>
+    <message id="GuidePage">
+        <source>Regler eine Seite nach links, nach rechts; die Sonde einen Teilstrich nach außen, nach innen</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+    </message>
+    <message id="GuideEndKeys">
+        <source>Pos1, Ende</source>
+        <extracomment>Key guide: keys.</extracomment>
+    </message>
+    <message id="GuideEnds">
+        <source>Regler an sein linkes, sein rechtes Ende; die Sonde an ein Ende der r-Achse</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+    </message>
+    <message id="GuideAidsKeys">
+        <source>Alt+L</source>
+        <extracomment>Key guide: keys; the same in every language.</extracomment>
+    </message>
+    <message id="GuideAids">
+        <source>Lehrhilfen zeigen oder verbergen</source>
+        <extracomment>Key guide: what the key does.</extracomment>
+    </message>
+    <message id="GuideHelpKeys">
+        <source>F1</source>
+        <extracomment>Key guide: key.</extracomment>
+    </message>
+    <message id="GuideHelp">
+        <source>diese Liste der Tasten</source>
+        <extracomment>Key guide: what the key does.</extracomment>
+    </message>
+    <message id="GuideEscapeKeys">
+        <source>Esc</source>
+        <extracomment>Key guide: key.</extracomment>
+    </message>
+    <message id="GuideEscape">
+        <source>schließt diese Liste</source>
+        <extracomment>Key guide: what the key does.</extracomment>
+    </message>
     <message id="ProbeRadius">
         <source>Abstand vom Zentrum r = %1 kpc</source>
         <extracomment>The probe's radius in kpc, with one decimal.</extracomment>

@@ -476,6 +476,121 @@
         <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
         <translation>Please reload the page. If that does not help, this copy of the program is incomplete: please download it again, or open it in an up-to-date browser (Chrome, Edge, Firefox or Safari).</translation>
     </message>
+    <message id="KeyGuideButton">
+        <source>Tasten (F1)</source>
+        <extracomment>Button of the aids panel: opens the list of keys.</extracomment>
+        <translation>Keys (F1)</translation>
+    </message>
+    <message id="KeyGuideTitle">
+        <source>Tasten</source>
+        <extracomment>The key guide's title.</extracomment>
+        <translation>Keys</translation>
+    </message>
+    <message id="KeyGuideKeyColumn">
+        <source>Taste</source>
+        <extracomment>The key guide's column of keys.</extracomment>
+        <translation>Key</translation>
+    </message>
+    <message id="KeyGuideActionColumn">
+        <source>Wirkung</source>
+        <extracomment>The key guide's column of actions.</extracomment>
+        <translation>What it does</translation>
+    </message>
+    <message id="KeyGuideClose">
+        <source>Schließen</source>
+        <extracomment>Button: closes the key guide.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="GuideTabKeys">
+        <source>Tab, Umschalt+Tab</source>
+        <extracomment>Key guide: keys, as the keyboard labels them.</extracomment>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message id="GuideTab">
+        <source>zum nächsten, zum vorigen Bedienelement</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+        <translation>to the next, the previous control</translation>
+    </message>
+    <message id="GuideEnterKeys">
+        <source>Eingabe, Leertaste</source>
+        <extracomment>Key guide: keys.</extracomment>
+        <translation>Enter, Space</translation>
+    </message>
+    <message id="GuideEnter">
+        <source>drückt die Schaltfläche mit dem Fokus; schaltet einen Schalter um</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+        <translation>presses the focused button; turns a switch on or off</translation>
+    </message>
+    <message id="GuideLeftRightKeys">
+        <source>Pfeil links, Pfeil rechts</source>
+        <extracomment>Key guide: keys.</extracomment>
+        <translation>Left arrow, Right arrow</translation>
+    </message>
+    <message id="GuideLeftRight">
+        <source>Regler einen Schritt nach links, nach rechts; im Diagramm v(r) die Sonde nach innen, nach außen</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+        <translation>a bar one step to the left, to the right; on the v(r) diagram the probe inward, outward</translation>
+    </message>
+    <message id="GuideUpDownKeys">
+        <source>Pfeil hoch, Pfeil runter</source>
+        <extracomment>Key guide: keys.</extracomment>
+        <translation>Up arrow, Down arrow</translation>
+    </message>
+    <message id="GuideUpDown">
+        <source>Regler einen Schritt nach links, nach rechts; im Diagramm v(r) die Sonde nach außen, nach innen</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+        <translation>a bar one step to the left, to the right; on the v(r) diagram the probe outward, inward</translation>
+    </message>
+    <message id="GuidePageKeys">
+        <source>Bild auf, Bild ab</source>
+        <extracomment>Key guide: keys.</extracomment>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message id="GuidePage">
+        <source>Regler eine Seite nach links, nach rechts; die Sonde einen Teilstrich nach außen, nach innen</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+        <translation>a bar one page to the left, to the right; the probe one tick outward, inward</translation>
+    </message>
+    <message id="GuideEndKeys">
+        <source>Pos1, Ende</source>
+        <extracomment>Key guide: keys.</extracomment>
+        <translation>Home, End</translation>
+    </message>
+    <message id="GuideEnds">
+        <source>Regler an sein linkes, sein rechtes Ende; die Sonde an ein Ende der r-Achse</source>
+        <extracomment>Key guide: what the keys do.</extracomment>
+        <translation>a bar to its left, its right end; the probe to an end of the r axis</translation>
+    </message>
+    <message id="GuideAidsKeys">
+        <source>Alt+L</source>
+        <extracomment>Key guide: keys; the same in every language.</extracomment>
+        <translation>Alt+L</translation>
+    </message>
+    <message id="GuideAids">
+        <source>Lehrhilfen zeigen oder verbergen</source>
+        <extracomment>Key guide: what the key does.</extracomment>
+        <translation>shows or hides the teaching aids</translation>
+    </message>
+    <message id="GuideHelpKeys">
+        <source>F1</source>
+        <extracomment>Key guide: key.</extracomment>
+        <translation>F1</translation>
+    </message>
+    <message id="GuideHelp">
+        <source>diese Liste der Tasten</source>
+        <extracomment>Key guide: what the key does.</extracomment>
+        <translation>this list of keys</translation>
+    </message>
+    <message id="GuideEscapeKeys">
+        <source>Esc</source>
+        <extracomment>Key guide: key.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message id="GuideEscape">
+        <source>schließt diese Liste</source>
+        <extracomment>Key guide: what the key does.</extracomment>
+        <translation>closes this list</translation>
+    </message>
     <message id="ProbeRadius">
         <source>Abstand vom Zentrum r = %1 kpc</source>
         <extracomment>The probe's radius in kpc, with one decimal.</extracomment>

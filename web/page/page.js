@@ -144,6 +144,10 @@
     barKeyCode(name) {
       return barKeys.get(name);
     },
+    // The browser's names of every key the bars answer.
+    barKeyNames() {
+      return Array.from(barKeys.keys());
+    },
     // The next message's event code, 0 for one that runs no handler, -1 when none waits.
     takeMessage() {
       const message = queue.shift();
