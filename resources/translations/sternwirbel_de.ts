@@ -244,15 +244,15 @@
         <extracomment>Turns of the outermost (%1) and innermost (%2) marked star since the motion began.</extracomment>
     </message>
     <message id="CurveWithDarkMatter">
-        <source>Rotationskurve: mit Dunkler Materie</source>
+        <source>Rotationskurve mit Dunkler Materie</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
     <message id="CurveWithoutDarkMatter">
-        <source>Rotationskurve: ohne Dunkler Materie</source>
+        <source>Rotationskurve ohne Dunkle Materie</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
     <message id="CurveRigid">
-        <source>Rotationskurve: starre Scheibe</source>
+        <source>Rotationskurve der starren Scheibe</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
     <message id="DistanceFromCentre">
@@ -260,7 +260,7 @@
         <extracomment>The horizontal axis of the live diagram and of the info page's diagram.</extracomment>
     </message>
     <message id="LessonIgnored">
-        <source>Die Einstellungen der Unterrichtsstunde wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
+        <source>Die vorbereiteten Einstellungen wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
         <extracomment>First line of the message about a link or command line that cannot be used.</extracomment>
     </message>
     <message id="UnknownParameter">
@@ -268,7 +268,7 @@
         <extracomment>The parameters' names are the same in every language.</extracomment>
     </message>
     <message id="BadValue">
-        <source>Ungültiger Wert „%2“ für „%1“: erlaubt ist %3.</source>
+        <source>Ungültiger Wert „%2“ für „%1“ (zulässig: %3).</source>
         <extracomment>%1 parameter, %2 the value given, %3 one of the ranges below.</extracomment>
     </message>
     <message id="RepeatedParameter">
@@ -278,7 +278,7 @@
         <source>Dem Parameter „%1“ fehlt ein Wert.</source>
     </message>
     <message id="NotAnOption">
-        <source>„%1“ ist keine Option; erwartet wird etwa --sterne 11000.</source>
+        <source>„%1“ ist keine Option; erwartet wird z. B. --sterne 11000.</source>
     </message>
     <message id="RangeStars">
         <source>4000 bis 11000 in Schritten von 1000</source>
@@ -343,7 +343,7 @@
         <extracomment>The diagram's title, for screen readers.</extracomment>
     </message>
     <message id="CurvesDescription">
-        <source>Rotationsgeschwindigkeit über dem Abstand vom Zentrum. Mit Dunkler Materie (schwarz) steigt die Kurve innen steil an und bleibt dann flach. Ohne Dunkle Materie (braun) erreicht sie nahe dem Zentrum ihr Maximum und fällt nach außen auf etwa ein Drittel ab.</source>
+        <source>Bahngeschwindigkeit über dem Abstand vom Zentrum. Innen verlaufen beide Kurven fast gleich und steigen steil an. Mit Dunkler Materie (schwarz) bleibt die Kurve danach flach. Ohne Dunkle Materie (braun) erreicht sie bei etwa einem Fünftel des Radius ihr Maximum und fällt bis zum Rand auf etwa ein Drittel davon ab.</source>
         <extracomment>The diagram's description, for screen readers.</extracomment>
     </message>
     <message id="LanguageSwitch">
@@ -377,7 +377,7 @@
         <extracomment>The page when the program's script is missing or damaged.</extracomment>
     </message>
     <message id="LoadFailedHelp">
-        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms vermutlich unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
     </message>
     <message id="ProbeRadius">
         <source>Abstand vom Zentrum r = %1 kpc</source>
