@@ -108,8 +108,8 @@ QString Describe(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The window's 17 captions and the aids' panel's 18.
-constexpr qsizetype kCaptionCount = 35;
+// The window's 17 captions and the aids' panel's 25.
+constexpr qsizetype kCaptionCount = 42;
 
 QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();

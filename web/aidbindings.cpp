@@ -62,6 +62,12 @@ constexpr AidBinding kAidBindings[] = {
        aids.DrawingAreaClick({AidsValue(0), AidsValue(1)});
      }},
     {"AidsTick", [](AidHandlers& aids) { aids.RefreshPanel(); }},
+    {"MysteryStart", [](AidHandlers& aids) { aids.MysteryClick(); }},
+    {"AnswerDark", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::CurveLaw::WithDarkMatter); }},
+    {"AnswerNoDark",
+     [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::CurveLaw::WithoutDarkMatter); }},
+    {"AnswerRigid", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::CurveLaw::Rigid); }},
+    {"Solve", [](AidHandlers& aids) { aids.SolveClick(); }},
     {"StartLesson", [](AidHandlers& aids) { aids.StartLesson(); }},
 };
 
@@ -92,6 +98,13 @@ constexpr ElementText kTexts[] = {
     {"ObservingHeading", sternwirbel::TextId::GroupObserving},
     {"ComparingHeading", sternwirbel::TextId::GroupComparing},
     {"OutputHeading", sternwirbel::TextId::GroupOutput},
+    {"MysteryHeading", sternwirbel::TextId::GroupMystery},
+    {"MysteryStart", sternwirbel::TextId::MysteryStart},
+    {"MysteryText", sternwirbel::TextId::MysteryIdle},
+    {"AnswerDark", sternwirbel::TextId::WithDarkMatter},
+    {"AnswerNoDark", sternwirbel::TextId::WithoutDarkMatter},
+    {"AnswerRigid", sternwirbel::TextId::RigidDisc},
+    {"Solve", sternwirbel::TextId::Solve},
     {"Doppler", sternwirbel::TextId::Doppler},
     {"DopplerLegendText", sternwirbel::TextId::DopplerLegend},
     {"Slit", sternwirbel::TextId::Slit},

@@ -227,6 +227,54 @@
         <source>Link kopieren</source>
         <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
     </message>
+    <message id="GroupMystery">
+        <source>Rätselgalaxie</source>
+        <extracomment>Heading of the aids panel's group with the mystery galaxy: a galaxy under a law the pupils are not told.</extracomment>
+    </message>
+    <message id="MysteryStart">
+        <source>Rätsel starten</source>
+        <extracomment>Button: generates a galaxy and starts it under a law drawn at random, without telling which.</extracomment>
+    </message>
+    <message id="MysteryIdle">
+        <source>Eine Galaxie unter einem unbekannten Gesetz: messen, dann raten.</source>
+        <extracomment>Shown in the mystery group while no mystery runs.</extracomment>
+    </message>
+    <message id="MysteryAsk">
+        <source>Rätsel %1: Welches Gesetz ist es? Messen Sie mit Speiche, Dopplerfarben und Spalt, dann wählen Sie.</source>
+        <extracomment>%1 is the mystery's code, which gives the whole class the same mystery (raetsel=%1).</extracomment>
+    </message>
+    <message id="MysteryRight">
+        <source>Rätsel %1: „%2“ ist richtig!</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+    </message>
+    <message id="MysteryWrong">
+        <source>Rätsel %1: „%2“ ist es nicht. Messen Sie weiter, oder lösen Sie auf.</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+    </message>
+    <message id="MysterySolved">
+        <source>Rätsel %1: Es war „%2“.</source>
+        <extracomment>After “Auflösen”: %1 the code, %2 the caption of the mystery's law.</extracomment>
+    </message>
+    <message id="Solve">
+        <source>Auflösen</source>
+        <extracomment>Button: tells the mystery's law and shows its curve.</extracomment>
+    </message>
+    <message id="MysteryGalaxy">
+        <source>Rätselgalaxie</source>
+        <extracomment>Names the motion in the drawing area's description for screen readers while the law is a mystery, in place of the law's caption.</extracomment>
+    </message>
+    <message id="CurveMystery">
+        <source>Rotationskurve: ein Rätsel</source>
+        <extracomment>The live diagram's title while the law is a mystery; the diagram shows no curve then.</extracomment>
+    </message>
+    <message id="MysteryClock">
+        <source>Umläufe und Zeit verborgen bis „Auflösen“</source>
+        <extracomment>In place of the clock while the law is a mystery: the turns would tell it.</extracomment>
+    </message>
+    <message id="RangeMystery">
+        <source>1 bis 12 Buchstaben oder Ziffern</source>
+        <extracomment>The range of raetsel, a mystery galaxy's code.</extracomment>
+    </message>
     <message id="PictureFileName">
         <source>sternwirbel.png</source>
         <extracomment>The saved picture's suggested file name.</extracomment>
@@ -299,7 +347,7 @@
         <source>0 bis 359</source>
     </message>
     <message id="RangeStart">
-        <source>dm, ohne oder starr</source>
+        <source>dm, ohne, starr oder raetsel</source>
         <extracomment>The values' names are the same in every language.</extracomment>
     </message>
     <message id="RangeData">

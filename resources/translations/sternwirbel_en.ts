@@ -283,6 +283,66 @@
         <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
         <translation>Copy link</translation>
     </message>
+    <message id="GroupMystery">
+        <source>Rätselgalaxie</source>
+        <extracomment>Heading of the aids panel's group with the mystery galaxy: a galaxy under a law the pupils are not told.</extracomment>
+        <translation>Mystery galaxy</translation>
+    </message>
+    <message id="MysteryStart">
+        <source>Rätsel starten</source>
+        <extracomment>Button: generates a galaxy and starts it under a law drawn at random, without telling which.</extracomment>
+        <translation>Start a mystery</translation>
+    </message>
+    <message id="MysteryIdle">
+        <source>Eine Galaxie unter einem unbekannten Gesetz: messen, dann raten.</source>
+        <extracomment>Shown in the mystery group while no mystery runs.</extracomment>
+        <translation>A galaxy under an unknown law: measure, then guess.</translation>
+    </message>
+    <message id="MysteryAsk">
+        <source>Rätsel %1: Welches Gesetz ist es? Messen Sie mit Speiche, Dopplerfarben und Spalt, dann wählen Sie.</source>
+        <extracomment>%1 is the mystery's code, which gives the whole class the same mystery (raetsel=%1).</extracomment>
+        <translation>Mystery %1: which law is it? Measure with the spoke, the Doppler colours and the slit, then choose.</translation>
+    </message>
+    <message id="MysteryRight">
+        <source>Rätsel %1: „%2“ ist richtig!</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+        <translation>Mystery %1: “%2” is right!</translation>
+    </message>
+    <message id="MysteryWrong">
+        <source>Rätsel %1: „%2“ ist es nicht. Messen Sie weiter, oder lösen Sie auf.</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+        <translation>Mystery %1: it is not “%2”. Measure on, or reveal it.</translation>
+    </message>
+    <message id="MysterySolved">
+        <source>Rätsel %1: Es war „%2“.</source>
+        <extracomment>After “Auflösen”: %1 the code, %2 the caption of the mystery's law.</extracomment>
+        <translation>Mystery %1: it was “%2”.</translation>
+    </message>
+    <message id="Solve">
+        <source>Auflösen</source>
+        <extracomment>Button: tells the mystery's law and shows its curve.</extracomment>
+        <translation>Reveal</translation>
+    </message>
+    <message id="MysteryGalaxy">
+        <source>Rätselgalaxie</source>
+        <extracomment>Names the motion in the drawing area's description for screen readers while the law is a mystery, in place of the law's caption.</extracomment>
+        <translation>mystery galaxy</translation>
+    </message>
+    <message id="CurveMystery">
+        <source>Rotationskurve: ein Rätsel</source>
+        <extracomment>The live diagram's title while the law is a mystery; the diagram shows no curve then.</extracomment>
+        <translation>Rotation curve: a mystery</translation>
+    </message>
+    <message id="MysteryClock">
+        <source>Umläufe und Zeit verborgen bis „Auflösen“</source>
+        <extracomment>In place of the clock while the law is a mystery: the turns would tell it.</extracomment>
+        <translation>Orbits and time hidden until “Reveal”</translation>
+    </message>
+    <message id="RangeMystery">
+        <source>1 bis 12 Buchstaben oder Ziffern</source>
+        <extracomment>The range of raetsel, a mystery galaxy's code.</extracomment>
+        <translation>1 to 12 letters or digits</translation>
+    </message>
     <message id="PictureFileName">
         <source>sternwirbel.png</source>
         <extracomment>The saved picture's suggested file name.</extracomment>
@@ -375,9 +435,9 @@
         <translation>0 to 359</translation>
     </message>
     <message id="RangeStart">
-        <source>dm, ohne oder starr</source>
+        <source>dm, ohne, starr oder raetsel</source>
         <extracomment>The values' names are the same in every language.</extracomment>
-        <translation>dm, ohne or starr</translation>
+        <translation>dm, ohne, starr or raetsel</translation>
     </message>
     <message id="RangeData">
         <source>keine, milchstrasse oder ngc3198</source>

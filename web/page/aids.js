@@ -132,6 +132,11 @@
       element('SlitDiagram').classList.toggle('hidden', !slit);
       element('SlitTitle').classList.toggle('hidden', !slit);
     },
+    showMystery(answering, text) {
+      for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve'])
+        element(id).disabled = !answering;
+      element('MysteryText').textContent = text;
+    },
     showDataSet(data) {
       element('DataBox').value = String(data);
     },
