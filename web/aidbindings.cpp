@@ -94,6 +94,7 @@ constexpr ElementText kTexts[] = {
     {"Projector", sternwirbel::TextId::Projector},
     {"SavePicture", sternwirbel::TextId::SavePicture},
     {"CopyLink", sternwirbel::TextId::CopyLink},
+    {"Worksheets", sternwirbel::TextId::Worksheets},
     {"MotionHeading", sternwirbel::TextId::GroupMotion},
     {"ObservingHeading", sternwirbel::TextId::GroupObserving},
     {"ComparingHeading", sternwirbel::TextId::GroupComparing},

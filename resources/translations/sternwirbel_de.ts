@@ -227,6 +227,10 @@
         <source>Link kopieren</source>
         <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
     </message>
+    <message id="Worksheets">
+        <source>Arbeitsblätter</source>
+        <extracomment>Link in the aids panel to the worksheets that come with the page (lessons/index.html).</extracomment>
+    </message>
     <message id="GroupMystery">
         <source>Rätselgalaxie</source>
         <extracomment>Heading of the aids panel's group with the mystery galaxy: a galaxy under a law the pupils are not told.</extracomment>

@@ -283,6 +283,11 @@
         <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
         <translation>Copy link</translation>
     </message>
+    <message id="Worksheets">
+        <source>Arbeitsblätter</source>
+        <extracomment>Link in the aids panel to the worksheets that come with the page (lessons/index.html).</extracomment>
+        <translation>Worksheets</translation>
+    </message>
     <message id="GroupMystery">
         <source>Rätselgalaxie</source>
         <extracomment>Heading of the aids panel's group with the mystery galaxy: a galaxy under a law the pupils are not told.</extracomment>

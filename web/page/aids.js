@@ -23,6 +23,11 @@
   let refreshQueuedAt = null;
   let pictureFileName = '';
 
+  // The worksheets lie beside the site's page; a copy of the page as one file has none.
+  const worksheets = element('Worksheets');
+  if (globalThis.sternwirbelCarriedFile === undefined) worksheets.href = 'lessons/index.html';
+  else worksheets.remove();
+
   function postValue(id, value) {
     page.post({ kind: 'value', id, value });
   }
