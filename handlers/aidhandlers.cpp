@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
-#include <random>
+#include <chrono>
 #include <string>
 
 #include "handlers/errortext.h"
@@ -67,6 +67,12 @@ std::optional<CurveLaw> LawOfStart(LessonStart start) {
       break;
   }
   return std::nullopt;
+}
+
+// A seed for a new mystery's code that no two starts share: the clock's ticks, which
+// NewMysteryCode mixes. The galaxy's own random source is left to the generation.
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -238,7 +244,7 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
 void AidHandlers::StartLesson() {
   handlers_.Run(&FormHandlers::Button9Click);
   if (pending_.start == LessonStart::Mystery) {
-    StartMystery(pending_.mystery.empty() ? NewMysteryCode(std::random_device()()) : pending_.mystery,
+    StartMystery(pending_.mystery.empty() ? NewMysteryCode(ClockSeed()) : pending_.mystery,
                  pending_.inclination);
   } else if (const auto law = LawOfStart(pending_.start)) {
     GenerateAndStart(pending_.inclination, *law);
@@ -264,7 +270,7 @@ void AidHandlers::GenerateAndStart(int degrees, CurveLaw law) {
 }
 
 void AidHandlers::MysteryClick() {
-  StartMystery(NewMysteryCode(std::random_device()()), controls_.Position(Control::ScrollBar2));
+  StartMystery(NewMysteryCode(ClockSeed()), controls_.Position(Control::ScrollBar2));
 }
 
 void AidHandlers::StartMystery(const std::string& code, int degrees) {

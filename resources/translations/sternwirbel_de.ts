@@ -240,11 +240,11 @@
         <extracomment>Button: generates a galaxy and starts it under a law drawn at random, without telling which.</extracomment>
     </message>
     <message id="MysteryIdle">
-        <source>Eine Galaxie unter einem unbekannten Gesetz: messen, dann raten.</source>
+        <source>Ein unbekanntes Gesetz: messen, dann raten.</source>
         <extracomment>Shown in the mystery group while no mystery runs.</extracomment>
     </message>
     <message id="MysteryAsk">
-        <source>Rätsel %1: Welches Gesetz ist es? Messen Sie mit Speiche, Dopplerfarben und Spalt, dann wählen Sie.</source>
+        <source>Rätsel %1: Welches Gesetz? Messen Sie, dann wählen Sie.</source>
         <extracomment>%1 is the mystery's code, which gives the whole class the same mystery (raetsel=%1).</extracomment>
     </message>
     <message id="MysteryRight">
@@ -252,7 +252,7 @@
         <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
     </message>
     <message id="MysteryWrong">
-        <source>Rätsel %1: „%2“ ist es nicht. Messen Sie weiter, oder lösen Sie auf.</source>
+        <source>Rätsel %1: „%2“ ist es nicht.</source>
         <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
     </message>
     <message id="MysterySolved">
@@ -272,7 +272,7 @@
         <extracomment>The live diagram's title while the law is a mystery; the diagram shows no curve then.</extracomment>
     </message>
     <message id="MysteryClock">
-        <source>Umläufe und Zeit verborgen bis „Auflösen“</source>
+        <source>Uhr verborgen bis „Auflösen“</source>
         <extracomment>In place of the clock while the law is a mystery: the turns would tell it.</extracomment>
     </message>
     <message id="RangeMystery">

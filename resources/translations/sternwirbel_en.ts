@@ -299,14 +299,14 @@
         <translation>Start a mystery</translation>
     </message>
     <message id="MysteryIdle">
-        <source>Eine Galaxie unter einem unbekannten Gesetz: messen, dann raten.</source>
+        <source>Ein unbekanntes Gesetz: messen, dann raten.</source>
         <extracomment>Shown in the mystery group while no mystery runs.</extracomment>
-        <translation>A galaxy under an unknown law: measure, then guess.</translation>
+        <translation>An unknown law: measure, then guess.</translation>
     </message>
     <message id="MysteryAsk">
-        <source>Rätsel %1: Welches Gesetz ist es? Messen Sie mit Speiche, Dopplerfarben und Spalt, dann wählen Sie.</source>
+        <source>Rätsel %1: Welches Gesetz? Messen Sie, dann wählen Sie.</source>
         <extracomment>%1 is the mystery's code, which gives the whole class the same mystery (raetsel=%1).</extracomment>
-        <translation>Mystery %1: which law is it? Measure with the spoke, the Doppler colours and the slit, then choose.</translation>
+        <translation>Mystery %1: which law? Measure, then choose.</translation>
     </message>
     <message id="MysteryRight">
         <source>Rätsel %1: „%2“ ist richtig!</source>
@@ -314,9 +314,9 @@
         <translation>Mystery %1: “%2” is right!</translation>
     </message>
     <message id="MysteryWrong">
-        <source>Rätsel %1: „%2“ ist es nicht. Messen Sie weiter, oder lösen Sie auf.</source>
+        <source>Rätsel %1: „%2“ ist es nicht.</source>
         <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
-        <translation>Mystery %1: it is not “%2”. Measure on, or reveal it.</translation>
+        <translation>Mystery %1: it is not “%2”.</translation>
     </message>
     <message id="MysterySolved">
         <source>Rätsel %1: Es war „%2“.</source>
@@ -339,9 +339,9 @@
         <translation>Rotation curve: a mystery</translation>
     </message>
     <message id="MysteryClock">
-        <source>Umläufe und Zeit verborgen bis „Auflösen“</source>
+        <source>Uhr verborgen bis „Auflösen“</source>
         <extracomment>In place of the clock while the law is a mystery: the turns would tell it.</extracomment>
-        <translation>Orbits and time hidden until “Reveal”</translation>
+        <translation>Clock hidden until “Reveal”</translation>
     </message>
     <message id="RangeMystery">
         <source>1 bis 12 Buchstaben oder Ziffern</source>

@@ -26,7 +26,7 @@
   // The worksheets lie beside the site's page; a copy of the page as one file has none.
   const worksheets = element('Worksheets');
   if (globalThis.sternwirbelCarriedFile === undefined) worksheets.href = 'lessons/index.html';
-  else worksheets.remove();
+  else worksheets.style.display = 'none';
 
   function postValue(id, value) {
     page.post({ kind: 'value', id, value });
