@@ -1,8 +1,10 @@
 #include "handlers/aidhandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
+#include <chrono>
 #include <string>
 
 #include "handlers/errortext.h"
@@ -13,6 +15,7 @@
 #include "model/diagramaxes.h"
 #include "model/dopplercolours.h"
 #include "model/generation.h"
+#include "model/mystery.h"
 #include "model/probe.h"
 #include "model/rotationdiagram.h"
 #include "model/slitdiagram.h"
@@ -42,6 +45,34 @@ TextId CurveTitle(CurveLaw law) {
       break;
   }
   return TextId::CurveRigid;
+}
+
+// The caption of the button that starts law, in the order of CurveLaw.
+TextId LawCaption(CurveLaw law) {
+  constexpr std::array<TextId, 3> kCaptions{TextId::WithDarkMatter, TextId::WithoutDarkMatter,
+                                            TextId::RigidDisc};
+  return kCaptions[static_cast<std::size_t>(law)];
+}
+
+std::optional<CurveLaw> LawOfStart(LessonStart start) {
+  switch (start) {
+    case LessonStart::WithDarkMatter:
+      return CurveLaw::WithDarkMatter;
+    case LessonStart::WithoutDarkMatter:
+      return CurveLaw::WithoutDarkMatter;
+    case LessonStart::Rigid:
+      return CurveLaw::Rigid;
+    case LessonStart::None:
+    case LessonStart::Mystery:
+      break;
+  }
+  return std::nullopt;
+}
+
+// A seed for a new mystery's code that no two starts share: the clock's ticks, which
+// NewMysteryCode mixes. The galaxy's own random source is left to the generation.
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -143,17 +174,23 @@ void AidHandlers::ShowObservingNow() {
 }
 
 void AidHandlers::RefreshPanel() {
+  const bool hidden = state_.Aids.LawHidden();
   const TurnCount turns = TurnsSinceStart(state_);
   aidControls_.SetClockText(
-      FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}) +
-      "\n" + ClockTimeText(state_.Aids.Motion));
-  aidControls_.SetCurveTitle(std::string(Text(CurveTitle(CurrentCurveLaw(state_)))));
+      hidden ? std::string(Text(TextId::MysteryClock))
+             : FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}) +
+                   "\n" + ClockTimeText(state_.Aids.Motion));
+  aidControls_.SetCurveTitle(std::string(
+      Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
   aidControls_.SetPanelText(AidControls::PanelText::Probe,
-                            state_.Aids.ProbeKpc > 0 ? ProbeReadoutText(ReadProbe(state_))
-                                                     : std::string(Text(TextId::ProbeHint)));
+                            state_.Aids.ProbeKpc > 0 && !hidden
+                                ? ProbeReadoutText(ReadProbe(state_))
+                                : std::string(Text(TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
+  // A law started from its button ends the mystery.
+  ShowMysteryNow();
   if (state_.Aids.Doppler) {
     DrawDopplerLegend(legend_, state_.Aids.Projector);
     aidControls_.ShowDopplerLegend(legend_);
@@ -206,23 +243,82 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
 
 void AidHandlers::StartLesson() {
   handlers_.Run(&FormHandlers::Button9Click);
+  if (pending_.start == LessonStart::Mystery) {
+    StartMystery(pending_.mystery.empty() ? NewMysteryCode(ClockSeed()) : pending_.mystery,
+                 pending_.inclination);
+  } else if (const auto law = LawOfStart(pending_.start)) {
+    GenerateAndStart(pending_.inclination, *law);
+  }
+}
+
+void AidHandlers::GenerateAndStart(int degrees, CurveLaw law) {
   handlers_.Run(&FormHandlers::Button1Click);
   // The generation tilted the disc back to 0.
-  controls_.SetPosition(Control::ScrollBar2, pending_.inclination);
+  controls_.SetPosition(Control::ScrollBar2, degrees);
   handlers_.Run(&FormHandlers::ScrollBar2Change);
-  switch (pending_.start) {
-    case LessonStart::WithDarkMatter:
+  switch (law) {
+    case CurveLaw::WithDarkMatter:
       handlers_.Run(&FormHandlers::Button3Click);
       break;
-    case LessonStart::WithoutDarkMatter:
+    case CurveLaw::WithoutDarkMatter:
       handlers_.Run(&FormHandlers::Button7Click);
       break;
-    case LessonStart::Rigid:
+    case CurveLaw::Rigid:
       handlers_.Run(&FormHandlers::Button8Click);
       break;
-    case LessonStart::None:
-      break;
   }
+}
+
+void AidHandlers::MysteryClick() {
+  StartMystery(NewMysteryCode(ClockSeed()), controls_.Position(Control::ScrollBar2));
+}
+
+void AidHandlers::StartMystery(const std::string& code, int degrees) {
+  mysteryCode_ = code;
+  answer_.reset();
+  // The answers are given in the panel.
+  if (!state_.Aids.Shown) {
+    state_.Aids.Shown = true;
+    aidControls_.ShowAidsPanel(true);
+  }
+  // The group tells the mystery before its run begins: the run returns only when it ends.
+  state_.Aids.HideNextLaw = true;
+  state_.Aids.MysteryRun = true;
+  state_.Aids.Solved = false;
+  ShowMysteryNow();
+  GenerateAndStart(degrees, MysteryLaw(code));
+  // The generation or a start that did not happen leaves the request behind.
+  state_.Aids.HideNextLaw = false;
+}
+
+void AidHandlers::MysteryAnswer(CurveLaw answer) {
+  if (!state_.Aids.LawHidden()) return;
+  answer_ = answer;
+  ShowMysteryNow();
+}
+
+void AidHandlers::SolveClick() {
+  if (!state_.Aids.LawHidden()) return;
+  state_.Aids.Solved = true;
+  ShowMysteryNow();
+  RefreshPanel();
+  handlers_.DescribePaintBox();
+}
+
+void AidHandlers::ShowMysteryNow() {
+  const bool hidden = state_.Aids.LawHidden();
+  std::string text;
+  if (mysteryCode_.empty() || !state_.Aids.MysteryRun) {
+    text = Text(TextId::MysteryIdle);
+  } else if (!hidden) {
+    text = FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
+  } else if (answer_) {
+    text = FillText(*answer_ == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
+                    {mysteryCode_, Text(LawCaption(*answer_))});
+  } else {
+    text = FillText(TextId::MysteryAsk, {mysteryCode_});
+  }
+  aidControls_.ShowMystery(hidden, text);
 }
 
 Lesson AidHandlers::CurrentLesson() const {
@@ -238,7 +334,10 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.doppler = state_.Aids.Doppler;
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
-  if (state_.RunningLoops > 0) {
+  if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
+    lesson.start = LessonStart::Mystery;
+    lesson.mystery = mysteryCode_;
+  } else if (state_.RunningLoops > 0) {
     if (state_.Aids.Motion.kind == FrameMotion::Kind::Rigid)
       lesson.start = LessonStart::Rigid;
     else

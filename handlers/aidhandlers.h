@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/barkeys.h"
@@ -11,6 +13,7 @@
 #include "model/galaxystate.h"
 #include "model/raster.h"
 #include "model/screenpoint.h"
+#include "model/teachingaids.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {
@@ -68,6 +71,14 @@ class AidHandlers {
   // radius; the keys of a bar move it along the axis.
   void CurvePress(int x);
   void CurveKey(BarKey key);
+  // "Rätsel starten": a new galaxy under a law drawn at random, hidden; the panel opens for the
+  // answers. Returns when that run ends.
+  void MysteryClick();
+  // An answer to the mystery: the law the pupils chose. The group says whether it is right.
+  void MysteryAnswer(CurveLaw answer);
+  // "Auflösen": the mystery's law told, its curve and the clock shown again.
+  void SolveClick();
+
   // While the panel is open, a few times a second: the clock, the curve and its title.
   void RefreshPanel();
 
@@ -90,6 +101,13 @@ class AidHandlers {
   void ShowObservingNow();
   // The rotation curve diagram's axes as the panel shows them.
   DiagramAxes CurveAxes() const;
+  // Generates a galaxy at the present settings, tilts it to degrees and starts law; returns
+  // when that run ends.
+  void GenerateAndStart(int degrees, CurveLaw law);
+  // Starts the mystery of code (model/mystery.h) at inclination degrees.
+  void StartMystery(const std::string& code, int degrees);
+  // The mystery group's text and buttons for the state now.
+  void ShowMysteryNow();
 
   GalaxyState& state_;
   WindowHost& host_;
@@ -100,6 +118,8 @@ class AidHandlers {
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
+  std::string mysteryCode_;       // of the last mystery started; empty before the first
+  std::optional<CurveLaw> answer_;  // the pupils' last answer to it
 };
 
 }  // namespace sternwirbel

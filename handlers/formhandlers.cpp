@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "handlers/errortext.h"
 #include "model/animation.h"
@@ -126,12 +127,14 @@ void FormHandlers::StartShown(ShownMotion motion) {
   // A start once the program is ending begins no run.
   if (host_.Terminated()) return;
   motion_ = motion;
+  state_.Aids.MysteryRun = std::exchange(state_.Aids.HideNextLaw, false);
+  state_.Aids.Solved = false;
   DescribePaintBox();
 }
 
 void FormHandlers::DescribePaintBox() {
   const PaintBoxView view{state_.StarCount, controls_.Position(Control::ScrollBar2), motion_,
-                          state_.Paused, infoPageShown_};
+                          state_.Paused, infoPageShown_, state_.Aids.LawHidden()};
   std::string text = sternwirbel::DescribePaintBox(view);
   if (text == paintBoxDescription_) return;
   paintBoxDescription_ = std::move(text);

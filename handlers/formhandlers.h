@@ -56,14 +56,15 @@ class FormHandlers {
   // Every close of the window.
   void FormClose();
 
+  // Gives the drawing area its text alternative from the state now, if that text changed.
+  void DescribePaintBox();
+
  private:
   // ScrollBar2Change's work: Edit3, CosInclination and the redraw of the still galaxy. A
   // generation runs it before it builds, and describes the drawing area only once it has.
   void ShowInclination();
-  // Gives the drawing area its text alternative from the state now, if that text changed.
-  void DescribePaintBox();
   // The start of a motion: described before its run begins, since the run returns only when
-  // it ends.
+  // it ends. The run is a mystery's when the aids asked the next start to hide its law.
   void StartShown(ShownMotion motion);
 
   GalaxyState& state_;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "handlers/texts.h"
+#include "model/mystery.h"
 
 namespace sternwirbel {
 
@@ -54,10 +55,11 @@ struct ValueName {
   std::string_view name;
   Value value;
 };
-constexpr std::array<ValueName<LessonStart>, 3> kStartNames{
+constexpr std::array<ValueName<LessonStart>, 4> kStartNames{
     {{"dm", LessonStart::WithDarkMatter},
      {"ohne", LessonStart::WithoutDarkMatter},
-     {"starr", LessonStart::Rigid}}};
+     {"starr", LessonStart::Rigid},
+     {"raetsel", LessonStart::Mystery}}};
 constexpr std::array<ValueName<TeachingAids::DataSet>, 3> kDataNames{
     {{"keine", TeachingAids::DataSet::None},
      {"milchstrasse", TeachingAids::DataSet::MilkyWay},
@@ -83,6 +85,7 @@ constexpr std::string_view kSpokeName = "speiche";
 constexpr std::string_view kStartName = "start";
 constexpr std::string_view kDataName = "messdaten";
 constexpr std::string_view kLanguageName = "lang";
+constexpr std::string_view kMysteryName = "raetsel";
 
 // Reads one parameter into lesson; a message when it cannot.
 std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesson& lesson) {
@@ -124,6 +127,11 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
     const auto* found = FindName(kDataNames, value);
     if (found == nullptr) return bad(Text(TextId::RangeData));
     lesson.data = found->value;
+    return std::nullopt;
+  }
+  if (name == kMysteryName) {
+    if (!IsMysteryCode(value)) return bad(Text(TextId::RangeMystery));
+    lesson.mystery = MysteryCodeOf(value);
     return std::nullopt;
   }
   if (name == kLanguageName) {
@@ -172,7 +180,10 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
     parameters.emplace_back(kDataName, NameOf(kDataNames, lesson.data));
   if (lesson.spoke != Lesson::kNoSpoke)
     parameters.emplace_back(kSpokeName, std::to_string(lesson.spoke));
-  if (const char* start = NameOf(kStartNames, lesson.start)) parameters.emplace_back(kStartName, start);
+  if (!lesson.mystery.empty())
+    parameters.emplace_back(kMysteryName, lesson.mystery);
+  else if (const char* start = NameOf(kStartNames, lesson.start))
+    parameters.emplace_back(kStartName, start);
   if (!lesson.language.empty()) parameters.emplace_back(kLanguageName, lesson.language);
   return parameters;
 }
@@ -194,6 +205,13 @@ LessonReading ReadLesson(const std::vector<LessonParameter>& parameters) {
     seen.push_back(parameter.first);
     if (auto message = ReadParameter(parameter, lesson)) reading.messages.push_back(*message);
   }
+  // A mystery's code starts the mystery: another start would contradict it.
+  if (!lesson.mystery.empty() && lesson.start != LessonStart::None &&
+      lesson.start != LessonStart::Mystery) {
+    reading.messages.push_back(FillText(
+        TextId::BadValue, {kStartName, NameOf(kStartNames, lesson.start), kMysteryName}));
+  }
+  if (!lesson.mystery.empty()) lesson.start = LessonStart::Mystery;
   if (reading.messages.empty()) reading.lesson = lesson;
   return reading;
 }

@@ -10,7 +10,9 @@
 namespace sternwirbel {
 
 // Which law a lesson starts at once, if any.
-enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid };
+// Mystery: a mystery galaxy (model/mystery.h) under a law drawn at random, or under the law of
+// the lesson's mystery code when it has one.
+enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid, Mystery };
 
 // A lesson prepared in advance: the settings of the window, given as the parameters of a link
 // (sterne=11000&lehrhilfen=1) or as command-line options (--sterne 11000 --lehrhilfen 1),
@@ -29,7 +31,11 @@ struct Lesson {
   bool slit = false;                      // spalt: 0 or 1
   TeachingAids::DataSet data = TeachingAids::DataSet::None;  // messdaten: keine, milchstrasse
                                                              // or ngc3198
-  LessonStart start = LessonStart::None;  // start: dm, ohne or starr
+  LessonStart start = LessonStart::None;  // start: dm, ohne, starr or raetsel
+  // raetsel: a mystery galaxy's code, upper case (model/mystery.h); it starts that mystery, so
+  // start may only be raetsel or left out. Written instead of start, so a link never names the
+  // mystery's law.
+  std::string mystery;
   // lang: a language of the catalogue, chosen before the window opens; empty when not given.
   std::string language;
 

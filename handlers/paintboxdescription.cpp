@@ -8,7 +8,8 @@ namespace {
 
 // The captions of the buttons that start each motion, so that the text names the motion as
 // the control panel does.
-TextId MotionCaption(ShownMotion motion) {
+TextId MotionCaption(ShownMotion motion, bool lawHidden) {
+  if (lawHidden) return TextId::MysteryGalaxy;
   switch (motion) {
     case ShownMotion::WithDarkMatter:
       return TextId::WithDarkMatter;
@@ -36,7 +37,7 @@ std::string DescribePaintBox(const PaintBoxView& view) {
       text = FillText(TextId::GalaxyStill, {stars, degrees});
     else
       text = FillText(view.paused ? TextId::GalaxyPaused : TextId::GalaxyRunning,
-                      {stars, degrees, Text(MotionCaption(view.motion))});
+                      {stars, degrees, Text(MotionCaption(view.motion, view.lawHidden))});
   }
   if (view.coveredByInfoPage) text = FillText(TextId::CoveredByInfoPage, {text});
   return text;

@@ -15,6 +15,7 @@ struct PaintBoxView {
   ShownMotion motion = ShownMotion::None;
   bool paused = false;             // a running motion holds its frame
   bool coveredByInfoPage = false;  // the info page lies over the drawing area
+  bool lawHidden = false;          // a mystery galaxy: the motion is not named
 };
 
 // The drawing area's text alternative in the current language, e.g. "Galaxie mit 7000 Sternen, Inklination

@@ -58,6 +58,14 @@ struct TeachingAids {
 
   FrameMotion Motion;  // of the frame last composed by an animation or the still view
 
+  // A mystery galaxy: the next start of a law hides it (HideNextLaw); the run it starts is the
+  // mystery's (MysteryRun) until another law starts; Solved once it is told. While the law is
+  // hidden no diagram, title or clock depends on it.
+  bool HideNextLaw = false;
+  bool MysteryRun = false;
+  bool Solved = false;
+  bool LawHidden() const { return MysteryRun && !Solved; }
+
   bool Marking() const { return Shown && MarkedCount > 0; }
   // Whether a frame needs more than the plain stars and marks: the Doppler colours.
   bool Colouring() const { return Shown && Doppler; }

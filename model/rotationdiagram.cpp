@@ -133,6 +133,13 @@ void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
   DiagramColours colours;
   colours.axes = state.PenColor;
   axes.Draw(diagram, colours);
+  // A hidden law leaves the axes and the measurements: its curve, the marks on it and the
+  // probe's reading of it would tell it.
+  if (aids.LawHidden()) {
+    if (aids.Data != TeachingAids::DataSet::None)
+      MeasuredPoints(diagram, axes, ShippedCurve(aids.Data));
+    return;
+  }
 
   if (ShowsProbe(state)) {
     const int px = axes.PixelX(aids.ProbeKpc);

@@ -41,8 +41,8 @@ SlitReading DrawSlitDiagram(const GalaxyState& state, Raster& diagram, char deci
   if (!reading.collected) return reading;
   const bool divided = aids.SlitDeprojected && !reading.faceOn;
   const double perMeasured = divided ? 1 / sight.SinInclination : 1;
-  // The law's curve first: the measured points stand over it.
-  if (divided) {
+  // The law's curve first: the measured points stand over it. A hidden law has none.
+  if (divided && !aids.LawHidden()) {
     const CurveLaw law = CurrentCurveLaw(state);
     auto curveAt = [&](int px) {
       const double kpc = axes.ValueX(px);

@@ -3,7 +3,9 @@
 // by the aids' handlers. No toolkit: the handlers run with fake controls and a fake window.
 
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "fakecontrols.h"
 #include "fakehost.h"
@@ -12,6 +14,7 @@
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
 #include "model/galaxystate.h"
+#include "model/mystery.h"
 
 using namespace sternwirbel;
 
@@ -34,6 +37,7 @@ class FakeAidControls : public AidControls {
   void SetPanelText(PanelText, const std::string&) override {}
   void ShowSlitDiagram(const Raster&) override {}
   void ShowDopplerLegend(const Raster&) override {}
+  void ShowMystery(bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
 
   bool panelShown = false;
@@ -110,6 +114,17 @@ class TestLesson : public QObject {
     });
     QTest::newRow("start starr") << "start=starr"
                                  << With([](Lesson& l) { l.start = LessonStart::Rigid; });
+    QTest::newRow("start raetsel") << "start=raetsel"
+                                   << With([](Lesson& l) { l.start = LessonStart::Mystery; });
+    QTest::newRow("raetsel code, written in upper case")
+        << "raetsel=k7q2m" << With([](Lesson& l) {
+             l.start = LessonStart::Mystery;
+             l.mystery = "K7Q2M";
+           });
+    QTest::newRow("raetsel with its start") << "start=raetsel&raetsel=AB12" << With([](Lesson& l) {
+      l.start = LessonStart::Mystery;
+      l.mystery = "AB12";
+    });
     QTest::newRow("the example link")
         << "sterne=11000&lehrhilfen=1&speiche=45&start=dm" << With([](Lesson& l) {
              l.stars = 11000;
@@ -209,10 +224,10 @@ class TestLesson : public QObject {
                                      << "keine, milchstrasse oder ngc3198";
     QTest::newRow("start unknown") << "start=schnell"
                                    << "start"
-                                   << "dm, ohne oder starr";
+                                   << "dm, ohne, starr oder raetsel";
     QTest::newRow("start in capitals") << "start=DM"
                                        << "start"
-                                       << "dm, ohne oder starr";
+                                       << "dm, ohne, starr oder raetsel";
     QTest::newRow("lang not in the catalogue") << "lang=fr"
                                                << "lang"
                                                << "eine der Sprachen de, en";
@@ -228,6 +243,18 @@ class TestLesson : public QObject {
     QTest::newRow("repeated") << "sterne=5000&sterne=6000"
                               << "sterne"
                               << "mehrfach";
+    QTest::newRow("raetsel empty") << "raetsel="
+                                   << "raetsel"
+                                   << "1 bis 12 Buchstaben oder Ziffern";
+    QTest::newRow("raetsel not a letter") << "raetsel=AB-C"
+                                          << "raetsel"
+                                          << "1 bis 12 Buchstaben oder Ziffern";
+    QTest::newRow("raetsel too long") << "raetsel=ABCDEFGHJKMNP"
+                                      << "raetsel"
+                                      << "1 bis 12 Buchstaben oder Ziffern";
+    QTest::newRow("raetsel with another start") << "start=dm&raetsel=AB12"
+                                                << "start"
+                                                << "raetsel";
     QTest::newRow("huge number") << "sterne=99999999999999999999"
                                  << "sterne"
                                  << "4000 bis 11000";
@@ -353,6 +380,37 @@ class TestLesson : public QObject {
     QCOMPARE(
         QString::fromStdString(FillText(TextId::Clock, {OneDecimalText(outer), OneDecimalText(inner)})),
         text);
+  }
+
+  // A mystery's code names its law for a whole class: read from a link any number of times, in
+  // either case, it gives the same law; codes give all three laws, and so do codes drawn anew,
+  // each a code a link can carry.
+  void mysteryCodes() {
+    std::map<CurveLaw, int> laws;
+    for (char first = 'A'; first <= 'Z'; ++first) {
+      const std::string code{first, '7'};
+      const LessonReading reading = ReadLesson(ParametersFromQuery("raetsel=" + code));
+      QVERIFY(reading.messages.empty());
+      const CurveLaw law = MysteryLaw(reading.lesson.mystery);
+      for (int again = 0; again < 3; ++again)
+        QVERIFY(MysteryLaw(ReadLesson(ParametersFromQuery("raetsel=" + code)).lesson.mystery) == law);
+      std::string lower = code;
+      lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+      QVERIFY(MysteryLaw(lower) == law);
+      ++laws[law];
+    }
+    QCOMPARE(laws.size(), std::size_t{3});
+    std::map<CurveLaw, int> drawnLaws;
+    std::set<std::string> drawn;
+    for (std::uint64_t seed = 0; seed < 30; ++seed) {
+      const std::string code = NewMysteryCode(seed);
+      QVERIFY2(IsMysteryCode(code), code.c_str());
+      QCOMPARE(MysteryCodeOf(code), code);
+      drawn.insert(code);
+      ++drawnLaws[MysteryLaw(code)];
+    }
+    QCOMPARE(drawn.size(), std::size_t{30});
+    QCOMPARE(drawnLaws.size(), std::size_t{3});
   }
 
   // The handlers put a lesson on the controls and the model; a bad one goes to the error box

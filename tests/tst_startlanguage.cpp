@@ -35,7 +35,7 @@ struct Expected {
 const Expected kGerman{"Rotationsdynamik von Sternwirbeln", "Galaxie erzeugen",
                        "mit Dunkler Materie", "Spiralstruktur der Galaxie",
                        "Die Rotation der Spiralgalaxien", "Abbrechen"};
-const Expected kEnglish{"Rotation of Spiral Galaxies", "Create galaxy", "with dark matter",
+const Expected kEnglish{"Rotation of Spiral Galaxies", "Create galaxy", "With dark matter",
                         "Spiral structure", "The Rotation of Spiral Galaxies", "Cancel"};
 
 // The languages the test is run with: LANG as ctest sets it.

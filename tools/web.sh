@@ -43,6 +43,8 @@ done
 # single file is a copy to hand out; the installed site has no use for it.
 cp "$root/web/page/manifest.json" "$root/web/page/offline.js" \
   "$root/build/resources/web/icon-192.png" "$root/build/resources/web/icon-512.png" "$site/"
+# The worksheets (docs/lessons), opened from the panel; their lesson links lead to ../index.html.
+cp -r "$root/docs/lessons" "$site/lessons"
 /usr/bin/python3 "$root/web/make_single_file.py" "$site/index.html" "$site/sternwirbel.html"
 /usr/bin/python3 "$root/web/make_serviceworker.py" "$root/web/page/serviceworker.js" "$site" \
   "$("$root/tools/version.sh")" --leave-out sternwirbel.html

@@ -233,6 +233,23 @@ void AidsPanel::CreateWidgets() {
   output->addWidget(CopyLinkButton);
   KeyGuideButton = Button("KeyGuideButton", TextId::KeyGuideButton);
   output->addWidget(KeyGuideButton);
+
+  QVBoxLayout* mystery = Group(groups_, "MysteryGroup", "MysteryHeading", TextId::GroupMystery);
+  MysteryButton = Button("MysteryStart", TextId::MysteryStart);
+  mystery->addWidget(MysteryButton);
+  MysteryText = Label("MysteryText", QtText(TextId::MysteryIdle));
+  mystery->addWidget(MysteryText);
+  const char* answerNames[] = {"AnswerDark", "AnswerNoDark", "AnswerRigid"};
+  const TextId answerCaptions[] = {TextId::WithDarkMatter, TextId::WithoutDarkMatter,
+                                   TextId::RigidDisc};
+  for (int k = 0; k < 3; ++k) {
+    AnswerButtons[k] = Button(answerNames[k], answerCaptions[k]);
+    AnswerButtons[k]->setEnabled(false);
+    mystery->addWidget(AnswerButtons[k]);
+  }
+  SolveButton = Button("Solve", TextId::Solve);
+  SolveButton->setEnabled(false);
+  mystery->addWidget(SolveButton);
   groups_->addStretch();
 
   scroll_->setWidget(content);
@@ -292,6 +309,17 @@ void AidsPanel::Connect() {
     const auto data = static_cast<TeachingAids::DataSet>(DataBox->itemData(index).toInt());
     aids.Run([&] { aids.DataSetChange(data); });
   });
+  connect(MysteryButton, &QPushButton::clicked, this,
+          [&aids] { aids.Run([&] { aids.MysteryClick(); }); });
+  const CurveLaw answers[] = {CurveLaw::WithDarkMatter, CurveLaw::WithoutDarkMatter,
+                              CurveLaw::Rigid};
+  for (int k = 0; k < 3; ++k) {
+    connect(AnswerButtons[k], &QPushButton::clicked, this, [&aids, law = answers[k]] {
+      aids.Run([&] { aids.MysteryAnswer(law); });
+    });
+  }
+  connect(SolveButton, &QPushButton::clicked, this,
+          [&aids] { aids.Run([&] { aids.SolveClick(); }); });
   connect(&refresh_, &QTimer::timeout, this, [&aids] { aids.Run([&] { aids.RefreshPanel(); }); });
   refresh_.setInterval(kRefreshMilliseconds);
   form_.PaintBox1->installEventFilter(this);
@@ -421,6 +449,13 @@ void AidsPanel::ShowObserving(const TeachingAids& aids) {
                                                         SlitDiagram})
     part->setEnabled(aids.Slit);
   SlitDiagram->setVisible(aids.Slit);
+  FitContent();
+}
+
+void AidsPanel::ShowMystery(bool answering, const std::string& text) {
+  MysteryText->setText(FromUtf8(text));
+  for (QPushButton* button : AnswerButtons) button->setEnabled(answering);
+  SolveButton->setEnabled(answering);
   FitContent();
 }
 

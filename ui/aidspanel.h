@@ -62,6 +62,10 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* Curve;
   QLabel* ProbeLabel;
   QLabel* SourceLabel;
+  QPushButton* MysteryButton;
+  QLabel* MysteryText;
+  QPushButton* AnswerButtons[3];  // the laws in the order of CurveLaw
+  QPushButton* SolveButton;
 
   sternwirbel::AidHandlers& Handlers() { return *handlers_; }
 
@@ -77,6 +81,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
+  void ShowMystery(bool answering, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
 
  protected:

@@ -16,6 +16,8 @@ EM_JS(void, AidsPutDiagram, (const char* id, const void* bytes, int width, int h
 EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool deprojected),
       { SternwirbelAids.showObserving(doppler, slit, slitWidth, deprojected); });
 EM_JS(void, AidsShowDataSet, (int data), { SternwirbelAids.showDataSet(data); });
+EM_JS(void, AidsShowMystery, (bool answering, const char* text),
+      { SternwirbelAids.showMystery(Boolean(answering), UTF8ToString(text)); });
 EM_JS(void, AidsCopyLink, (const char* query), { SternwirbelAids.copyLink(UTF8ToString(query)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
@@ -72,6 +74,10 @@ void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
       AidsSetText("Source", text.c_str());
       break;
   }
+}
+
+void PageAidControls::ShowMystery(bool answering, const std::string& text) {
+  AidsShowMystery(answering, text.c_str());
 }
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {

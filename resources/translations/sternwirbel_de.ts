@@ -227,6 +227,58 @@
         <source>Link kopieren</source>
         <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
     </message>
+    <message id="Worksheets">
+        <source>Arbeitsblätter</source>
+        <extracomment>Link in the aids panel to the worksheets that come with the page (lessons/index.html).</extracomment>
+    </message>
+    <message id="GroupMystery">
+        <source>Rätselgalaxie</source>
+        <extracomment>Heading of the aids panel's group with the mystery galaxy: a galaxy under a law the pupils are not told.</extracomment>
+    </message>
+    <message id="MysteryStart">
+        <source>Rätsel starten</source>
+        <extracomment>Button: generates a galaxy and starts it under a law drawn at random, without telling which.</extracomment>
+    </message>
+    <message id="MysteryIdle">
+        <source>Ein unbekanntes Gesetz: messen, dann raten.</source>
+        <extracomment>Shown in the mystery group while no mystery runs.</extracomment>
+    </message>
+    <message id="MysteryAsk">
+        <source>Rätsel %1: Welches Gesetz? Messen Sie, dann wählen Sie.</source>
+        <extracomment>%1 is the mystery's code, which gives the whole class the same mystery (raetsel=%1).</extracomment>
+    </message>
+    <message id="MysteryRight">
+        <source>Rätsel %1: „%2“ ist richtig!</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+    </message>
+    <message id="MysteryWrong">
+        <source>Rätsel %1: „%2“ ist es nicht.</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+    </message>
+    <message id="MysterySolved">
+        <source>Rätsel %1: Es war „%2“.</source>
+        <extracomment>After “Auflösen”: %1 the code, %2 the caption of the mystery's law.</extracomment>
+    </message>
+    <message id="Solve">
+        <source>Auflösen</source>
+        <extracomment>Button: tells the mystery's law and shows its curve.</extracomment>
+    </message>
+    <message id="MysteryGalaxy">
+        <source>Rätselgalaxie</source>
+        <extracomment>Names the motion in the drawing area's description for screen readers while the law is a mystery, in place of the law's caption.</extracomment>
+    </message>
+    <message id="CurveMystery">
+        <source>Rotationskurve: ein Rätsel</source>
+        <extracomment>The live diagram's title while the law is a mystery; the diagram shows no curve then.</extracomment>
+    </message>
+    <message id="MysteryClock">
+        <source>Uhr verborgen bis „Auflösen“</source>
+        <extracomment>In place of the clock while the law is a mystery: the turns would tell it.</extracomment>
+    </message>
+    <message id="RangeMystery">
+        <source>1 bis 12 Buchstaben oder Ziffern</source>
+        <extracomment>The range of raetsel, a mystery galaxy's code.</extracomment>
+    </message>
     <message id="PictureFileName">
         <source>sternwirbel.png</source>
         <extracomment>The saved picture's suggested file name.</extracomment>
@@ -244,15 +296,15 @@
         <extracomment>Turns of the outermost (%1) and innermost (%2) marked star since the motion began.</extracomment>
     </message>
     <message id="CurveWithDarkMatter">
-        <source>Rotationskurve: mit Dunkler Materie</source>
+        <source>Rotationskurve mit Dunkler Materie</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
     <message id="CurveWithoutDarkMatter">
-        <source>Rotationskurve: ohne Dunkler Materie</source>
+        <source>Rotationskurve ohne Dunkle Materie</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
     <message id="CurveRigid">
-        <source>Rotationskurve: starre Scheibe</source>
+        <source>Rotationskurve der starren Scheibe</source>
         <extracomment>The live diagram's title.</extracomment>
     </message>
     <message id="DistanceFromCentre">
@@ -260,7 +312,7 @@
         <extracomment>The horizontal axis of the live diagram and of the info page's diagram.</extracomment>
     </message>
     <message id="LessonIgnored">
-        <source>Die Einstellungen der Unterrichtsstunde wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
+        <source>Die vorbereiteten Einstellungen wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
         <extracomment>First line of the message about a link or command line that cannot be used.</extracomment>
     </message>
     <message id="UnknownParameter">
@@ -268,7 +320,7 @@
         <extracomment>The parameters' names are the same in every language.</extracomment>
     </message>
     <message id="BadValue">
-        <source>Ungültiger Wert „%2“ für „%1“: erlaubt ist %3.</source>
+        <source>Ungültiger Wert „%2“ für „%1“ (zulässig: %3).</source>
         <extracomment>%1 parameter, %2 the value given, %3 one of the ranges below.</extracomment>
     </message>
     <message id="RepeatedParameter">
@@ -278,7 +330,7 @@
         <source>Dem Parameter „%1“ fehlt ein Wert.</source>
     </message>
     <message id="NotAnOption">
-        <source>„%1“ ist keine Option; erwartet wird etwa --sterne 11000.</source>
+        <source>„%1“ ist keine Option; erwartet wird z. B. --sterne 11000.</source>
     </message>
     <message id="RangeStars">
         <source>4000 bis 11000 in Schritten von 1000</source>
@@ -299,7 +351,7 @@
         <source>0 bis 359</source>
     </message>
     <message id="RangeStart">
-        <source>dm, ohne oder starr</source>
+        <source>dm, ohne, starr oder raetsel</source>
         <extracomment>The values' names are the same in every language.</extracomment>
     </message>
     <message id="RangeData">
@@ -343,7 +395,7 @@
         <extracomment>The diagram's title, for screen readers.</extracomment>
     </message>
     <message id="CurvesDescription">
-        <source>Rotationsgeschwindigkeit über dem Abstand vom Zentrum. Mit Dunkler Materie (schwarz) steigt die Kurve innen steil an und bleibt dann flach. Ohne Dunkle Materie (braun) erreicht sie nahe dem Zentrum ihr Maximum und fällt nach außen auf etwa ein Drittel ab.</source>
+        <source>Bahngeschwindigkeit über dem Abstand vom Zentrum. Innen verlaufen beide Kurven fast gleich und steigen steil an. Mit Dunkler Materie (schwarz) bleibt die Kurve danach flach. Ohne Dunkle Materie (braun) erreicht sie bei etwa einem Fünftel des Radius ihr Maximum und fällt bis zum Rand auf etwa ein Drittel davon ab.</source>
         <extracomment>The diagram's description, for screen readers.</extracomment>
     </message>
     <message id="LanguageSwitch">
@@ -377,7 +429,7 @@
         <extracomment>The page when the program's script is missing or damaged.</extracomment>
     </message>
     <message id="LoadFailedHelp">
-        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms vermutlich unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
     </message>
     <message id="KeyGuideButton">
         <source>Tasten (F1)</source>

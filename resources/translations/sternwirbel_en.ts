@@ -26,17 +26,17 @@
     <message id="WithDarkMatter">
         <source>mit Dunkler Materie</source>
         <extracomment>Button, and a curve's label in the info page's diagram: stars move under a flat rotation curve.</extracomment>
-        <translation>with dark matter</translation>
+        <translation>With dark matter</translation>
     </message>
     <message id="WithoutDarkMatter">
         <source>ohne Dunkler Materie</source>
         <extracomment>Button, and a curve's label in the info page's diagram: stars move under a falling (Kepler-like) rotation curve.</extracomment>
-        <translation>without dark matter</translation>
+        <translation>Without dark matter</translation>
     </message>
     <message id="RigidDisc">
         <source>starre Scheibe</source>
         <extracomment>Button: the galaxy turns as one solid disc.</extracomment>
-        <translation>rigid disc</translation>
+        <translation>Rigid disc</translation>
     </message>
     <message id="Inclination">
         <source>Inklination (Grad)</source>
@@ -126,17 +126,17 @@
     <message id="GalaxyStill">
         <source>Galaxie mit %1 Sternen, Inklination %2 Grad, steht still</source>
         <extracomment>What the drawing area shows, for screen readers: %1 stars, %2 degrees.</extracomment>
-        <translation>Galaxy of %1 stars, inclined %2 degrees, standing still</translation>
+        <translation>Galaxy of %1 stars, inclination %2 degrees, not moving</translation>
     </message>
     <message id="GalaxyRunning">
         <source>Galaxie mit %1 Sternen, Inklination %2 Grad, %3, läuft</source>
         <extracomment>As GalaxyStill, while a motion runs: %3 is the motion's button caption.</extracomment>
-        <translation>Galaxy of %1 stars, inclined %2 degrees, %3, running</translation>
+        <translation>%3: galaxy of %1 stars, inclination %2 degrees, running</translation>
     </message>
     <message id="GalaxyPaused">
         <source>Galaxie mit %1 Sternen, Inklination %2 Grad, %3, angehalten</source>
         <extracomment>As GalaxyRunning, while the motion is paused.</extracomment>
-        <translation>Galaxy of %1 stars, inclined %2 degrees, %3, paused</translation>
+        <translation>%3: galaxy of %1 stars, inclination %2 degrees, paused</translation>
     </message>
     <message id="CoveredByInfoPage">
         <source>%1 (von der Infoseite verdeckt)</source>
@@ -171,7 +171,7 @@
     <message id="SpokeHint">
         <source>oder in die Galaxie klicken</source>
         <extracomment>Hint beside the spoke's box.</extracomment>
-        <translation>or click in the galaxy</translation>
+        <translation>or click on the galaxy</translation>
     </message>
     <message id="ClearSpoke">
         <source>Speiche löschen</source>
@@ -276,12 +276,77 @@
     <message id="SavePicture">
         <source>Bild speichern</source>
         <extracomment>Button, and the title of the file dialog it opens.</extracomment>
-        <translation>Save picture</translation>
+        <translation>Save image</translation>
     </message>
     <message id="CopyLink">
         <source>Link kopieren</source>
         <extracomment>Button: copies a link (or command line) that opens the current settings.</extracomment>
         <translation>Copy link</translation>
+    </message>
+    <message id="Worksheets">
+        <source>Arbeitsblätter</source>
+        <extracomment>Link in the aids panel to the worksheets that come with the page (lessons/index.html).</extracomment>
+        <translation>Worksheets</translation>
+    </message>
+    <message id="GroupMystery">
+        <source>Rätselgalaxie</source>
+        <extracomment>Heading of the aids panel's group with the mystery galaxy: a galaxy under a law the pupils are not told.</extracomment>
+        <translation>Mystery galaxy</translation>
+    </message>
+    <message id="MysteryStart">
+        <source>Rätsel starten</source>
+        <extracomment>Button: generates a galaxy and starts it under a law drawn at random, without telling which.</extracomment>
+        <translation>Start a mystery</translation>
+    </message>
+    <message id="MysteryIdle">
+        <source>Ein unbekanntes Gesetz: messen, dann raten.</source>
+        <extracomment>Shown in the mystery group while no mystery runs.</extracomment>
+        <translation>An unknown law: measure, then guess.</translation>
+    </message>
+    <message id="MysteryAsk">
+        <source>Rätsel %1: Welches Gesetz? Messen Sie, dann wählen Sie.</source>
+        <extracomment>%1 is the mystery's code, which gives the whole class the same mystery (raetsel=%1).</extracomment>
+        <translation>Mystery %1: which law? Measure, then choose.</translation>
+    </message>
+    <message id="MysteryRight">
+        <source>Rätsel %1: „%2“ ist richtig!</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+        <translation>Mystery %1: “%2” is right!</translation>
+    </message>
+    <message id="MysteryWrong">
+        <source>Rätsel %1: „%2“ ist es nicht.</source>
+        <extracomment>%1 the code, %2 the caption of the law the pupils chose.</extracomment>
+        <translation>Mystery %1: it is not “%2”.</translation>
+    </message>
+    <message id="MysterySolved">
+        <source>Rätsel %1: Es war „%2“.</source>
+        <extracomment>After “Auflösen”: %1 the code, %2 the caption of the mystery's law.</extracomment>
+        <translation>Mystery %1: it was “%2”.</translation>
+    </message>
+    <message id="Solve">
+        <source>Auflösen</source>
+        <extracomment>Button: tells the mystery's law and shows its curve.</extracomment>
+        <translation>Reveal</translation>
+    </message>
+    <message id="MysteryGalaxy">
+        <source>Rätselgalaxie</source>
+        <extracomment>Names the motion in the drawing area's description for screen readers while the law is a mystery, in place of the law's caption.</extracomment>
+        <translation>mystery galaxy</translation>
+    </message>
+    <message id="CurveMystery">
+        <source>Rotationskurve: ein Rätsel</source>
+        <extracomment>The live diagram's title while the law is a mystery; the diagram shows no curve then.</extracomment>
+        <translation>Rotation curve: a mystery</translation>
+    </message>
+    <message id="MysteryClock">
+        <source>Uhr verborgen bis „Auflösen“</source>
+        <extracomment>In place of the clock while the law is a mystery: the turns would tell it.</extracomment>
+        <translation>Clock hidden until “Reveal”</translation>
+    </message>
+    <message id="RangeMystery">
+        <source>1 bis 12 Buchstaben oder Ziffern</source>
+        <extracomment>The range of raetsel, a mystery galaxy's code.</extracomment>
+        <translation>1 to 12 letters or digits</translation>
     </message>
     <message id="PictureFileName">
         <source>sternwirbel.png</source>
@@ -296,25 +361,25 @@
     <message id="PictureNotSaved">
         <source>Das Bild konnte nicht als „%1“ gespeichert werden.</source>
         <extracomment>%1 is the file's path.</extracomment>
-        <translation>The picture could not be saved as “%1”.</translation>
+        <translation>The image could not be saved as “%1”.</translation>
     </message>
     <message id="Clock">
         <source>außen %1 Umläufe · innen %2 Umläufe</source>
         <extracomment>Turns of the outermost (%1) and innermost (%2) marked star since the motion began.</extracomment>
-        <translation>outer %1 turns · inner %2 turns</translation>
+        <translation>outer star %1 orbits · inner star %2 orbits</translation>
     </message>
     <message id="CurveWithDarkMatter">
-        <source>Rotationskurve: mit Dunkler Materie</source>
+        <source>Rotationskurve mit Dunkler Materie</source>
         <extracomment>The live diagram's title.</extracomment>
         <translation>Rotation curve: with dark matter</translation>
     </message>
     <message id="CurveWithoutDarkMatter">
-        <source>Rotationskurve: ohne Dunkler Materie</source>
+        <source>Rotationskurve ohne Dunkle Materie</source>
         <extracomment>The live diagram's title.</extracomment>
         <translation>Rotation curve: without dark matter</translation>
     </message>
     <message id="CurveRigid">
-        <source>Rotationskurve: starre Scheibe</source>
+        <source>Rotationskurve der starren Scheibe</source>
         <extracomment>The live diagram's title.</extracomment>
         <translation>Rotation curve: rigid disc</translation>
     </message>
@@ -324,9 +389,9 @@
         <translation>Distance from centre</translation>
     </message>
     <message id="LessonIgnored">
-        <source>Die Einstellungen der Unterrichtsstunde wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
+        <source>Die vorbereiteten Einstellungen wurden nicht übernommen; das Programm startet mit seinen Grundeinstellungen.</source>
         <extracomment>First line of the message about a link or command line that cannot be used.</extracomment>
-        <translation>The lesson's settings were not used; the program starts with its usual settings.</translation>
+        <translation>The prepared settings could not be applied; the program is starting with its default settings.</translation>
     </message>
     <message id="UnknownParameter">
         <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start und lang.</source>
@@ -334,9 +399,9 @@
         <translation>Unknown parameter “%1”. The parameters are sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start and lang.</translation>
     </message>
     <message id="BadValue">
-        <source>Ungültiger Wert „%2“ für „%1“: erlaubt ist %3.</source>
+        <source>Ungültiger Wert „%2“ für „%1“ (zulässig: %3).</source>
         <extracomment>%1 parameter, %2 the value given, %3 one of the ranges below.</extracomment>
-        <translation>“%2” is not a valid value for “%1”: it takes %3.</translation>
+        <translation>“%2” is not a valid value for “%1” (allowed: %3).</translation>
     </message>
     <message id="RepeatedParameter">
         <source>Der Parameter „%1“ ist mehrfach angegeben.</source>
@@ -347,7 +412,7 @@
         <translation>The parameter “%1” has no value.</translation>
     </message>
     <message id="NotAnOption">
-        <source>„%1“ ist keine Option; erwartet wird etwa --sterne 11000.</source>
+        <source>„%1“ ist keine Option; erwartet wird z. B. --sterne 11000.</source>
         <translation>“%1” is not an option; an option looks like --sterne 11000.</translation>
     </message>
     <message id="RangeStars">
@@ -375,9 +440,9 @@
         <translation>0 to 359</translation>
     </message>
     <message id="RangeStart">
-        <source>dm, ohne oder starr</source>
+        <source>dm, ohne, starr oder raetsel</source>
         <extracomment>The values' names are the same in every language.</extracomment>
-        <translation>dm, ohne or starr</translation>
+        <translation>dm, ohne, starr or raetsel</translation>
     </message>
     <message id="RangeData">
         <source>keine, milchstrasse oder ngc3198</source>
@@ -397,22 +462,22 @@
     <message id="InfoLeftColumn">
         <source>&lt;p&gt;Eine Spiralgalaxie dreht sich &lt;b&gt;nicht wie eine starre Scheibe&lt;/b&gt;. Täte sie das, so müssten ihre Sterne und ihr Gas umso schneller laufen, je weiter sie vom Zentrum entfernt sind. Gemessen wird etwas anderes: In den äußeren Bereichen bleibt die Bahngeschwindigkeit nahezu gleich &amp;ndash; die &lt;b&gt;Rotationskurven sind flach&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Dann aber laufen die inneren Sterne in viel kürzerer Zeit um als die äußeren. Wie kann eine Spirale so &lt;b&gt;Milliarden Jahre&lt;/b&gt; bestehen, ohne sich aufzuwickeln?&lt;/p&gt;&lt;p&gt;Die &lt;b&gt;Dichtewellentheorie&lt;/b&gt; antwortet: Die Materie bleibt nicht in den Armen, sie strömt durch sie hindurch. Die Arme sind &lt;b&gt;Muster&lt;/b&gt; &amp;ndash; quasistehende Dichtewellen im Gas der Scheibe, die an besonderen Resonanzen entstehen.&lt;/p&gt;</source>
         <extracomment>HTML: paragraphs (&lt;p&gt;) with bold words (&lt;b&gt;) and named character references (&amp;ndash;). The info page's left column, 485 x 270 pixels at 14 pixels.</extracomment>
-        <translation>&lt;p&gt;A spiral galaxy does &lt;b&gt;not turn like a rigid disc&lt;/b&gt;. If it did, its stars and gas would move the faster the farther they are from the centre. What we measure is different: in the outer regions the orbital speed stays almost the same &amp;ndash; the &lt;b&gt;rotation curves are flat&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;But then the inner stars complete an orbit in far less time than the outer ones. How can a spiral last for &lt;b&gt;billions of years&lt;/b&gt; without winding itself up?&lt;/p&gt;&lt;p&gt;The &lt;b&gt;density wave theory&lt;/b&gt; answers: matter does not stay in the arms, it flows through them. The arms are &lt;b&gt;patterns&lt;/b&gt; &amp;ndash; quasi-stationary density waves in the disc's gas, which arise at particular resonances.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;A spiral galaxy does &lt;b&gt;not turn like a rigid disc&lt;/b&gt;. If it did, the farther its stars and gas are from the centre, the faster they would have to move. What we measure is different: in the outer regions the orbital speed stays almost the same &amp;ndash; the &lt;b&gt;rotation curves are flat&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;But then the inner stars complete an orbit in far less time than the outer ones. How can a spiral last for &lt;b&gt;billions of years&lt;/b&gt; without winding up?&lt;/p&gt;&lt;p&gt;The &lt;b&gt;density wave theory&lt;/b&gt; offers an answer: matter does not stay in the arms but flows through them. The arms are &lt;b&gt;patterns&lt;/b&gt; &amp;ndash; quasi-stationary density waves in the disc's gas, arising at particular resonances.&lt;/p&gt;</translation>
     </message>
     <message id="InfoModelColumn">
         <source>&lt;p&gt;&lt;b&gt;Das einfache Modell:&lt;/b&gt; Sterne und Gas laufen auf &lt;b&gt;elliptischen Bahnen&lt;/b&gt; um das Zentrum. Jede Ellipse ist gegen die nächstinnere um einen festen Winkel gedreht.&lt;/p&gt;&lt;p&gt;Wo sich benachbarte Ellipsen drängen, ist die Dichte hoch: Dort erscheinen die &lt;b&gt;Spiralarme&lt;/b&gt;.&lt;/p&gt;</source>
         <extracomment>HTML as InfoLeftColumn; beside the ellipse sketch, 199 x 260 pixels.</extracomment>
-        <translation>&lt;p&gt;&lt;b&gt;The simple model:&lt;/b&gt; stars and gas move on &lt;b&gt;elliptical orbits&lt;/b&gt; around the centre. Each ellipse is turned by a fixed angle against the next one inside it.&lt;/p&gt;&lt;p&gt;Where neighbouring ellipses crowd together, the density is high: that is where the &lt;b&gt;spiral arms&lt;/b&gt; appear.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;The simple model:&lt;/b&gt; stars and gas move on &lt;b&gt;elliptical orbits&lt;/b&gt; around the centre. Each ellipse is rotated by a fixed angle relative to the next one in.&lt;/p&gt;&lt;p&gt;Where neighbouring ellipses crowd together, the density is high: that is where the &lt;b&gt;spiral arms&lt;/b&gt; appear.&lt;/p&gt;</translation>
     </message>
     <message id="InfoRightColumn">
         <source>&lt;p&gt;Das Programm füllt die Ellipsen von innen nach außen mit Sternen; nach außen werden sie &lt;b&gt;exponentiell seltener&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Für die Bahngeschwindigkeiten auf den Ellipsen gibt es zwei Modelle: eines, das die &lt;b&gt;Dunkle Materie&lt;/b&gt; berücksichtigt und zu den Beobachtungen passt, und eines ohne sie, mit nach außen abfallender, &lt;b&gt;Kepler-artiger&lt;/b&gt; Rotation. Zum Vergleich dreht sich die Galaxie auf Wunsch auch wie eine &lt;b&gt;starre Scheibe&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Beobachten Sie, ob die Arme erhalten bleiben oder sich aufwickeln!&lt;/p&gt;</source>
         <extracomment>HTML as InfoLeftColumn; the right column, 485 x 230 pixels.</extracomment>
-        <translation>&lt;p&gt;The program fills the ellipses with stars from the inside out; towards the edge they become &lt;b&gt;exponentially rarer&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;There are two models for the orbital speeds on the ellipses: one that includes &lt;b&gt;dark matter&lt;/b&gt; and matches the observations, and one without it, with a &lt;b&gt;Kepler-like&lt;/b&gt; rotation that falls off outwards. For comparison, the galaxy can also turn like a &lt;b&gt;rigid disc&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Watch whether the arms hold together or wind up!&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The program fills the ellipses with stars from the inside out; towards the edge the stars thin out &lt;b&gt;exponentially&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;There are two models for the orbital speeds on the ellipses: one that includes &lt;b&gt;dark matter&lt;/b&gt; and matches the observations, and one without it, with a &lt;b&gt;Kepler-like&lt;/b&gt; rotation that falls off outwards. For comparison, the galaxy can also turn like a &lt;b&gt;rigid disc&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Watch whether the arms hold together or wind up!&lt;/p&gt;</translation>
     </message>
     <message id="InfoSpeedAxis">
         <source>Rotationsgeschwindigkeit</source>
         <extracomment>The info page's diagram: the vertical axis.</extracomment>
-        <translation>Rotation speed</translation>
+        <translation>Orbital speed</translation>
     </message>
     <message id="EllipseSketchTitle">
         <source>Skizze: ineinanderliegende Ellipsen</source>
@@ -422,7 +487,7 @@
     <message id="EllipseSketchDescription">
         <source>Jede dritte der hundert Ellipsen des Modells, jede gegen die nächstinnere um einen festen Winkel gedreht. Wo sich benachbarte Ellipsen drängen, zeichnen sich zwei Spiralarme ab.</source>
         <extracomment>The ellipse sketch's description, for screen readers.</extracomment>
-        <translation>Every third of the model's hundred ellipses, each turned by a fixed angle against the next one inside it. Where neighbouring ellipses crowd together, two spiral arms stand out.</translation>
+        <translation>Every third of the model's hundred ellipses, each rotated by a fixed angle relative to the next one in. Where neighbouring ellipses crowd together, two spiral arms stand out.</translation>
     </message>
     <message id="CurvesTitle">
         <source>Diagramm: die beiden Rotationskurven</source>
@@ -430,9 +495,9 @@
         <translation>Diagram: the two rotation curves</translation>
     </message>
     <message id="CurvesDescription">
-        <source>Rotationsgeschwindigkeit über dem Abstand vom Zentrum. Mit Dunkler Materie (schwarz) steigt die Kurve innen steil an und bleibt dann flach. Ohne Dunkle Materie (braun) erreicht sie nahe dem Zentrum ihr Maximum und fällt nach außen auf etwa ein Drittel ab.</source>
+        <source>Bahngeschwindigkeit über dem Abstand vom Zentrum. Innen verlaufen beide Kurven fast gleich und steigen steil an. Mit Dunkler Materie (schwarz) bleibt die Kurve danach flach. Ohne Dunkle Materie (braun) erreicht sie bei etwa einem Fünftel des Radius ihr Maximum und fällt bis zum Rand auf etwa ein Drittel davon ab.</source>
         <extracomment>The diagram's description, for screen readers.</extracomment>
-        <translation>Rotation speed against distance from the centre. With dark matter (black) the curve rises steeply near the centre and then stays flat. Without dark matter (brown) it peaks close to the centre and falls to about a third towards the edge.</translation>
+        <translation>Orbital speed against distance from the centre. Near the centre both curves run almost together and rise steeply. With dark matter (black) the curve then stays flat. Without dark matter (brown) it peaks at about a fifth of the radius and falls to about a third of that peak by the edge.</translation>
     </message>
     <message id="LanguageSwitch">
         <source>Sprache</source>
@@ -473,8 +538,8 @@
         <translation>The program “Rotation of Spiral Galaxies” could not be loaded.</translation>
     </message>
     <message id="LoadFailedHelp">
-        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
-        <translation>Please reload the page. If that does not help, this copy of the program is incomplete: please download it again, or open it in an up-to-date browser (Chrome, Edge, Firefox or Safari).</translation>
+        <source>Bitte laden Sie die Seite neu. Hilft das nicht, ist die Kopie des Programms vermutlich unvollständig: Laden Sie es bitte erneut herunter, oder öffnen Sie es in einem aktuellen Browser (Chrome, Edge, Firefox oder Safari).</source>
+        <translation>Please reload the page. If that does not help, this copy of the program is probably incomplete: please download it again, or open it in an up-to-date browser (Chrome, Edge, Firefox or Safari).</translation>
     </message>
     <message id="KeyGuideButton">
         <source>Tasten (F1)</source>

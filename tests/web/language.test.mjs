@@ -27,7 +27,7 @@ const kShown = {
   en: {
     title: 'Rotation of Spiral Galaxies',
     Button1: 'Create galaxy',
-    Button3: 'with dark matter',
+    Button3: 'With dark matter',
     Label4: 'Spiral structure',
     heading: 'The Rotation of Spiral Galaxies',
     AidsSwitch: 'Teaching aids',

@@ -129,7 +129,10 @@ describe('installable and offline', () => {
     });
     assert.equal(names.length, 1, `one cache: ${names}`);
     assert.match(names[0], /^sternwirbel-\d+(\.\d+)*-[0-9a-f]{12}$/);
-    const site = readdirSync(siteFolder()).filter((name) => name !== kWorkerFile && name !== kSingleFile);
+    const site = readdirSync(siteFolder(), { recursive: true })
+      .filter((name) => statSync(path.join(siteFolder(), name)).isFile())
+      .map((name) => name.split(path.sep).join('/'))
+      .filter((name) => name !== kWorkerFile && name !== kSingleFile);
     assert.deepEqual(files.sort(), site.sort());
     await closeProgram(page);
   });

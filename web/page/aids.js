@@ -23,6 +23,11 @@
   let refreshQueuedAt = null;
   let pictureFileName = '';
 
+  // The worksheets lie beside the site's page; a copy of the page as one file has none.
+  const worksheets = element('Worksheets');
+  if (globalThis.sternwirbelCarriedFile === undefined) worksheets.href = 'lessons/index.html';
+  else worksheets.style.display = 'none';
+
   function postValue(id, value) {
     page.post({ kind: 'value', id, value });
   }
@@ -131,6 +136,11 @@
       element('Deproject').disabled = !slit;
       element('SlitDiagram').classList.toggle('hidden', !slit);
       element('SlitTitle').classList.toggle('hidden', !slit);
+    },
+    showMystery(answering, text) {
+      for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve'])
+        element(id).disabled = !answering;
+      element('MysteryText').textContent = text;
     },
     showDataSet(data) {
       element('DataBox').value = String(data);
