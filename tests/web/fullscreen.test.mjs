@@ -35,23 +35,49 @@ async function buttonState(page) {
   });
 }
 
-// The viewport, whether the page is in fullscreen, and whether the window's fit (fit.js) is the
-// one for this viewport: the window's content scaled to the largest size it holds.
-async function viewState(page) {
-  return page.evaluate(() => {
-    const root = document.documentElement;
-    const form = document.getElementById('Form1');
-    const box = form.getBoundingClientRect();
-    const expected = Math.min(root.clientWidth / form.offsetWidth, root.clientHeight / form.offsetHeight);
-    return {
-      fullscreen: Boolean(document.fullscreenElement),
-      width: root.clientWidth,
-      height: root.clientHeight,
-      screen: { width: screen.width, height: screen.height },
-      fitted: Math.abs(box.width / form.offsetWidth - expected) < 1e-3,
-      scale: box.width / form.offsetWidth,
+// The viewport, and whether the window's fit (fit.js) is the one for it: the window's content
+// scaled to the largest size it holds. Recorded as well after each resize event, once the
+// page's own handler of it (fit.js, registered first) has run: the viewport changes before the
+// browser tells the page.
+async function watchView(page) {
+  await page.evaluate(() => {
+    globalThis.viewNow = () => {
+      const root = document.documentElement;
+      const form = document.getElementById('Form1');
+      const scale = form.getBoundingClientRect().width / form.offsetWidth;
+      const expected = Math.min(root.clientWidth / form.offsetWidth, root.clientHeight / form.offsetHeight);
+      return {
+        width: root.clientWidth,
+        height: root.clientHeight,
+        screen: { width: screen.width, height: screen.height },
+        fitted: Math.abs(scale - expected) < 1e-3,
+        scale,
+      };
     };
+    globalThis.viewsAtResize = [];
+    addEventListener('resize', () => globalThis.viewsAtResize.push(globalThis.viewNow()));
   });
+}
+
+function viewState(page) {
+  return page.evaluate(() => globalThis.viewNow());
+}
+
+// Waits for the resize event that gives the viewport this size, and the view after it.
+async function viewAfterResizeTo(page, width, height) {
+  const handle = await page.waitForFunction((w, h) => globalThis.viewsAtResize.find(
+    (view) => view.width === w && view.height === h), { timeout: kStepTimeoutMs }, width, height);
+  return handle.jsonValue();
+}
+
+// Waits until the page is in fullscreen (on) or not, and the button's pressed state says so:
+// the change event comes before or after the resize, depending on the browser.
+function inFullscreen(page, on) {
+  return page.waitForFunction((wanted) => {
+    const button = document.getElementById('FullScreen');
+    return (document.fullscreenElement === document.documentElement) === wanted
+      && button.getAttribute('aria-pressed') === String(wanted);
+  }, { timeout: kStepTimeoutMs }, on);
 }
 
 async function tabs(page, count, shift) {
@@ -100,26 +126,22 @@ describe('fullscreen', () => {
   for (const way of ways) {
     it(`gives the page the screen with the window fitted to it, and ${way.name} leaves`, async () => {
       const page = await openProgram(session.browser);
+      await watchView(page);
       const before = await viewState(page);
-      assert.equal(before.fullscreen, false);
+      await inFullscreen(page, false);
       assert.equal(before.fitted, true);
       assert.notDeepEqual({ width: before.width, height: before.height }, before.screen);
 
       await page.click('#FullScreen');
-      await page.waitForFunction(() => document.fullscreenElement === document.documentElement
-        && document.documentElement.clientWidth === screen.width
-        && document.documentElement.clientHeight === screen.height, { timeout: kStepTimeoutMs });
-      const full = await viewState(page);
-      assert.deepEqual({ width: full.width, height: full.height, fitted: full.fitted }, { ...full.screen, fitted: true });
+      const full = await viewAfterResizeTo(page, before.screen.width, before.screen.height);
+      assert.equal(full.fitted, true);
       assert.notEqual(full.scale, before.scale);
-      assert.equal((await buttonState(page)).pressed, 'true');
+      await inFullscreen(page, true);
 
+      await page.evaluate(() => { globalThis.viewsAtResize = []; });
       await way.leave(page);
-      await page.waitForFunction((width, height) => !document.fullscreenElement
-        && document.documentElement.clientWidth === width && document.documentElement.clientHeight === height,
-      { timeout: kStepTimeoutMs }, before.width, before.height);
-      assert.deepEqual(await viewState(page), before);
-      assert.equal((await buttonState(page)).pressed, 'false');
+      assert.deepEqual(await viewAfterResizeTo(page, before.width, before.height), before);
+      await inFullscreen(page, false);
       await closeProgram(page);
     });
   }
