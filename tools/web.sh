@@ -24,7 +24,7 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$root/web/page/page.css" "$root/web/page/language.js" "$root/web/page/fit.js" "$root/web/page/bars.js" \
   "$root/web/page/page.js" "$root/web/page/aids.js" "$root/web/page/keyguide.js" \
-  "$root/web/page/loader.js" \
+  "$root/web/page/fullscreen.js" "$root/web/page/loader.js" \
   "$root/build-web/cmake/sternwirbel.js" "$root/build-web/cmake/sternwirbel-simd.js" \
   "$root/build/resources/web/icon.png" "$site/"
 # The page with its German texts in place and the info page's text and sketches in every

@@ -402,6 +402,14 @@
         <source>Sprache</source>
         <extracomment>The page's language switch, for screen readers.</extracomment>
     </message>
+    <message id="FullScreen">
+        <source>Vollbild</source>
+        <extracomment>The page's fullscreen button, beside the language switch.</extracomment>
+    </message>
+    <message id="FullScreenHint">
+        <source>Die Seite im Vollbild zeigen oder den Vollbildmodus verlassen (auch mit Esc)</source>
+        <extracomment>The page's fullscreen button: its tooltip.</extracomment>
+    </message>
     <message id="Ended">
         <source>Das Programm „Rotationsdynamik von Sternwirbeln“ ist beendet.</source>
         <extracomment>The page after Quit: a page cannot close its tab.</extracomment>

@@ -504,6 +504,16 @@
         <extracomment>The page's language switch, for screen readers.</extracomment>
         <translation>Language</translation>
     </message>
+    <message id="FullScreen">
+        <source>Vollbild</source>
+        <extracomment>The page's fullscreen button, beside the language switch.</extracomment>
+        <translation>Full screen</translation>
+    </message>
+    <message id="FullScreenHint">
+        <source>Die Seite im Vollbild zeigen oder den Vollbildmodus verlassen (auch mit Esc)</source>
+        <extracomment>The page's fullscreen button: its tooltip.</extracomment>
+        <translation>Show the page full screen, or leave full screen (Esc too)</translation>
+    </message>
     <message id="Ended">
         <source>Das Programm „Rotationsdynamik von Sternwirbeln“ ist beendet.</source>
         <extracomment>The page after Quit: a page cannot close its tab.</extracomment>

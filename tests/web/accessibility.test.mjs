@@ -9,7 +9,7 @@ import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 
 import {
-  click, focusedId, openProgram, press, siteFileUrl, textOf, waitForFlushes, waitForText, waitUntilIdle,
+  click, focusedControl, focusedId, openProgram, press, siteFileUrl, textOf, waitForFlushes, waitForText, waitUntilIdle,
   waitUntilShown,
   closeProgram, useBrowser,
 } from './lib/browser.mjs';
@@ -239,9 +239,12 @@ describe('accessibility', () => {
 
   // Tab from "zur Simulation" round the window and back, and Shift+Tab the other way: the
   // desktop's order, covered controls included while the info page is shown, hidden ones
-  // passed over. Before the first generation "Weiter" beneath "Pause" is reached too.
+  // passed over. Before the first generation "Weiter" beneath "Pause" is reached too. After the
+  // window's last control come the page's own, the language switch (its entries by language)
+  // and the fullscreen button, before the order wraps around to the window's first.
   const kOrder = ['Button3', 'Button7', 'Button8', 'ScrollBar2', 'Edit3', 'TrackBar1', 'Button1',
     'TrackBar2', 'Edit2', 'Button6', 'Button4', 'Button5', 'Button2', 'ScrollBar1', 'Button9'];
+  const kPageControls = ['LanguageSwitch:de', 'LanguageSwitch:en', 'FullScreen'];
   const rounds = [
     { name: 'Tab on the info page', reach: async () => {}, from: 'Button9', shift: false, order: kOrder },
     { name: 'Shift+Tab on the info page', reach: async () => {}, from: 'Button9', shift: true, order: kOrder },
@@ -252,7 +255,15 @@ describe('accessibility', () => {
       shift: false,
       order: kOrder.filter((id) => id !== 'Button6' && id !== 'Button9'),
     },
+    {
+      name: 'Shift+Tab after a generation',
+      reach: (page) => generate(page),
+      from: 'Button1',
+      shift: true,
+      order: kOrder.filter((id) => id !== 'Button6' && id !== 'Button9'),
+    },
   ];
+
   for (const round of rounds) {
     it(`keeps the window's tab order, from the order of the page: ${round.name}`, async () => {
       const page = await openProgram(chromium.browser, { seed: kSeed });
@@ -260,22 +271,22 @@ describe('accessibility', () => {
       assert.equal(await focusedId(page), round.from);
       // No control takes its place from a positive tabindex; the page's order is the tab order.
       const pageOrder = await page.evaluate((ids) => {
-        const controls = Array.from(document.querySelectorAll('#Form1 button, #Form1 input, #Form1 [tabindex]'));
+        const controls = Array.from(document.querySelectorAll('button, input, select, [tabindex]'));
         return {
           positive: controls.filter((node) => node.tabIndex > 0).map((node) => node.id),
           order: controls.map((node) => node.id).filter((id) => ids.includes(id)),
         };
-      }, kOrder);
-      assert.deepEqual(pageOrder, { positive: [], order: kOrder });
+      }, [...kOrder, 'FullScreen']);
+      assert.deepEqual(pageOrder, { positive: [], order: [...kOrder, 'FullScreen'] });
 
-      const cycle = round.order.slice(round.order.indexOf(round.from) + 1).concat(
-        round.order.slice(0, round.order.indexOf(round.from) + 1));
+      const order = [...round.order, ...kPageControls];
+      const cycle = order.slice(order.indexOf(round.from) + 1).concat(order.slice(0, order.indexOf(round.from) + 1));
       const expected = round.shift ? cycle.slice(0, -1).reverse().concat(round.from) : cycle;
       const visited = [];
       if (round.shift) await page.keyboard.down('Shift');
-      for (let k = 0; k < round.order.length; ++k) {
+      for (let k = 0; k < order.length; ++k) {
         await press(page, 'Tab');
-        visited.push(await focusedId(page));
+        visited.push(await focusedControl(page));
       }
       if (round.shift) await page.keyboard.up('Shift');
       assert.deepEqual(visited, expected);

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
 import {
-  drawingArea, drawnBy, kStepTimeoutMs, openProgram, press, sleep, useBrowser, usesDevTools,
+  drawingArea, drawnBy, focusedControl, kStepTimeoutMs, openProgram, press, sleep, useBrowser, usesDevTools,
   waitUntilShown, waitUntilIdle, closeProgram,
 } from './lib/browser.mjs';
 import { kClientSize, kExpectedCounts } from './lib/layout.mjs';
@@ -42,6 +42,7 @@ const kKeys = ['Tab', 'ShiftTab', 'Space', 'Enter', 'ArrowLeft', 'ArrowRight', '
 // Keys that type into an edit field: the field's text is then the user's own, so the storm
 // leaves them to the buttons and bars.
 const kTypingKeys = new Set(['Space']);
+const kPageControl = /^(LanguageSwitch:|FullScreen$)/;
 // Viewports of classrooms: projectors with and without browser toolbars, laptops, tablets in
 // both orientations, a phone; at device pixel ratios 1, 1.5 and 2.
 const kViewports = [
@@ -226,7 +227,7 @@ function stormActions({ page, finger, screen, report }) {
       return `${id} ${where(place.point)}`;
     },
   });
-  const focused = () => page.evaluate(() => document.activeElement?.id ?? '');
+  const focused = () => focusedControl(page);
   return [
     {
       name: 'click',
@@ -253,6 +254,9 @@ function stormActions({ page, finger, screen, report }) {
         const id = await focused();
         if (id === 'Button2' || id === 'restart') return;  // "Ende" comes last
         if (kTypingKeys.has(key) && id.startsWith('Edit')) return;
+        // The page's own controls outside the window, which Tab reaches after it, are passed
+        // through: pressing them would reload the page in another language or go fullscreen.
+        if (kPageControl.test(id) && key !== 'Tab' && key !== 'ShiftTab') return;
         if (key === 'ShiftTab') {
           await page.keyboard.down('Shift');
           await press(page, 'Tab');

@@ -1,5 +1,5 @@
 // The page in WebKit, the engine of every iPad browser and of Safari (WebKitGTK's MiniBrowser
-// over WebDriver): start-up, generation with the desktop's pictures, the animation, a finger
+// over WebDriver): start-up with its fullscreen button, generation with the desktop's pictures, the animation, a finger
 // on a bar, a lesson link, the single file, and the fit at an iPad's screens.
 
 import assert from 'node:assert/strict';
@@ -125,6 +125,7 @@ describe('the page in WebKit', () => {
     assert.match(await tab.evaluate(() => navigator.userAgent), /AppleWebKit\/\d+/);
     assert.ok(await shown(tab, 'Panel7'), 'the info page is on top');
     assert.ok(await shown(tab, 'Button9'), '"zur Simulation" is there');
+    assert.ok(await shown(tab, 'FullScreen'), 'the fullscreen button is there: WebKit has fullscreen');
     assert.equal(await tab.evaluate(() => document.documentElement.lang), 'de');
     await closeProgram(tab);
   });

@@ -71,11 +71,15 @@
     if (!event.target.closest('[tabindex], button, input')) event.preventDefault();
   });
 
-  // The layout's tab order, which is the page's order of its controls, wrapping around and
-  // passing over hidden controls; covered ones count, as in the window.
+  // The layout's tab order, which is the page's order of its controls, passing over hidden
+  // controls; covered ones count, as in the window. After the window's last control come the
+  // page's own (the language switch, the fullscreen button), then the order wraps around to the
+  // window's first. Once the window is gone, Tab stays where it is.
   function tabOrder() {
-    return Array.from(document.querySelectorAll('#Form1 button, #Form1 input, #Form1 [tabindex]'))
+    const shownControls = (selector) => Array.from(document.querySelectorAll(selector))
       .filter((node) => node.tabIndex >= 0 && isShown(node));
+    const windowControls = shownControls('#Form1 button, #Form1 input, #Form1 [tabindex]');
+    return windowControls.length ? windowControls.concat(shownControls('#PageBar button')) : windowControls;
   }
   document.addEventListener('keydown', (event) => {
     if (event.key !== 'Tab') return;

@@ -53,8 +53,11 @@ export function siteFileUrl() {
 
 // A browser whose preferred languages are acceptLanguages ("de", "en-US,en", ...): German
 // unless a test names others, as the page follows them. Headless Chromium takes them from
-// --accept-lang (not from --lang), Firefox from its preference.
-export async function launchBrowser({ acceptLanguages = 'de' } = {}) {
+// --accept-lang (not from --lang), Firefox from its preference. With screen ({ width, height })
+// Chromium's screen has that size and its pages keep the window's own viewport, which
+// fullscreen then changes to the screen's (an emulated viewport would stay as it is); headless
+// Firefox's fullscreen changes even an emulated viewport.
+export async function launchBrowser({ acceptLanguages = 'de', screen } = {}) {
   const viewport = { ...kClientSize, deviceScaleFactor: 1 };
   if (kEngine === 'firefox') {
     return puppeteer.launch({
@@ -68,8 +71,9 @@ export async function launchBrowser({ acceptLanguages = 'de' } = {}) {
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    args: [...kChromiumFlags, `--accept-lang=${acceptLanguages}`],
-    defaultViewport: viewport,
+    args: [...kChromiumFlags, `--accept-lang=${acceptLanguages}`,
+      ...(screen ? [`--screen-info={${screen.width}x${screen.height}}`] : [])],
+    defaultViewport: screen ? null : viewport,
   });
 }
 
@@ -261,6 +265,15 @@ export async function press(page, ...keys) {
 
 export async function focusedId(page) {
   return page.evaluate(() => document.activeElement?.id ?? '');
+}
+
+// The focused control as focusedId gives it, an entry of the language switch (which has no id)
+// as "LanguageSwitch:" and its language.
+export async function focusedControl(page) {
+  return page.evaluate(() => {
+    const focused = document.activeElement;
+    return focused?.closest('#LanguageSwitch') ? `LanguageSwitch:${focused.lang}` : focused?.id ?? '';
+  });
 }
 
 function textInPage(name) {
