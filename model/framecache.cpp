@@ -165,13 +165,12 @@ STERNWIRBEL_FOUR_LANES std::size_t ObserveTurnedFourAtATime(
   for (; k + 4 <= end; k += 4) {
     const FourDoubles y0k = Load(y0 + k);
     const FourDoubles yqk = Load(yq + k);
+    const FourDoubles vy = Sub(Mul(yqk, c), Mul(y0k, s));
     int inSlit;
-    if (!ObserveFour(four, scale, k, Add(Mul(y0k, c), Mul(yqk, s)), Sub(Mul(yqk, c), Mul(y0k, s)),
-                     sight, &inSlit))
-      break;
+    if (!ObserveFour(four, scale, k, Add(Mul(y0k, c), Mul(yqk, s)), vy, sight, &inSlit)) break;
     if (four.slit) {
       const FourDoubles x = Add(Mul(Load(x0 + k), c), Mul(Load(xq + k), s));
-      AddSlitPoints(four, x, Sub(Mul(yqk, c), Mul(y0k, s)), inSlit, sight);
+      AddSlitPoints(four, x, vy, inSlit, sight);
     }
   }
   return k;

@@ -65,7 +65,6 @@ void FrameGlyphs::DrawEntriesColoured() {
 // The band is tens of whole rows every frame: one row filled, then copied, which the library's
 // block copy does many pixels at a time.
 void FrameGlyphs::FillBandOf(Raster& picture, Pixel pixel) const {
-  if (bandBottom_ <= bandTop_) return;
   const std::ptrdiff_t width = picture.Width();
   Pixel* const first = picture.Bits() + static_cast<std::ptrdiff_t>(bandTop_) * width;
   std::fill(first, first + width, pixel);

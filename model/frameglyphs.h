@@ -121,7 +121,7 @@ class FrameGlyphs {
   void DrawEntriesColoured();
   // Draws the marks over them, keeping them.
   void DrawMarks();
-  // The band's rows of picture in pixel.
+  // The band's rows of picture in pixel. REQUIRES: a band laid (bandBottom_ > bandTop_).
   void FillBandOf(Raster& picture, Pixel pixel) const;
   // The pixels a mark covers that lie in the picture, as (x, y) pairs to visit.
   template <class Visit>
