@@ -12,7 +12,9 @@
 #include "model/animation.h"
 #include "model/composeframe.h"
 #include "model/generation.h"
+#include "model/frameplot.h"
 #include "model/inclinationview.h"
+#include "model/lineofsight.h"
 #include "model/slitdiagram.h"
 #include "model/teachingaids.h"
 #include "model/vectorstate.h"
@@ -89,35 +91,49 @@ void BM_DifferentialFrameAids(benchmark::State& bench) {
 }
 
 // The same frame with the observing aids: every star in its Doppler colour and the slit's
-// stars collected for its diagram, at the bench galaxy's 30 degrees. Against
-// BM_DifferentialFrameAids<false>, what watching the line of sight costs a frame. The slit's
-// diagram itself is drawn by the panel's refresh, a few times a second: BM_SlitDiagram.
-template <bool kDoppler, bool kSlit>
+// band, at the bench galaxy's 30 degrees, and the slit's stars collected every kCollectEvery
+// frames: 9 is the program's pace, the panel asking for them every 150 ms while the display
+// shows 60 frames a second; 1 is every frame. Against BM_DifferentialFrameAids<false>, what
+// watching the line of sight costs a frame. The diagram itself is drawn by the panel's
+// refresh: BM_SlitDiagram.
+constexpr int kFramesPerRefresh = 9;
+template <bool kDoppler, bool kSlit, int kCollectEvery>
 void BM_DifferentialFrameObserving(benchmark::State& bench) {
-  MeasureComposedFrames(bench, [](GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
-    galaxy.Aids.Shown = true;
-    galaxy.Aids.Doppler = kDoppler;
-    galaxy.Aids.Slit = kSlit;
-    const double f = ElapsedValue(galaxy.Speed, n);
-    galaxy.Frames.PlotDifferential(galaxy, f, glyphs);
-    AfterStarsPlotted(galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
-  });
+  auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
+  galaxy->Aids.Shown = true;
+  galaxy->Aids.Doppler = kDoppler;
+  galaxy->Aids.Slit = kSlit;
+  NullHost host;
+  std::int64_t frame = kFirstFrame;
+  for (auto _ : bench) {
+    ++frame;
+    ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) {
+      PlotFrame(*galaxy, {FrameMotion::Kind::Differential, ElapsedValue(galaxy->Speed, frame)},
+                glyphs);
+    });
+    // The panel's refresh, between frames.
+    if (kSlit && frame % kCollectEvery == 0) CollectSlit(*galaxy);
+    benchmark::DoNotOptimize(std::as_const(host.PaintBoxCanvas()).Bits());
+    benchmark::DoNotOptimize(galaxy->Sight.SlitCount);
+  }
+  SetStars(bench, *galaxy);
 }
 
-// The slit's position-velocity diagram of the frame last observed, as the panel draws it.
+// The slit of the frame on show collected, the stars turned once more as that frame turned
+// them, and its position-velocity diagram drawn, as the panel's refresh does.
 void BM_SlitDiagram(benchmark::State& bench) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
   galaxy->Aids.Shown = true;
   galaxy->Aids.Slit = true;
   NullHost host;
   ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) {
-    const double f = ElapsedValue(galaxy->Speed, kFirstFrame);
-    galaxy->Frames.PlotDifferential(*galaxy, f, glyphs);
-    AfterStarsPlotted(*galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
+    PlotFrame(*galaxy, {FrameMotion::Kind::Differential, ElapsedValue(galaxy->Speed, kFirstFrame)},
+              glyphs);
   });
   Raster diagram(AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(DrawSlitDiagram(*galaxy, diagram).faceOn);
+    galaxy->Sight.SlitPending = true;
+    benchmark::DoNotOptimize(DrawSlitDiagram(*galaxy, diagram).points);
     benchmark::DoNotOptimize(std::as_const(diagram).Bits());
   }
   SetStars(bench, *galaxy);
@@ -210,9 +226,10 @@ void BM_Generation(benchmark::State& bench) {
 BENCHMARK(BM_DifferentialFrame) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameAids<false>) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameAids<true>) STAR_COUNTS;
-BENCHMARK(BM_DifferentialFrameObserving<true, true>) STAR_COUNTS;
-BENCHMARK(BM_DifferentialFrameObserving<true, false>) STAR_COUNTS;
-BENCHMARK(BM_DifferentialFrameObserving<false, true>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<true, true, kFramesPerRefresh>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<true, true, 1>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<true, false, 1>) STAR_COUNTS;
+BENCHMARK(BM_DifferentialFrameObserving<false, true, kFramesPerRefresh>) STAR_COUNTS;
 BENCHMARK(BM_SlitDiagram) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameFormula) STAR_COUNTS;
 BENCHMARK(BM_DifferentialFrameFormulaDirtyUpper) STAR_COUNTS;

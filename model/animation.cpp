@@ -4,6 +4,7 @@
 
 #include "model/composeframe.h"
 #include "model/framepacer.h"
+#include "model/frameplot.h"
 #include "model/teachingaids.h"
 
 namespace sternwirbel {
@@ -50,13 +51,11 @@ struct Run {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
       ComposeFrame(state, host, [&](FrameGlyphs& frame) {
-        state.Frames.PlotDifferential(state, f, frame);
-        AfterStarsPlotted(state, {FrameMotion::Kind::Differential, f}, frame);
+        PlotFrame(state, {FrameMotion::Kind::Differential, f}, frame);
       });
     } else {
       ComposeFrame(state, host, [&](FrameGlyphs& frame) {
-        state.Frames.PlotRigid(state, turnAngle, frame);
-        AfterStarsPlotted(state, {FrameMotion::Kind::Rigid, turnAngle}, frame);
+        PlotFrame(state, {FrameMotion::Kind::Rigid, turnAngle}, frame);
         turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
       });
     }

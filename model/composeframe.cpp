@@ -21,13 +21,14 @@ FrameGlyphs& BlackenFrameBitmap(GalaxyState& state, Raster& shown) {
   FrameGlyphs* const describing = recent[0].Describes(state.FrameBitmap)   ? &recent[0]
                                   : recent[1].Describes(state.FrameBitmap) ? &recent[1]
                                                                            : nullptr;
+  PictureRows leftover;
   if (describing != nullptr)
-    describing->Blacken(state.FrameBitmap);
+    leftover = describing->Blacken(state.FrameBitmap);
   else
     state.FrameBitmap.Draw(0, 0, state.Background);
   // A list that describes the picture on show is kept, for when its pixels come back.
   FrameGlyphs& glyphs = recent[0].Describes(shown) ? recent[1] : recent[0];
-  glyphs.Begin(state.FrameBitmap, state.StarColor);
+  glyphs.Begin(state.FrameBitmap, state.StarColor, leftover);
   return glyphs;
 }
 

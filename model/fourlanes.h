@@ -52,6 +52,13 @@ STERNWIRBEL_LANE_OP FourDoubles Sub(FourDoubles a, FourDoubles b) {
 STERNWIRBEL_LANE_OP FourDoubles Mul(FourDoubles a, FourDoubles b) {
   return {_mm256_mul_pd(a.v, b.v)};
 }
+// The lesser and the greater of each lane's pair. REQUIRES: numbers, not NaN.
+STERNWIRBEL_LANE_OP FourDoubles Min(FourDoubles a, FourDoubles b) {
+  return {_mm256_min_pd(a.v, b.v)};
+}
+STERNWIRBEL_LANE_OP FourDoubles Max(FourDoubles a, FourDoubles b) {
+  return {_mm256_max_pd(a.v, b.v)};
+}
 // Whether every lane of a and of b lies strictly between -limit and limit (not a number does
 // not).
 STERNWIRBEL_LANE_OP bool AllWithin(FourDoubles a, FourDoubles b, double limit) {
@@ -72,6 +79,11 @@ STERNWIRBEL_LANE_OP FourInts Load(const std::int32_t* from) {
 }
 STERNWIRBEL_LANE_OP void Store(std::int32_t* to, FourInts a) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a.v);
+}
+// The four lanes as four bytes. REQUIRES: every lane within 0..255.
+STERNWIRBEL_LANE_OP void StoreBytes(std::uint8_t* to, FourInts a) {
+  const __m128i lowBytes = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  _mm_storeu_si32(to, _mm_shuffle_epi8(a.v, lowBytes));
 }
 STERNWIRBEL_LANE_OP FourInts Add(FourInts a, FourInts b) { return {_mm_add_epi32(a.v, b.v)}; }
 STERNWIRBEL_LANE_OP FourInts Sub(FourInts a, FourInts b) { return {_mm_sub_epi32(a.v, b.v)}; }
@@ -128,6 +140,12 @@ STERNWIRBEL_LANE_OP FourDoubles Sub(FourDoubles a, FourDoubles b) {
 STERNWIRBEL_LANE_OP FourDoubles Mul(FourDoubles a, FourDoubles b) {
   return {wasm_f64x2_mul(a.low, b.low), wasm_f64x2_mul(a.high, b.high)};
 }
+STERNWIRBEL_LANE_OP FourDoubles Min(FourDoubles a, FourDoubles b) {
+  return {wasm_f64x2_pmin(a.low, b.low), wasm_f64x2_pmin(a.high, b.high)};
+}
+STERNWIRBEL_LANE_OP FourDoubles Max(FourDoubles a, FourDoubles b) {
+  return {wasm_f64x2_pmax(a.low, b.low), wasm_f64x2_pmax(a.high, b.high)};
+}
 STERNWIRBEL_LANE_OP bool AllWithin(FourDoubles a, FourDoubles b, double limit) {
   const v128_t bound = wasm_f64x2_splat(limit);
   const v128_t within = wasm_v128_and(wasm_v128_and(wasm_f64x2_lt(wasm_f64x2_abs(a.low), bound),
@@ -147,6 +165,9 @@ STERNWIRBEL_LANE_OP FourInts RoundToInts(FourDoubles a) {
 STERNWIRBEL_LANE_OP FourInts Splat(std::int32_t value) { return {wasm_i32x4_splat(value)}; }
 STERNWIRBEL_LANE_OP FourInts Load(const std::int32_t* from) { return {wasm_v128_load(from)}; }
 STERNWIRBEL_LANE_OP void Store(std::int32_t* to, FourInts a) { wasm_v128_store(to, a.v); }
+STERNWIRBEL_LANE_OP void StoreBytes(std::uint8_t* to, FourInts a) {
+  wasm_v128_store32_lane(to, wasm_i8x16_shuffle(a.v, a.v, 0, 4, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+}
 STERNWIRBEL_LANE_OP FourInts Add(FourInts a, FourInts b) { return {wasm_i32x4_add(a.v, b.v)}; }
 STERNWIRBEL_LANE_OP FourInts Sub(FourInts a, FourInts b) { return {wasm_i32x4_sub(a.v, b.v)}; }
 STERNWIRBEL_LANE_OP FourInts Mul(FourInts a, FourInts b) { return {wasm_i32x4_mul(a.v, b.v)}; }

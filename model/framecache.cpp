@@ -15,34 +15,86 @@ namespace sternwirbel {
 namespace {
 
 #if STERNWIRBEL_HAS_FOUR_LANES
+// The Doppler colours' scale as lanes: a star's colour is the palette's entry at its in-plane
+// vertical velocity times speedFactor times stepsPerKmPerSecond, clamped to the scale and
+// rounded, as ObserveStars takes it. The bounds being whole, clamping before the rounding
+// equals clamping after it, and a clamped step needs no range check. Entries are written as
+// bytes rather than the colours gathered: a gather of four pixels cost more than the rest of a
+// star's colour, and the drawing pass finds the byte's colour in the palette, which stays in
+// the first-level cache.
+struct FourColouring {
+  lanes::FourDoubles speedFactor;
+  lanes::FourDoubles stepsPerKmPerSecond;
+  lanes::FourDoubles lowestStep;
+  lanes::FourDoubles highestStep;
+  lanes::FourInts restEntry;
+  std::uint8_t* entries;
+};
+
+STERNWIRBEL_FOUR_LANES FourColouring FourColouringOf(const SightScale& scale, double speedFactor,
+                                                     FrameSight& sight) {
+  using namespace lanes;
+  return {Splat(speedFactor),
+          Splat(scale.stepsPerKmPerSecond),
+          Splat(static_cast<double>(-scale.maxStep)),
+          Splat(static_cast<double>(scale.maxStep)),
+          Splat(static_cast<std::int32_t>(scale.maxStep)),
+          sight.ColourEntries.data()};
+}
+
+// Colours stars k..k+3 by their in-plane vertical velocity vy. Not a number stays within the
+// palette too, at one of its entries (the clamp's bounds, or rest in WebAssembly, whose
+// conversion saturates it to 0); it arises only where the stars' places, the same values
+// turned, are not numbers either, and those go the scalar way, which raises the error.
+[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline void ColourFour(const FourColouring& four,
+                                                                     std::size_t k,
+                                                                     lanes::FourDoubles vy) {
+  using namespace lanes;
+  const FourDoubles step =
+      Min(Max(Mul(Mul(vy, four.speedFactor), four.stepsPerKmPerSecond), four.lowestStep),
+          four.highestStep);
+  StoreBytes(four.entries + k, lanes::Add(RoundToInts(step), four.restEntry));
+}
+
 // Stars first..end-1 turned on their ellipses: x = x0 cos + xq sin, y = y0 cos + yq sin, four
-// at a time. Returns the first star not plotted (the last few, or from a star beyond the safe
-// range on), for the scalar way.
+// at a time, and with kColoured their colours at vy = yq cos - y0 sin. Returns the first star
+// not plotted (the last few, or from a star beyond the safe range on), for the scalar way.
+template <bool kColoured>
 STERNWIRBEL_FOUR_LANES int PlotTurnedFourAtATime(const double* x0, const double* xq,
                                                  const double* y0, const double* yq,
                                                  const std::int32_t* kind, std::size_t first,
                                                  std::size_t end, double cosTurn, double sinTurn,
-                                                 double cosInclination, FrameGlyphs& glyphs) {
+                                                 double cosInclination, FrameGlyphs& glyphs,
+                                                 const FourColouring* colouring) {
   using namespace lanes;
+  // In locals, so that the colours' stores, as bytes, do not make the loop read them again.
+  const FourColouring colours = kColoured ? *colouring : FourColouring{};
   const FourDoubles c = Splat(cosTurn);
   const FourDoubles s = Splat(sinTurn);
   const FourDoubles inclination = Splat(cosInclination);
   const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = first;
   for (; k + 4 <= end; k += 4) {
+    const FourDoubles y0k = Load(y0 + k);
+    const FourDoubles yqk = Load(yq + k);
     const FourDoubles x = Add(Mul(Load(x0 + k), c), Mul(Load(xq + k), s));
-    const FourDoubles y = Add(Mul(Load(y0 + k), c), Mul(Load(yq + k), s));
+    const FourDoubles y = Add(Mul(y0k, c), Mul(yqk, s));
     if (!glyphs.AddFourAt(bounds, x, y, inclination, kind + k)) break;
+    if constexpr (kColoured) ColourFour(colours, k, Sub(Mul(yqk, c), Mul(y0k, s)));
   }
   return static_cast<int>(k);
 }
 
-// Stars 0..count-1 of the rigid disc: u = a cos - b sin, v = a sin + b cos.
+// Stars 0..count-1 of the rigid disc: u = a cos - b sin, v = a sin + b cos, and with kColoured
+// their colours at vy = u.
+template <bool kColoured>
 STERNWIRBEL_FOUR_LANES int PlotRotatedFourAtATime(const double* a, const double* b,
                                                   const std::int32_t* kind, std::size_t count,
                                                   double cosPhi, double sinPhi,
-                                                  double cosInclination, FrameGlyphs& glyphs) {
+                                                  double cosInclination, FrameGlyphs& glyphs,
+                                                  const FourColouring* colouring) {
   using namespace lanes;
+  const FourColouring colours = kColoured ? *colouring : FourColouring{};
   const FourDoubles c = Splat(cosPhi);
   const FourDoubles s = Splat(sinPhi);
   const FourDoubles inclination = Splat(cosInclination);
@@ -54,6 +106,7 @@ STERNWIRBEL_FOUR_LANES int PlotRotatedFourAtATime(const double* a, const double*
     const FourDoubles u = Sub(Mul(ak, c), Mul(bk, s));
     const FourDoubles v = Add(Mul(ak, s), Mul(bk, c));
     if (!glyphs.AddFourAt(bounds, u, v, inclination, kind + k)) break;
+    if constexpr (kColoured) ColourFour(colours, k, u);
   }
   return static_cast<int>(k);
 }
@@ -72,151 +125,17 @@ STERNWIRBEL_FOUR_LANES int PlotStillFourAtATime(const double* x, const double* y
   return static_cast<int>(k);
 }
 
-// What ObserveStars does, four stars at a time: the scale's constants as lanes.
-struct FourSightScale {
-  bool colouring;
-  bool slit;
-  lanes::FourDoubles speedFactor;  // km/s per pixel speed, the run's angular speed folded in
-  lanes::FourDoubles stepsPerKmPerSecond;
-  lanes::FourDoubles rowFactor;
-  lanes::FourDoubles kpcPerPixel;
-  lanes::FourInts minStep;
-  lanes::FourInts maxStep;
-  // A star's rounded rowFactor y, r, lies in the slit's rows top..bottom-1 (row 300 - r) when
-  // r - lowestInSlit and highestInSlit - r are both not negative.
-  lanes::FourInts lowestInSlit;
-  lanes::FourInts highestInSlit;
-};
-
-STERNWIRBEL_FOUR_LANES FourSightScale FourLanesOf(const SightScale& scale, double speedFactor) {
-  using namespace lanes;
-  return {scale.restColour != nullptr,
-          scale.slitBottom > scale.slitTop,
-          Splat(speedFactor),
-          Splat(scale.stepsPerKmPerSecond),
-          Splat(scale.rowFactor),
-          Splat(scale.kpcPerPixel),
-          Splat(static_cast<std::int32_t>(-scale.maxStep)),
-          Splat(static_cast<std::int32_t>(scale.maxStep)),
-          Splat(static_cast<std::int32_t>(ScreenCentre + 1 - scale.slitBottom)),
-          Splat(static_cast<std::int32_t>(ScreenCentre - scale.slitTop))};
-}
-
-// Stars k..k+3 at (y, in-plane vertical velocity vy) into sight as ObserveStars puts them: their
-// Doppler colours, and, as bits 0..3 of *inSlit, the lanes whose row lies in the slit. False,
-// with nothing written, when a lane is out of the rounding's range: the scalar way then takes
-// over and raises the range error Round raises. Clamping the rounded step equals rounding the
-// clamped one, the bounds being whole.
-[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline bool ObserveFour(
-    const FourSightScale& four, const SightScale& scale, std::size_t k, lanes::FourDoubles y,
-    lanes::FourDoubles vy, FrameSight& sight, int* inSlit) {
-  using namespace lanes;
-  const FourDoubles step = Mul(Mul(vy, four.speedFactor), four.stepsPerKmPerSecond);
-  const FourDoubles row = Mul(four.rowFactor, y);
-  if (!AllWithin(step, row, 2147483647.0)) return false;
-  if (four.colouring) {
-    // Pixels are 32-bit words, signed or not alike to the vector unit.
-    const FourInts steps = Min(Max(RoundToInts(step), four.minStep), four.maxStep);
-    Store(reinterpret_cast<std::int32_t*>(sight.Colours.data() + k),
-          Gather(reinterpret_cast<const std::int32_t*>(scale.restColour), steps));
-  }
-  *inSlit = 0;
-  if (four.slit) {
-    const FourInts r = RoundToInts(row);
-    *inSlit = ~SignBits(Or(Sub(r, four.lowestInSlit), Sub(four.highestInSlit, r))) & 0xF;
-  }
-  return true;
-}
-
-// The lanes set in inSlit (bits 0..3) as slit points, in lane order, at (x, vy) as ObserveStars
-// adds them. Without a branch on the lanes: a star lies in the slit or not at random, and a
-// mispredicted branch a star cost more than the whole point. Every lane's point is written at
-// the next free place and only those in the slit are counted, so the places written lie below
-// the star's own index: inside the table, however many stars are in the slit.
-[[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline void AddSlitPoints(
-    const FourSightScale& four, lanes::FourDoubles x, lanes::FourDoubles vy, int inSlit,
-    FrameSight& sight) {
-  using namespace lanes;
-  alignas(32) double kpc[4];
-  alignas(32) double speed[4];
-  Store(kpc, Mul(x, four.kpcPerPixel));
-  Store(speed, Mul(vy, four.speedFactor));
-  int count = sight.SlitCount;
-  for (int lane = 0; lane < 4; ++lane) {
-    sight.Slit[static_cast<std::size_t>(count)] = {static_cast<float>(kpc[lane]),
-                                                   static_cast<float>(speed[lane])};
-    count += (inSlit >> lane) & 1;
-  }
-  sight.SlitCount = count;
-}
-
-// Observes stars first..end-1 turned on their ellipses (see PlotTurnedFourAtATime), as
-// ObserveStars with x = x0 cos + xq sin, y = y0 cos + yq sin, vy = yq cos - y0 sin. Returns the
-// first star not observed, for the scalar way.
-STERNWIRBEL_FOUR_LANES std::size_t ObserveTurnedFourAtATime(
-    const double* x0, const double* xq, const double* y0, const double* yq, std::size_t first,
-    std::size_t end, double cosTurn, double sinTurn, double speedFactor, const SightScale& scale,
-    FrameSight& sight) {
-  using namespace lanes;
-  const FourSightScale four = FourLanesOf(scale, speedFactor);
-  const FourDoubles c = Splat(cosTurn);
-  const FourDoubles s = Splat(sinTurn);
-  std::size_t k = first;
-  for (; k + 4 <= end; k += 4) {
-    const FourDoubles y0k = Load(y0 + k);
-    const FourDoubles yqk = Load(yq + k);
-    const FourDoubles vy = Sub(Mul(yqk, c), Mul(y0k, s));
-    int inSlit;
-    if (!ObserveFour(four, scale, k, Add(Mul(y0k, c), Mul(yqk, s)), vy, sight, &inSlit)) break;
-    if (four.slit) {
-      const FourDoubles x = Add(Mul(Load(x0 + k), c), Mul(Load(xq + k), s));
-      AddSlitPoints(four, x, vy, inSlit, sight);
-    }
-  }
-  return k;
-}
-
-// Observes stars 0..count-1 of the rigid disc (see PlotRotatedFourAtATime), as ObserveStars with
-// x = vy = a cos - b sin, y = a sin + b cos.
-STERNWIRBEL_FOUR_LANES std::size_t ObserveRotatedFourAtATime(const double* a, const double* b,
-                                                            std::size_t count, double cosPhi,
-                                                            double sinPhi, double speedFactor,
-                                                            const SightScale& scale,
-                                                            FrameSight& sight) {
-  using namespace lanes;
-  const FourSightScale four = FourLanesOf(scale, speedFactor);
-  const FourDoubles c = Splat(cosPhi);
-  const FourDoubles s = Splat(sinPhi);
-  std::size_t k = 0;
-  for (; k + 4 <= count; k += 4) {
-    const FourDoubles ak = Load(a + k);
-    const FourDoubles bk = Load(b + k);
-    const FourDoubles u = Sub(Mul(ak, c), Mul(bk, s));
-    int inSlit;
-    if (!ObserveFour(four, scale, k, Add(Mul(ak, s), Mul(bk, c)), u, sight, &inSlit)) break;
-    if (four.slit) AddSlitPoints(four, u, u, inSlit, sight);
-  }
-  return k;
-}
 #endif
-
-// The weights of the differential law as one value, to tell whether a list of turns is still
-// that law's.
-std::int64_t WeightsKey(const GalaxyState& state) {
-  return (static_cast<std::int64_t>(state.DarkWeight) << 32) ^
-         static_cast<std::uint32_t>(state.NoDarkWeight);
-}
 
 }  // namespace
 
-double FrameCache::Turn(const GalaxyState& state, const SharedSpeed& shared, double f) const {
-  const double omega = static_cast<double>(state.DarkWeight) * shared.omegaDark +
-                       static_cast<double>(state.NoDarkWeight) * shared.omegaNoDark;
-  return f * omega;
+LawWeights FrameCache::WeightsOf(const GalaxyState& state) {
+  return {state.DarkWeight, state.NoDarkWeight};
 }
 
 void FrameCache::Prepare(const GalaxyState& state) {
   ClearUpperVectorState();
+  ++preparation_;
   rigidCount_ = std::max(state.StarCount, 0);
   differentialCount_ = std::max(state.StarCount, 1);
   const int count = std::max(differentialCount_, rigidCount_);
@@ -250,102 +169,136 @@ int FrameCache::PlotDifferentialVectorised(std::size_t first, [[maybe_unused]] s
                                            [[maybe_unused]] double cosTurn,
                                            [[maybe_unused]] double sinTurn,
                                            [[maybe_unused]] double cosInclination,
-                                           [[maybe_unused]] FrameGlyphs& glyphs) const {
+                                           [[maybe_unused]] FrameGlyphs& glyphs,
+                                           [[maybe_unused]] const Colouring* colouring,
+                                           [[maybe_unused]] double speedFactor) const {
 #if STERNWIRBEL_HAS_FOUR_LANES
-  if (vectorised_ && HasVectorUnit())
-    return PlotTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(),
-                                 first, end, cosTurn, sinTurn, cosInclination, glyphs);
+  if (vectorised_ && HasVectorUnit()) {
+    if (colouring == nullptr)
+      return PlotTurnedFourAtATime<false>(x0_.data(), xq_.data(), y0_.data(), yq_.data(),
+                                          kind_.data(), first, end, cosTurn, sinTurn,
+                                          cosInclination, glyphs, nullptr);
+    const FourColouring four = FourColouringOf(colouring->scale, speedFactor, colouring->sight);
+    return PlotTurnedFourAtATime<true>(x0_.data(), xq_.data(), y0_.data(), yq_.data(),
+                                       kind_.data(), first, end, cosTurn, sinTurn, cosInclination,
+                                       glyphs, &four);
+  }
 #endif
   return static_cast<int>(first);
 }
 
-void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs) const {
+void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs,
+                                  const Colouring* colouring) const {
   const double cosInclination = state.CosInclination;
+  const LawWeights weights = WeightsOf(state);
   turnsElapsed_ = f;
-  turnsWeights_ = WeightsKey(state);
+  turnsWeights_ = weights;
   for (int run = 0; run < runCount_; ++run) {
     const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
-    const double turn = Turn(state, shared, f);
+    const double omega = AngularSpeed(weights, shared);
+    const double turn = f * omega;
     const double c = std::cos(turn);
     const double s = std::sin(turn);
     turns_[static_cast<std::size_t>(run)] = {c, s};
     const int end = std::min(shared.end, differentialCount_);
     if (shared.first >= end) continue;
-    const int rest =
-        PlotDifferentialVectorised(static_cast<std::size_t>(shared.first),
-                                   static_cast<std::size_t>(end), c, s, cosInclination, glyphs);
+    const double speedFactor =
+        colouring != nullptr ? omega * colouring->scale.kmPerSecondPerPixelSpeed : 0;
+    const int rest = PlotDifferentialVectorised(static_cast<std::size_t>(shared.first),
+                                                static_cast<std::size_t>(end), c, s,
+                                                cosInclination, glyphs, colouring, speedFactor);
     for (int k = rest; k < end; ++k) {
       const auto i = static_cast<std::size_t>(k);
       glyphs.Add(DifferentialAt(i, c, s, cosInclination), kind_[i]);
     }
+    if (colouring != nullptr) [[unlikely]]
+      ObserveStars(static_cast<std::size_t>(rest), static_cast<std::size_t>(end), speedFactor,
+                   colouring->scale, colouring->sight, [&](std::size_t i) {
+                     return StarInSight{0, 0, yq_[i] * c - y0_[i] * s};
+                   });
   }
 }
 
-void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs) const {
+void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs,
+                           const Colouring* colouring) const {
   const double cosInclination = state.CosInclination;
   const double c = std::cos(phi);
   const double s = std::sin(phi);
+  const auto count = static_cast<std::size_t>(rigidCount_);
   int rest = 0;
 #if STERNWIRBEL_HAS_FOUR_LANES
-  if (vectorised_ && HasVectorUnit())
-    rest =
-        PlotRotatedFourAtATime(a_.data(), b_.data(), kind_.data(),
-                               static_cast<std::size_t>(rigidCount_), c, s, cosInclination, glyphs);
+  if (vectorised_ && HasVectorUnit()) {
+    if (colouring == nullptr) {
+      rest = PlotRotatedFourAtATime<false>(a_.data(), b_.data(), kind_.data(), count, c, s,
+                                           cosInclination, glyphs, nullptr);
+    } else {
+      const FourColouring four = FourColouringOf(
+          colouring->scale, colouring->scale.kmPerSecondPerPixelSpeed, colouring->sight);
+      rest = PlotRotatedFourAtATime<true>(a_.data(), b_.data(), kind_.data(), count, c, s,
+                                          cosInclination, glyphs, &four);
+    }
+  }
 #endif
   for (int k = rest; k < rigidCount_; ++k) {
     const auto i = static_cast<std::size_t>(k);
     glyphs.Add(RigidAt(i, c, s, cosInclination), kind_[i]);
   }
+  if (colouring != nullptr) [[unlikely]]
+    ObserveStars(static_cast<std::size_t>(rest), count, colouring->scale.kmPerSecondPerPixelSpeed,
+                 colouring->scale, colouring->sight,
+                 [&](std::size_t i) { return StarInSight{0, 0, a_[i] * c - b_[i] * s}; });
 }
 
-void FrameCache::ObserveDifferential(const GalaxyState& state, double f, const SightScale& scale,
-                                     FrameSight& sight) const {
-  const bool sameTurns = turnsElapsed_ == f && turnsWeights_ == WeightsKey(state);
+template <class PerRun>
+void FrameCache::ForRunsTurned(const LawWeights& weights, double f, PerRun&& perRun) const {
+  // The plot's own cosines and sines where they are of the same frame.
+  const bool sameTurns = turnsElapsed_ == f && turnsWeights_ == weights;
   for (int run = 0; run < runCount_; ++run) {
     const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
     const int end = std::min(shared.end, differentialCount_);
     if (shared.first >= end) continue;
+    const double omega = AngularSpeed(weights, shared);
     TurnOfRun turn = turns_[static_cast<std::size_t>(run)];
-    if (!sameTurns) {
-      const double angle = Turn(state, shared, f);
-      turn = {std::cos(angle), std::sin(angle)};
-    }
-    const double omega = static_cast<double>(state.DarkWeight) * shared.omegaDark +
-                         static_cast<double>(state.NoDarkWeight) * shared.omegaNoDark;
-    const double c = turn.cosTurn;
-    const double s = turn.sinTurn;
-    const double speedFactor = omega * scale.kmPerSecondPerPixelSpeed;
-    std::size_t rest = static_cast<std::size_t>(shared.first);
-#if STERNWIRBEL_HAS_FOUR_LANES
-    if (vectorised_ && HasVectorUnit())
-      rest = ObserveTurnedFourAtATime(x0_.data(), xq_.data(), y0_.data(), yq_.data(), rest,
-                                      static_cast<std::size_t>(end), c, s, speedFactor, scale,
-                                      sight);
-#endif
-    // A point at Phase + F moves at d/dF (x0 cos F + xq sin F, ...) = (xq cos F - x0 sin F, ...).
-    ObserveStars(rest, static_cast<std::size_t>(end), speedFactor, scale, sight, [&](std::size_t i) {
-                   return StarInSight{x0_[i] * c + xq_[i] * s, y0_[i] * c + yq_[i] * s,
-                                      yq_[i] * c - y0_[i] * s};
-                 });
+    if (!sameTurns) turn = {std::cos(f * omega), std::sin(f * omega)};
+    perRun(shared.first, end, omega, turn.cosTurn, turn.sinTurn);
   }
 }
 
-void FrameCache::ObserveRigid(const GalaxyState&, double phi, const SightScale& scale,
-                              FrameSight& sight) const {
+void FrameCache::ObserveDifferential(const LawWeights& weights, double f, const SightScale& scale,
+                                     FrameSight& sight) const {
+  ForRunsTurned(weights, f, [&](int first, int end, double omega, double c, double s) {
+    ObserveStars(static_cast<std::size_t>(first), static_cast<std::size_t>(end),
+                 omega * scale.kmPerSecondPerPixelSpeed, scale, sight,
+                 [&](std::size_t i) { return DifferentialInSight(i, c, s); });
+  });
+}
+
+void FrameCache::ObserveRigid(double phi, const SightScale& scale, FrameSight& sight) const {
   const double c = std::cos(phi);
   const double s = std::sin(phi);
-  std::size_t rest = 0;
-#if STERNWIRBEL_HAS_FOUR_LANES
-  if (vectorised_ && HasVectorUnit())
-    rest = ObserveRotatedFourAtATime(a_.data(), b_.data(), static_cast<std::size_t>(rigidCount_), c,
-                                     s, scale.kmPerSecondPerPixelSpeed, scale, sight);
-#endif
-  // The disc turned by phi has u = a cos - b sin, v = a sin + b cos; v moves at dv/dphi = u.
-  ObserveStars(rest, static_cast<std::size_t>(rigidCount_), scale.kmPerSecondPerPixelSpeed, scale,
-               sight, [&](std::size_t i) {
-                 const double u = a_[i] * c - b_[i] * s;
-                 return StarInSight{u, a_[i] * s + b_[i] * c, u};
-               });
+  ObserveStars(0, static_cast<std::size_t>(rigidCount_), scale.kmPerSecondPerPixelSpeed, scale,
+               sight, [&](std::size_t i) { return RigidInSight(i, c, s); });
+}
+
+void FrameCache::SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,
+                                    const FrameGlyphs& glyphs, FrameSight& sight) const {
+  ForRunsTurned(weights, f, [&](int first, int end, double omega, double c, double s) {
+    const double speedFactor = omega * scale.kmPerSecondPerPixelSpeed;
+    glyphs.ForGlyphsInRows(first, end, scale.slitTop, scale.slitBottom, [&](int k) {
+      const StarInSight star = DifferentialInSight(static_cast<std::size_t>(k), c, s);
+      sight.AddSlitPoint(star.x * scale.kpcPerPixel, star.vy * speedFactor);
+    });
+  });
+}
+
+void FrameCache::SlitOfRigid(double phi, const SightScale& scale, const FrameGlyphs& glyphs,
+                             FrameSight& sight) const {
+  const double c = std::cos(phi);
+  const double s = std::sin(phi);
+  glyphs.ForGlyphsInRows(0, rigidCount_, scale.slitTop, scale.slitBottom, [&](int k) {
+    const StarInSight star = RigidInSight(static_cast<std::size_t>(k), c, s);
+    sight.AddSlitPoint(star.x * scale.kpcPerPixel, star.vy * scale.kmPerSecondPerPixelSpeed);
+  });
 }
 
 void FrameCache::PrepareStill(const GalaxyState& state) {
@@ -384,7 +337,7 @@ ScreenPoint FrameCache::DifferentialPoint(const GalaxyState& state, int j, doubl
   const auto i = static_cast<std::size_t>(j - 1);
   const auto* run = std::find_if(runs_.begin(), runs_.begin() + runCount_,
                                  [j](const SharedSpeed& shared) { return j - 1 < shared.end; });
-  const double turn = Turn(state, *run, f);
+  const double turn = f * AngularSpeed(WeightsOf(state), *run);
   return DifferentialAt(i, std::cos(turn), std::sin(turn), state.CosInclination);
 }
 

@@ -29,10 +29,22 @@ class FrameCache {
   // plots it) and the Scale. Call when a run begins; the table does not change during a run.
   void Prepare(const GalaxyState& state);
 
-  // Plots the differential frame at elapsed value f with the current weights and inclination.
-  void PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs) const;
-  // Plots the rigid disc turned by phi with the current inclination.
-  void PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs) const;
+  // Each star's Doppler colour taken in the plot's own pass, where its turned place and
+  // velocity are at hand: into sight.ColourEntries, in plotting order, on scale's colour scale.
+  // REQUIRES: scale has colours and no slit.
+  struct Colouring {
+    const SightScale& scale;
+    FrameSight& sight;
+  };
+
+  // Plots the differential frame at elapsed value f with the current weights and inclination,
+  // coloured when colouring is given.
+  void PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs,
+                        const Colouring* colouring = nullptr) const;
+  // Plots the rigid disc turned by phi with the current inclination, coloured when colouring
+  // is given.
+  void PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs,
+                 const Colouring* colouring = nullptr) const;
   // Plots the generated galaxy with the current inclination: records 1..StarCount at
   // MapToScreen(X, Y) with their Kind. X, Y and Kind are read from a copy made the first time
   // after the table changed (StarTableVersion): a quarter of the records' memory.
@@ -42,14 +54,27 @@ class FrameCache {
   // when it has one (fourlanes.h). The pixels are the same either way; on by default.
   void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
 
-  // What the frames above show along the line of sight (framesight.h), for the frame just
-  // plotted with the same f or phi: each star's Doppler colour into sight.Colours, in plotting
-  // order, and the stars in the slit's rows into sight.Slit, as scale asks. The turns' cosines
-  // and sines are the plot's own. Appends to sight.Slit; sets nothing else of it.
-  void ObserveDifferential(const GalaxyState& state, double f, const SightScale& scale,
+  // The state's weights of the differential law.
+  static LawWeights WeightsOf(const GalaxyState& state);
+
+  // Counts the calls of Prepare: a frame plotted from this cache can be turned again, as
+  // ObserveDifferential and ObserveRigid do, while the count is the frame's.
+  std::uint64_t Preparation() const { return preparation_; }
+
+  // What the frames above show along the line of sight (framesight.h), for a frame plotted
+  // with the same weights and f or phi since the last Prepare: each star's Doppler colour into
+  // sight.ColourEntries, in plotting order, and the stars in the slit's rows into sight.Slit, as
+  // scale asks. Appends to sight.Slit; sets nothing else of it.
+  void ObserveDifferential(const LawWeights& weights, double f, const SightScale& scale,
                            FrameSight& sight) const;
-  void ObserveRigid(const GalaxyState& state, double phi, const SightScale& scale,
-                    FrameSight& sight) const;
+  void ObserveRigid(double phi, const SightScale& scale, FrameSight& sight) const;
+  // The stars in the slit of such a frame, as the two above put them, found by their glyphs'
+  // rows in the frame's own list: only those stars are turned again. REQUIRES: glyphs holds
+  // the frame (FrameGlyphs::Frame), and the slit's rows lie within rows 1..height - 2.
+  void SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,
+                          const FrameGlyphs& glyphs, FrameSight& sight) const;
+  void SlitOfRigid(double phi, const SightScale& scale, const FrameGlyphs& glyphs,
+                   FrameSight& sight) const;
 
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
   ScreenPoint DifferentialPoint(const GalaxyState& state, int j, double f) const;
@@ -80,15 +105,34 @@ class FrameCache {
   ScreenPoint RigidAt(std::size_t i, double cosPhi, double sinPhi, double cosInclination) const {
     return Pixel(a_[i] * cosPhi - b_[i] * sinPhi, a_[i] * sinPhi + b_[i] * cosPhi, cosInclination);
   }
+  // Star i as the line of sight sees it: its place and in-plane vertical velocity. A point at
+  // Phase + F moves at d/dF (x0 cos F + xq sin F, ...) = (xq cos F - x0 sin F, ...); the disc
+  // turned by phi has u = a cos - b sin, v = a sin + b cos, and v moves at dv/dphi = u.
+  StarInSight DifferentialInSight(std::size_t i, double cosTurn, double sinTurn) const {
+    return {x0_[i] * cosTurn + xq_[i] * sinTurn, y0_[i] * cosTurn + yq_[i] * sinTurn,
+            yq_[i] * cosTurn - y0_[i] * sinTurn};
+  }
+  StarInSight RigidInSight(std::size_t i, double cosPhi, double sinPhi) const {
+    const double u = a_[i] * cosPhi - b_[i] * sinPhi;
+    return {u, a_[i] * sinPhi + b_[i] * cosPhi, u};
+  }
   // (x, y) in pixels from the centre, y upward, before the inclination.
   static ScreenPoint Pixel(double x, double y, double cosInclination) {
     return MapToScreen(1.0, cosInclination, x, y);
   }
-  double Turn(const GalaxyState& state, const struct SharedSpeed& shared, double f) const;
-  // Plots stars first..end-1 of one run four at a time where it can; returns the first star
-  // left to the scalar way.
+  static double AngularSpeed(const LawWeights& weights, const SharedSpeed& shared) {
+    return static_cast<double>(weights.dark) * shared.omegaDark +
+           static_cast<double>(weights.noDark) * shared.omegaNoDark;
+  }
+  // perRun(first, end, omega, cos, sin) for every run of the differential frame at f with the
+  // weights: its stars first..end-1, their angular speed and the cosine and sine of their turn.
+  template <class PerRun>
+  void ForRunsTurned(const LawWeights& weights, double f, PerRun&& perRun) const;
+  // Plots stars first..end-1 of one run four at a time where it can, coloured when colouring
+  // is given at speedFactor (see ObserveStars); returns the first star left to the scalar way.
   int PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn, double sinTurn,
-                                 double cosInclination, FrameGlyphs& glyphs) const;
+                                 double cosInclination, FrameGlyphs& glyphs,
+                                 const Colouring* colouring, double speedFactor) const;
 
   void PrepareStill(const GalaxyState& state);
 
@@ -98,7 +142,8 @@ class FrameCache {
   std::array<SharedSpeed, kCapacity> runs_;
   mutable std::array<TurnOfRun, kCapacity> turns_;
   mutable double turnsElapsed_ = 0;
-  mutable std::int64_t turnsWeights_ = -1;           // none yet
+  mutable LawWeights turnsWeights_{-1, -1};  // none yet
+  std::uint64_t preparation_ = 0;
   std::array<double, kCapacity> x0_, xq_, y0_, yq_;  // pixels, before the inclination
   std::array<double, kCapacity> a_, b_;              // pixels, before the inclination
   std::array<std::int32_t, kCapacity> kind_;

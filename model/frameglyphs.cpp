@@ -8,7 +8,7 @@
 
 namespace sternwirbel {
 
-void FrameGlyphs::Begin(Raster& picture, TColor starColor) {
+void FrameGlyphs::Begin(Raster& picture, TColor starColor, PictureRows leftover) {
   target_ = &picture;
   starColor_ = starColor;
   width_ = picture.Width();
@@ -18,9 +18,11 @@ void FrameGlyphs::Begin(Raster& picture, TColor starColor) {
   markCount_ = 0;
   lost_ = false;
   picture_ = kNoPicture;
-  glyphColours_ = nullptr;
+  frame_ = ++lastFrame_;
+  glyphEntries_ = nullptr;
   bandTop_ = 0;
   bandBottom_ = 0;
+  leftover_ = leftover;
 }
 
 void FrameGlyphs::DrawEntries() {
@@ -43,7 +45,7 @@ void FrameGlyphs::DrawEntriesColoured() {
   int clipped = 0;
   for (int i = 0; i < count_; ++i) {
     const std::int32_t entry = entries_[static_cast<std::size_t>(i)];
-    const Pixel colour = glyphColours_[i];
+    const Pixel colour = glyphPalette_[glyphEntries_[i]];
     const bool box = (entry & kBox) != 0;
     if ((entry & kClipped) != 0) [[unlikely]] {
       const Mark glyph{clippedPoints_[static_cast<std::size_t>(clipped++)], box, colour};
@@ -64,12 +66,19 @@ void FrameGlyphs::DrawEntriesColoured() {
 
 // The band is tens of whole rows every frame: one row filled, then copied, which the library's
 // block copy does many pixels at a time.
-void FrameGlyphs::FillBandOf(Raster& picture, Pixel pixel) const {
+void FrameGlyphs::FillRows(Raster& picture, int top, int bottom, Pixel pixel) {
   const std::ptrdiff_t width = picture.Width();
-  Pixel* const first = picture.Bits() + static_cast<std::ptrdiff_t>(bandTop_) * width;
+  Pixel* const first = picture.Bits() + static_cast<std::ptrdiff_t>(top) * width;
   std::fill(first, first + width, pixel);
-  for (int row = bandTop_ + 1; row < bandBottom_; ++row)
-    std::memcpy(first + (row - bandTop_) * width, first, static_cast<std::size_t>(width) * sizeof(Pixel));
+  for (int row = top + 1; row < bottom; ++row)
+    std::memcpy(first + (row - top) * width, first, static_cast<std::size_t>(width) * sizeof(Pixel));
+}
+
+void FrameGlyphs::BlackenLeftover() {
+  if (leftover_.bottom > leftover_.top &&
+      (leftover_.top != bandTop_ || leftover_.bottom != bandBottom_))
+    FillRows(*target_, leftover_.top, leftover_.bottom, PixelFromColor(clBlack));
+  leftover_ = {};
 }
 
 template <class Visit>
@@ -98,6 +107,8 @@ void FrameGlyphs::DrawMarks() {
 }
 
 void FrameGlyphs::DrawAndForget() {
+  // Glyphs drawn now must not be blackened with the rows later.
+  BlackenLeftover();
   DrawEntries();
   count_ = 0;
   clippedCount_ = 0;
@@ -105,9 +116,11 @@ void FrameGlyphs::DrawAndForget() {
 }
 
 void FrameGlyphs::Draw() {
+  if (leftover_.bottom > leftover_.top) [[unlikely]]
+    BlackenLeftover();
   if (bandBottom_ > bandTop_) [[unlikely]]
-    FillBandOf(*target_, bandPixel_);
-  if (glyphColours_ != nullptr && !lost_) [[unlikely]]
+    FillRows(*target_, bandTop_, bandBottom_, bandPixel_);
+  if (glyphEntries_ != nullptr && !lost_) [[unlikely]]
     DrawEntriesColoured();
   else
     DrawEntries();
@@ -116,7 +129,7 @@ void FrameGlyphs::Draw() {
   picture_ = lost_ ? kNoPicture : target_->ContentStamp();
 }
 
-void FrameGlyphs::Blacken(Raster& picture) const {
+PictureRows FrameGlyphs::Blacken(Raster& picture) const {
   Pixel* const bits = picture.Bits();
   const std::ptrdiff_t width = picture.Width();
   const int count = count_;
@@ -129,13 +142,14 @@ void FrameGlyphs::Blacken(Raster& picture) const {
     std::memcpy(corner - 1, black, sizeof black);
     if ((entry & (kBox | kClipped)) != 0) std::memcpy(corner - 1 - width, black, sizeof black);
   }
-  if (bandBottom_ > bandTop_) [[unlikely]]
-    FillBandOf(picture, black[0]);
   for (int i = 0; i < markCount_; ++i) {
     ForMarkPixels(marks_[static_cast<std::size_t>(i)], width_, height_, [&](int x, int y) {
       bits[static_cast<std::ptrdiff_t>(y) * width + x] = black[0];
     });
   }
+  // The band's rows stay: the next frame lays the same band over them, mostly, which would
+  // otherwise write every row twice a frame.
+  return {bandTop_, bandBottom_};
 }
 
 }  // namespace sternwirbel

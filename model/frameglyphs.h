@@ -13,6 +13,12 @@
 
 namespace sternwirbel {
 
+// Rows top..bottom-1 of a picture; none when bottom <= top.
+struct PictureRows {
+  int top = 0;
+  int bottom = 0;
+};
+
 // The glyphs of one composed frame, in plotting order. They are recorded first (four at a time
 // where the processor allows) and then drawn in one pass, giving the pixels of PlotStar for
 // each glyph in order; and they are kept afterwards: they are where the frame lit pixels, so
@@ -24,9 +30,11 @@ class FrameGlyphs {
   // then no longer describes the picture.
   static constexpr int kCapacity = StarTable::kLastIndex;
 
-  // Starts the list of a new frame in picture, which is all black now. REQUIRES: picture
-  // outlives the list's use until Draw, and width x height < 2^29.
-  void Begin(Raster& picture, TColor starColor);
+  // Starts the list of a new frame in picture, which is all black now but for the rows left by
+  // Blacken: the list lays its band over them when it draws, or blackens them first when its
+  // band lies elsewhere or it has none. REQUIRES: picture outlives the list's use until Draw,
+  // and width x height < 2^29.
+  void Begin(Raster& picture, TColor starColor, PictureRows leftover = {});
   // A glyph at `at`: for kind 0 a box in the picture's pen colour, otherwise a pixel in the
   // star colour (see PlotStar).
   void Add(ScreenPoint at, std::int32_t kind) {
@@ -75,11 +83,16 @@ class FrameGlyphs {
     marks_[static_cast<std::size_t>(markCount_++)] = {at, kind == 0, PixelFromColor(color)};
   }
 
-  // Draws glyph k (0-based, in the order added) in colours[k], a box as well as a pixel,
-  // instead of the star and pen colours: the teaching aids' Doppler colours. Only the colours
-  // change. REQUIRES: colours holds a colour for every glyph added and stays until Draw. Has no
-  // effect when more glyphs came than fit.
-  void ColourGlyphs(const Pixel* colours) { glyphColours_ = colours; }
+  // Draws glyph k (0-based, in the order added) in palette[entries[k]], a box as well as a
+  // pixel, instead of the star and pen colours: the teaching aids' Doppler colours. Only the
+  // colours change. REQUIRES: entries holds a palette entry for every glyph added, and both stay
+  // until Draw. Has no effect when more glyphs came than fit.
+  void ColourGlyphs(const std::uint8_t* entries, const Pixel* palette) {
+    glyphEntries_ = entries;
+    glyphPalette_ = palette;
+  }
+  // Whether ColourGlyphs was called since Begin.
+  bool Coloured() const { return glyphEntries_ != nullptr; }
   // Fills rows top..bottom-1 (clipped to the picture) with color beneath the glyphs, and
   // blackens them with the glyphs: the teaching aids' slit.
   void LayBand(int top, int bottom, TColor color) {
@@ -91,14 +104,52 @@ class FrameGlyphs {
   // Draws the glyphs added since Begin into the picture. The list then describes it.
   void Draw();
 
+  // Names the frame the list holds: another at every Begin, and 0 once more glyphs came than
+  // fit. A note of the frame can tell by it whether the list still holds every glyph of that
+  // frame.
+  std::uint64_t Frame() const { return lost_ ? 0 : frame_; }
+  // Whether ForGlyphsInRows can tell rows top..bottom-1: the list holds its frame, and the rows
+  // lie within rows 1..height - 2, where a glyph's cell row is its own row.
+  bool TellsRows(int top, int bottom) const {
+    return Frame() != 0 && top >= 1 && bottom <= height_ - 1;
+  }
+  // Calls visit(k) for every glyph k of first..end-1 (0-based, in the order added) whose place
+  // lies in rows top..bottom-1, in order: the glyphs a horizontal band holds, read from the
+  // list instead of placed again. REQUIRES: TellsRows(top, bottom), and 0 <= first <= end <=
+  // the glyphs added.
+  template <class Visit>
+  void ForGlyphsInRows(int first, int end, int top, int bottom, Visit&& visit) const {
+    // A cell's offset times four lies in the rows' range exactly when its row does: the column
+    // is below the width and the flags below four.
+    const std::uint32_t lowest = static_cast<std::uint32_t>(top * width_) << kFlagBits;
+    const std::uint32_t span = static_cast<std::uint32_t>((bottom - top) * width_) << kFlagBits;
+    // Whether a glyph lies in the rows is random: as a branch it was mispredicted for about
+    // every glyph in them, which cost more than all the rest. So every glyph's number is
+    // written at the next free place of a chunk and only those in the rows are counted, then
+    // the chunk's are visited.
+    constexpr int kChunk = 256;
+    std::int32_t inRows[kChunk];
+    for (int from = first; from < end; from += kChunk) {
+      const int to = std::min(end, from + kChunk);
+      int count = 0;
+      for (int k = from; k < to; ++k) {
+        inRows[count] = k;
+        count +=
+            static_cast<std::uint32_t>(entries_[static_cast<std::size_t>(k)]) - lowest < span;
+      }
+      for (int n = 0; n < count; ++n) visit(inRows[n]);
+    }
+  }
+
   // Whether every lit pixel of picture lies in a glyph of this list: picture holds what Draw
   // left there.
   bool Describes(const Raster& picture) const {
     return picture_ != kNoPicture && picture_ == picture.ContentStamp();
   }
-  // Blackens the places of the glyphs in picture, which is then all black.
-  // REQUIRES: Describes(picture).
-  void Blacken(Raster& picture) const;
+  // Blackens the places of the glyphs in picture, which is then all black but for the rows it
+  // returns, those of the band: for the next list of the picture (Begin), which mostly lays the
+  // same band over them. REQUIRES: Describes(picture).
+  PictureRows Blacken(Raster& picture) const;
 
  private:
   // An entry is the pixel offset of the bottom-right corner of the glyph's 2 x 2 cell, moved
@@ -121,8 +172,10 @@ class FrameGlyphs {
   void DrawEntriesColoured();
   // Draws the marks over them, keeping them.
   void DrawMarks();
-  // The band's rows of picture in pixel. REQUIRES: a band laid (bandBottom_ > bandTop_).
-  void FillBandOf(Raster& picture, Pixel pixel) const;
+  // Rows top..bottom-1 of picture in pixel. REQUIRES: rows within the picture, top < bottom.
+  static void FillRows(Raster& picture, int top, int bottom, Pixel pixel);
+  // Blackens the rows left by the picture's frame before unless the band covers them.
+  void BlackenLeftover();
   // The pixels a mark covers that lie in the picture, as (x, y) pairs to visit.
   template <class Visit>
   static void ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit);
@@ -138,9 +191,13 @@ class FrameGlyphs {
   int markCount_ = 0;
   bool lost_ = false;  // more glyphs than fit: some were drawn and forgotten
   std::uint64_t picture_ = kNoPicture;
-  const Pixel* glyphColours_ = nullptr;
+  std::uint64_t frame_ = 0;
+  static inline std::uint64_t lastFrame_ = 0;
+  const std::uint8_t* glyphEntries_ = nullptr;
+  const Pixel* glyphPalette_ = nullptr;
   int bandTop_ = 0;
   int bandBottom_ = 0;
+  PictureRows leftover_;
   Pixel bandPixel_ = 0;
   std::array<std::int32_t, kCapacity> entries_;
   std::array<ScreenPoint, kCapacity> clippedPoints_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "model/aidsstate.h"
 #include "model/checkedmath.h"
 #include "model/screenpoint.h"
 #include "model/startable.h"
@@ -18,8 +20,9 @@ namespace sternwirbel {
 // kmPerSecondPerPixelSpeed.
 struct SightScale {
   double kmPerSecondPerPixelSpeed = 0;  // sin(inclination) and the units folded in
-  // The Doppler colours, or none: a palette's rest entry, steps -maxStep..maxStep around it.
-  const Pixel* restColour = nullptr;
+  // The Doppler colours, or none: a palette of 2 maxStep + 1 colours, steps -maxStep..maxStep
+  // from its first entry to its last.
+  const Pixel* palette = nullptr;
   int maxStep = 0;
   double stepsPerKmPerSecond = 0;
   // The slit: rows slitTop..slitBottom-1 of the drawing area; empty for none.
@@ -29,16 +32,41 @@ struct SightScale {
   double rowFactor = 1;  // what MapToScreen multiplies the star's y by: its row is 300 - Round(y f)
 };
 
+// The differential law's weights of its two angular speeds (DarkWeight, NoDarkWeight).
+struct LawWeights {
+  std::int32_t dark;
+  std::int32_t noDark;
+  bool operator==(const LawWeights&) const = default;
+};
+
+// A run's frame whose slit is collected only when it is asked for (CollectSlit in
+// lineofsight.h): the slit's diagram is drawn a few times a second while frames come at the
+// display's rate, so the stars are turned a second time only for the frames that are looked
+// at. What the frame turned its stars with, the cache's preparation it was plotted from, and
+// its glyph list's frame (FrameGlyphs::Frame): the list tells the stars in the slit's rows
+// while it still holds the frame.
+struct SlitFrame {
+  FrameMotion motion;
+  LawWeights weights{0, 0};
+  std::uint64_t preparation = 0;
+  SightScale scale;
+  std::uint64_t glyphsFrame = 0;
+};
+
 // What the frame last composed showed along the line of sight. Filled on the frame path while
 // the aids ask for it; fixed capacity, so nothing is allocated.
 struct FrameSight {
   static constexpr int kCapacity = StarTable::kLastIndex;
 
-  // The colour of every glyph of the frame, in plotting order, while Doppler colours are on.
-  std::array<Pixel, kCapacity> Colours;
+  // The colour of every glyph of the frame, in plotting order, while Doppler colours are on: its
+  // entry in ColourPalette, one byte a star for the frame path to write and read.
+  std::array<std::uint8_t, kCapacity> ColourEntries;
+  const Pixel* ColourPalette = nullptr;
+  Pixel Colour(std::size_t k) const { return ColourPalette[ColourEntries[k]]; }
 
-  // Every star of the frame that lies in the slit's rows: its place along the slit (kpc from
-  // the centre, negative left) and its line-of-sight speed (km/s, negative towards the viewer).
+  // Every star of the frame that lies in the slit's rows, once collected (see SlitPending): its
+  // place along the slit (kpc from the centre, negative left) and its line-of-sight speed
+  // (km/s, negative towards the viewer).
   struct SlitPoint {
     float kpc;
     float kmPerSecond;
@@ -47,6 +75,9 @@ struct FrameSight {
   int SlitCount = 0;
   // Whether Slit belongs to the frame on show: false until a frame is composed with the slit on.
   bool SlitCollected = false;
+  // Whether Slit is still to be collected, from Pending.
+  bool SlitPending = false;
+  SlitFrame Pending;
   double SinInclination = 0;  // of that frame
 
   void AddSlitPoint(double kpc, double kmPerSecond) {
@@ -71,7 +102,7 @@ template <class Star>
                                                 double kmPerSecondPerPixelSpeed,
                                                 const SightScale& scale, FrameSight& sight,
                                                 Star&& star) {
-  const bool colouring = scale.restColour != nullptr;
+  const bool colouring = scale.palette != nullptr;
   const bool slit = scale.slitBottom > scale.slitTop;
   const double maxStep = scale.maxStep;
   for (std::size_t i = first; i < end; ++i) {
@@ -79,7 +110,7 @@ template <class Star>
     const double speed = at.vy * kmPerSecondPerPixelSpeed;
     if (colouring) {
       const double step = std::clamp(speed * scale.stepsPerKmPerSecond, -maxStep, maxStep);
-      sight.Colours[i] = scale.restColour[Round(step)];
+      sight.ColourEntries[i] = static_cast<std::uint8_t>(Round(step) + scale.maxStep);
     }
     if (slit) {
       const int row = ScreenCentre - Round(scale.rowFactor * at.y);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "model/composeframe.h"
+#include "model/frameplot.h"
 #include "model/teachingaids.h"
 
 namespace sternwirbel {
@@ -15,8 +16,7 @@ void ApplyInclination(GalaxyState& state, WindowHost& host, int degrees) {
   if (!state.StillView) return;
   BeginMotion(state, FrameMotion::Kind::Still);
   ComposeFrame(state, host, [&state](FrameGlyphs& glyphs) {
-    state.Frames.PlotStill(state, glyphs);
-    AfterStarsPlotted(state, {FrameMotion::Kind::Still, 0}, glyphs);
+    PlotFrame(state, {FrameMotion::Kind::Still, 0}, glyphs);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/dopplercolours.h"
+#include "model/framecache.h"
 #include "model/frameglyphs.h"
 #include "model/physicalunits.h"
 #include "model/polarangle.h"
@@ -44,6 +45,53 @@ void ObserveStill(const GalaxyState& state, const SightScale& scale, FrameSight&
                });
 }
 
+// The scale's speed and rows for a frame of the kind, without colours or slit.
+SightScale MotionScale(const GalaxyState& state, FrameMotion::Kind kind) {
+  SightScale scale;
+  scale.kmPerSecondPerPixelSpeed = KmPerSecondPerPixelSpeed(state, kind);
+  scale.rowFactor = kind == FrameMotion::Kind::Still ? state.Scale * state.CosInclination
+                                                     : state.CosInclination;
+  return scale;
+}
+
+// A star's colour is noted as its palette entry, in a byte.
+static_assert(doppler::kPaletteSize <= 256);
+
+void AddColours(const GalaxyState& state, SightScale& scale) {
+  scale.palette = DopplerPalette(state.Aids.Projector).data();
+  scale.maxStep = doppler::kSteps;
+  scale.stepsPerKmPerSecond = doppler::kStepsPerKmPerSecond;
+}
+
+void AddSlit(const GalaxyState& state, const SlitRows& rows, SightScale& scale) {
+  scale.slitTop = rows.top;
+  scale.slitBottom = rows.bottom;
+  scale.kpcPerPixel = units::kKpcPerModelLength / state.Scale;
+}
+
+// The list of the frame path's that holds the frame, or none.
+const FrameGlyphs* ListOfFrame(const GalaxyState& state, std::uint64_t frame) {
+  for (const FrameGlyphs& glyphs : state.RecentFrames)
+    if (frame != 0 && glyphs.Frame() == frame) return &glyphs;
+  return nullptr;
+}
+
+// The frame at motion into sight as scale asks.
+void Observe(const GalaxyState& state, const FrameMotion& motion, const SightScale& scale,
+             FrameSight& sight) {
+  switch (motion.kind) {
+    case FrameMotion::Kind::Differential:
+      state.Frames.ObserveDifferential(FrameCache::WeightsOf(state), motion.elapsed, scale, sight);
+      break;
+    case FrameMotion::Kind::Rigid:
+      state.Frames.ObserveRigid(motion.elapsed, scale, sight);
+      break;
+    case FrameMotion::Kind::Still:
+      ObserveStill(state, scale, sight);
+      break;
+  }
+}
+
 }  // namespace
 
 double SinInclination(const GalaxyState& state) {
@@ -75,41 +123,68 @@ SlitRows SlitRowsFor(int slitWidth) {
   return {top, top + width};
 }
 
+SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind) {
+  SightScale scale = MotionScale(state, kind);
+  AddColours(state, scale);
+  return scale;
+}
+
 void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   const TeachingAids& aids = state.Aids;
   FrameSight& sight = state.Sight;
-  SightScale scale;
-  scale.kmPerSecondPerPixelSpeed = KmPerSecondPerPixelSpeed(state, motion.kind);
-  if (aids.Doppler) {
-    scale.restColour = DopplerPalette(aids.Projector).data() + doppler::kSteps;
-    scale.maxStep = doppler::kSteps;
-    scale.stepsPerKmPerSecond = doppler::kStepsPerKmPerSecond;
-  }
-  const SlitRows rows = SlitRowsFor(aids.SlitWidth);
-  if (aids.Slit) {
-    scale.slitTop = rows.top;
-    scale.slitBottom = rows.bottom;
-    scale.kpcPerPixel = units::kKpcPerModelLength / state.Scale;
-  }
   sight.SlitCount = 0;
   sight.SlitCollected = aids.Slit;
+  sight.SlitPending = false;
   sight.SinInclination = SinInclination(state);
-  switch (motion.kind) {
-    case FrameMotion::Kind::Differential:
-      scale.rowFactor = state.CosInclination;
-      state.Frames.ObserveDifferential(state, motion.elapsed, scale, sight);
-      break;
-    case FrameMotion::Kind::Rigid:
-      scale.rowFactor = state.CosInclination;
-      state.Frames.ObserveRigid(state, motion.elapsed, scale, sight);
-      break;
-    case FrameMotion::Kind::Still:
-      scale.rowFactor = state.Scale * state.CosInclination;
-      ObserveStill(state, scale, sight);
-      break;
+  // What is taken now, in one pass: the colours the plot did not take, and a still frame's
+  // slit.
+  SightScale now = MotionScale(state, motion.kind);
+  if (aids.Doppler && !glyphs.Coloured()) AddColours(state, now);
+  if (aids.Slit) {
+    const SlitRows rows = SlitRowsFor(aids.SlitWidth);
+    if (motion.kind == FrameMotion::Kind::Still) {
+      AddSlit(state, rows, now);
+    } else {
+      SlitFrame& later = sight.Pending;
+      later = {motion, FrameCache::WeightsOf(state), state.Frames.Preparation(),
+               MotionScale(state, motion.kind), glyphs.Frame()};
+      AddSlit(state, rows, later.scale);
+      sight.SlitPending = true;
+    }
+    glyphs.LayBand(rows.top, rows.bottom, kSlitColour);
   }
-  if (aids.Doppler) glyphs.ColourGlyphs(sight.Colours.data());
-  if (aids.Slit) glyphs.LayBand(rows.top, rows.bottom, kSlitColour);
+  if (now.palette != nullptr || now.slitBottom > now.slitTop) Observe(state, motion, now, sight);
+  if (aids.Doppler) {
+    sight.ColourPalette = DopplerPalette(aids.Projector).data();
+    if (!glyphs.Coloured()) glyphs.ColourGlyphs(sight.ColourEntries.data(), sight.ColourPalette);
+  }
+}
+
+void CollectSlit(GalaxyState& state) {
+  FrameSight& sight = state.Sight;
+  if (!sight.SlitPending) return;
+  sight.SlitPending = false;
+  sight.SlitCount = 0;
+  const SlitFrame& frame = sight.Pending;
+  if (frame.preparation != state.Frames.Preparation()) {
+    sight.SlitCollected = false;
+    return;
+  }
+  const bool rigid = frame.motion.kind == FrameMotion::Kind::Rigid;
+  const FrameCache& frames = state.Frames;
+  // The list tells the stars in the slit's rows while it holds the frame: only they are turned
+  // again. Otherwise (the list has begun another frame since) every star is.
+  const FrameGlyphs* glyphs = ListOfFrame(state, frame.glyphsFrame);
+  if (glyphs != nullptr && glyphs->TellsRows(frame.scale.slitTop, frame.scale.slitBottom)) {
+    if (rigid)
+      frames.SlitOfRigid(frame.motion.elapsed, frame.scale, *glyphs, sight);
+    else
+      frames.SlitOfDifferential(frame.weights, frame.motion.elapsed, frame.scale, *glyphs, sight);
+  } else if (rigid) {
+    frames.ObserveRigid(frame.motion.elapsed, frame.scale, sight);
+  } else {
+    frames.ObserveDifferential(frame.weights, frame.motion.elapsed, frame.scale, sight);
+  }
 }
 
 }  // namespace sternwirbel

@@ -41,11 +41,22 @@ SlitRows SlitRowsFor(int slitWidth);
 // drawn beneath the stars; with projector colours a pale warm grey on white.
 inline constexpr TColor kSlitColour = 0x383028;
 
+// The Doppler colours' scale of a frame of the kind, for the plot to take each star's colour in
+// its own pass (FrameCache::Colouring): no slit.
+SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind);
+
 // For a frame composed at motion whose stars are plotted and not yet drawn: while the aids
-// show Doppler colours, every glyph gets its star's colour; while they show the slit, the band
-// is laid under the stars and the stars in it are collected into state.Sight. Positions and
-// the set of lit pixels stay the plain frame's (the band's rows aside). REQUIRES: the frame
-// path's FrameCache prepared for a differential or rigid motion, as a run does.
+// show Doppler colours, every glyph gets its star's colour (taken now unless the plot took
+// them); while they show the slit, the band is laid under the stars and the stars in it are
+// noted for state.Sight: collected at once for the generated galaxy, and for a run's frame
+// when CollectSlit asks. Positions and the set of lit pixels stay the plain frame's (the
+// band's rows aside). REQUIRES: the frame path's FrameCache prepared for a differential or
+// rigid motion, as a run does.
 void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
+
+// Collects the stars in the slit of the frame last composed into state.Sight, unless they are
+// there already. A frame whose FrameCache was prepared anew since can no longer be turned as
+// it was: nothing is collected then, and SlitCollected turns false until the next frame.
+void CollectSlit(GalaxyState& state);
 
 }  // namespace sternwirbel

@@ -4,6 +4,7 @@
 
 #include "model/diagramaxes.h"
 #include "model/dopplercolours.h"
+#include "model/lineofsight.h"
 #include "model/physicalunits.h"
 #include "model/viewcolours.h"
 
@@ -26,7 +27,8 @@ double LawSpeedKmPerSecond(CurveLaw law, double kpc) {
   return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
 }
 
-SlitReading DrawSlitDiagram(const GalaxyState& state, Raster& diagram, char decimalMark) {
+SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMark) {
+  CollectSlit(state);
   const TeachingAids& aids = state.Aids;
   const FrameSight& sight = state.Sight;
   const DiagramAxes axes(diagram.Width(), diagram.Height(),

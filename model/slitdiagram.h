@@ -34,9 +34,9 @@ struct SlitReading {
 };
 
 // Draws the diagram over the whole raster (axes by DiagramAxes, in the language's decimal mark)
-// from state.Sight, the frame last composed, with its law (CurrentCurveLaw) and the aids'
-// SlitDeprojected and Projector. Points are drawn in their Doppler colours. REQUIRES: at least
-// 160 x 100 pixels.
-SlitReading DrawSlitDiagram(const GalaxyState& state, Raster& diagram, char decimalMark = '.');
+// from state.Sight, the frame last composed, whose slit it collects first (CollectSlit), with
+// its law (CurrentCurveLaw) and the aids' SlitDeprojected and Projector. Points are drawn in
+// their Doppler colours. REQUIRES: at least 160 x 100 pixels.
+SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMark = '.');
 
 }  // namespace sternwirbel

@@ -7,6 +7,7 @@
 #include "model/composeframe.h"
 #include "model/framecache.h"
 #include "model/frameglyphs.h"
+#include "model/frameplot.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
 #include "model/physicalunits.h"
@@ -163,20 +164,7 @@ void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {
   const bool running = state.RunningLoops > 0 && motion.kind != FrameMotion::Kind::Still;
   const bool still = motion.kind == FrameMotion::Kind::Still && state.StillView;
   if (!running && !still) return;
-  ComposeFrame(state, host, [&](FrameGlyphs& glyphs) {
-    switch (motion.kind) {
-      case FrameMotion::Kind::Differential:
-        state.Frames.PlotDifferential(state, motion.elapsed, glyphs);
-        break;
-      case FrameMotion::Kind::Rigid:
-        state.Frames.PlotRigid(state, motion.elapsed, glyphs);
-        break;
-      case FrameMotion::Kind::Still:
-        state.Frames.PlotStill(state, glyphs);
-        break;
-    }
-    AfterStarsPlotted(state, motion, glyphs);
-  });
+  ComposeFrame(state, host, [&](FrameGlyphs& glyphs) { PlotFrame(state, motion, glyphs); });
 }
 
 TurnCount TurnsSinceStart(const GalaxyState& state) {

@@ -195,7 +195,7 @@ class TestDoppler : public QObject {
       QVERIFY2(std::fabs(speed - speeds[j - 1]) < 0.0015,
                qPrintable(QStringLiteral("star %1: %2 km/s").arg(j).arg(speed)));
       const TColor colour = DopplerColour(steps[j - 1], false);
-      QCOMPARE(ColorFromPixel(state->Sight.Colours[k]), colour);
+      QCOMPARE(ColorFromPixel(state->Sight.Colour(k)), colour);
       // The glyph in the picture, a box too, is in the colour: at (300 + 0.83 x, ...).
       const ScreenPoint at = state->Aids.Motion.kind == FrameMotion::Kind::Rigid
                                  ? state->Frames.RigidPoint(*state, j, 0)
@@ -267,27 +267,33 @@ class TestDoppler : public QObject {
     QVERIFY(CountColor(legend, clSilver) > 100);  // the labels and "km/s"
   }
 
-  // The frame path's colours are the formulas' for every star of a galaxy, every law, at a
-  // frame well into the run; a star may differ by one step only where its speed lies within
-  // rounding noise of a half step.
+  // The frame path's colours, taken in the plot's own pass four stars at a time or one at a
+  // time, are the formulas' for every star of a galaxy, every law, at a frame well into the
+  // run; a star may differ by one step only where its speed lies within rounding noise of a
+  // half step.
   void framePathMatchesFormulas_data() {
     QTest::addColumn<int>("law");
     QTest::addColumn<int>("inclination");
     QTest::addColumn<bool>("projector");
+    QTest::addColumn<bool>("fourAtATime");
     for (int inclination : {30, 80}) {
-      QTest::addRow("flat, %d", inclination) << int(Dark) << inclination << false;
-      QTest::addRow("falling, %d", inclination) << int(NoDark) << inclination << false;
-      QTest::addRow("rigid, %d", inclination) << int(Rigid) << inclination << false;
+      QTest::addRow("flat, %d", inclination) << int(Dark) << inclination << false << true;
+      QTest::addRow("falling, %d", inclination) << int(NoDark) << inclination << false << true;
+      QTest::addRow("rigid, %d", inclination) << int(Rigid) << inclination << false << true;
     }
-    QTest::newRow("flat, 60, projector colours") << int(Dark) << 60 << true;
+    QTest::newRow("flat, 60, projector colours") << int(Dark) << 60 << true << true;
+    QTest::newRow("flat, 80, one at a time") << int(Dark) << 80 << false << false;
+    QTest::newRow("rigid, 80, one at a time") << int(Rigid) << 80 << false << false;
   }
   void framePathMatchesFormulas() {
     QFETCH(int, law);
     QFETCH(int, inclination);
     QFETCH(bool, projector);
+    QFETCH(bool, fourAtATime);
     GalaxyFixture galaxy(kSeed);
     Generated(galaxy, inclination);
     GalaxyState& state = *galaxy.state;
+    state.Frames.UseVectorUnit(fourAtATime);
     state.Speed = 150;
     state.Aids.Shown = true;
     state.Aids.Doppler = true;
@@ -299,7 +305,7 @@ class TestDoppler : public QObject {
     for (int j = 1; j <= state.StarCount; ++j) {
       const double speed = LineOfSightSpeed(state, j, motion);
       const double steps = speed * doppler::kStepsPerKmPerSecond;
-      const TColor colour = ColorFromPixel(state.Sight.Colours[static_cast<std::size_t>(j - 1)]);
+      const TColor colour = ColorFromPixel(state.Sight.Colour(static_cast<std::size_t>(j - 1)));
       if (colour == DopplerColourOfSpeed(speed, projector)) {
         ++coloured;
         continue;

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "aidsruns.h"
@@ -41,7 +42,11 @@ struct SlitRun {
     state.Aids.SlitWidth = slitWidth;
     frame = RunToFrame(galaxy, law, kCapturedFrame);
   }
-  const FrameSight& Sight() const { return galaxy.state->Sight; }
+  // The captured frame's slit, collected as the diagram collects it.
+  const FrameSight& Sight() const {
+    CollectSlit(*galaxy.state);
+    return galaxy.state->Sight;
+  }
   double SinInclination() const { return sternwirbel::SinInclination(*galaxy.state); }
 
   GalaxyFixture galaxy;
@@ -304,22 +309,82 @@ class TestSlit : public QObject {
     }
     QVERIFY(band > kDrawingAreaSize * 10);
 
-    // Switched off during the run: the next frame is the plain run's next frame.
-    GalaxyFixture galaxy(kSeed);
-    galaxy.Generate(26);
-    galaxy.state->CosInclination = CosInclinationFor(40);
-    galaxy.state->Speed = 120;
-    galaxy.state->Aids.Shown = true;
-    galaxy.state->Aids.Slit = true;
-    const Raster after = RunToFrame(galaxy, Law(law), kCapturedFrame + 1, [&](int frame) {
-      if (frame == kCapturedFrame) galaxy.state->Aids.Slit = false;
-    });
-    GalaxyFixture other(kSeed);
-    other.Generate(26);
-    other.state->CosInclination = CosInclinationFor(40);
-    other.state->Speed = 120;
-    const Raster expected = RunToFrame(other, Law(law), kCapturedFrame + 1);
-    QVERIFY(SamePixels(after, expected));
+    // Changed during the run: the next frame is that of a run with the new slit all along.
+    // The band's rows are left from frame to frame for the next band to cover: switched off
+    // or narrowed, the rows no band covers now are black again.
+    auto frameAfter = [&](int width, bool slit, int widthLater, bool slitLater) {
+      GalaxyFixture galaxy(kSeed);
+      galaxy.Generate(26);
+      GalaxyState& state = *galaxy.state;
+      state.CosInclination = CosInclinationFor(40);
+      state.Speed = 120;
+      state.Aids.Shown = true;
+      state.Aids.Slit = slit;
+      state.Aids.SlitWidth = width;
+      return RunToFrame(galaxy, Law(law), kCapturedFrame + 1, [&](int frame) {
+        if (frame != kCapturedFrame) return;
+        state.Aids.Slit = slitLater;
+        state.Aids.SlitWidth = widthLater;
+      });
+    };
+    constexpr int kWide = TeachingAids::kMaxSlitWidth;
+    constexpr int kNarrow = TeachingAids::kDefaultSlitWidth;
+    QVERIFY(SamePixels(frameAfter(kNarrow, true, kNarrow, false),
+                       frameAfter(kNarrow, false, kNarrow, false)));
+    QVERIFY(SamePixels(frameAfter(kWide, true, kNarrow, true),
+                       frameAfter(kNarrow, true, kNarrow, true)));
+    QVERIFY(SamePixels(frameAfter(kNarrow, true, kWide, true),
+                       frameAfter(kWide, true, kWide, true)));
+  }
+
+  // The slit of the frame on show is collected when the diagram asks for it, from the stars as
+  // that frame turned them: what changed since (the inclination, the slit's width) does not
+  // reach it, and the stars that the frame's glyph list tells in the slit's rows are those
+  // that turning every star again finds. A frame whose cache was prepared anew since, as a
+  // new run does, is not collected.
+  void collectedFromTheFrameOnShow_data() {
+    QTest::addColumn<int>("law");
+    QTest::addColumn<int>("width");
+    QTest::newRow("flat, 20 rows") << int(Dark) << 20;
+    QTest::newRow("falling, 120 rows") << int(NoDark) << 120;
+    QTest::newRow("rigid, 4 rows") << int(Rigid) << 4;
+    QTest::newRow("rigid, 120 rows") << int(Rigid) << 120;
+  }
+  void collectedFromTheFrameOnShow() {
+    QFETCH(int, law);
+    QFETCH(int, width);
+    const SlitRun run(Law(law), 50, width);
+    GalaxyState& state = *run.galaxy.state;
+    QVERIFY(state.Sight.SlitPending);
+    const SlitFrame frame = state.Sight.Pending;
+    QVERIFY(state.RecentFrames[0].Frame() == frame.glyphsFrame ||
+            state.RecentFrames[1].Frame() == frame.glyphsFrame);
+    const auto everyStar = std::make_unique<FrameSight>();
+    if (law == Rigid)
+      state.Frames.ObserveRigid(frame.motion.elapsed, frame.scale, *everyStar);
+    else
+      state.Frames.ObserveDifferential(frame.weights, frame.motion.elapsed, frame.scale,
+                                       *everyStar);
+    QVERIFY(everyStar->SlitCount > width * 4);
+
+    state.CosInclination = CosInclinationFor(10);
+    state.Aids.SlitWidth = width == 4 ? 120 : 4;
+    const FrameSight& sight = run.Sight();
+    QVERIFY(sight.SlitCollected);
+    QCOMPARE(sight.SlitCount, everyStar->SlitCount);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(sight.SlitCount); ++k) {
+      QCOMPARE(sight.Slit[k].kpc, everyStar->Slit[k].kpc);
+      QCOMPARE(sight.Slit[k].kmPerSecond, everyStar->Slit[k].kmPerSecond);
+    }
+    // Asked again, the diagram finds the same points; after a new preparation, none.
+    Raster diagram(300, 170);
+    QCOMPARE(DrawSlitDiagram(state, diagram).points, everyStar->SlitCount);
+    state.Sight.Pending = frame;
+    state.Sight.SlitPending = true;
+    state.Frames.Prepare(state);
+    const SlitReading stale = DrawSlitDiagram(state, diagram);
+    QVERIFY(!stale.collected);
+    QCOMPARE(stale.points, 0);
   }
 };
 

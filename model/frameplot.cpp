@@ -1,0 +1,45 @@
+#include "model/frameplot.h"
+
+#include "model/framecache.h"
+#include "model/frameglyphs.h"
+#include "model/galaxystate.h"
+#include "model/lineofsight.h"
+#include "model/teachingaids.h"
+
+namespace sternwirbel {
+
+namespace {
+
+void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
+  const SightScale scale = ColourScale(state, motion.kind);
+  const FrameCache::Colouring colouring{scale, state.Sight};
+  if (motion.kind == FrameMotion::Kind::Differential)
+    state.Frames.PlotDifferential(state, motion.elapsed, glyphs, &colouring);
+  else
+    state.Frames.PlotRigid(state, motion.elapsed, glyphs, &colouring);
+  glyphs.ColourGlyphs(state.Sight.ColourEntries.data(), scale.palette);
+}
+
+}  // namespace
+
+void PlotFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
+  // A still frame is plotted once per redraw: its colours are taken after it, from the records.
+  if (state.Aids.Colouring() && motion.kind != FrameMotion::Kind::Still) [[unlikely]] {
+    PlotColoured(state, motion, glyphs);
+  } else {
+    switch (motion.kind) {
+      case FrameMotion::Kind::Differential:
+        state.Frames.PlotDifferential(state, motion.elapsed, glyphs);
+        break;
+      case FrameMotion::Kind::Rigid:
+        state.Frames.PlotRigid(state, motion.elapsed, glyphs);
+        break;
+      case FrameMotion::Kind::Still:
+        state.Frames.PlotStill(state, glyphs);
+        break;
+    }
+  }
+  AfterStarsPlotted(state, motion, glyphs);
+}
+
+}  // namespace sternwirbel
