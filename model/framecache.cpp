@@ -211,11 +211,13 @@ void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyph
       const auto i = static_cast<std::size_t>(k);
       glyphs.Add(DifferentialAt(i, c, s, cosInclination), kind_[i]);
     }
-    if (colouring != nullptr) [[unlikely]]
-      ObserveStars(static_cast<std::size_t>(rest), static_cast<std::size_t>(end), speedFactor,
-                   colouring->scale, colouring->sight, [&](std::size_t i) {
-                     return StarInSight{0, 0, yq_[i] * c - y0_[i] * s};
-                   });
+    if (colouring != nullptr) [[unlikely]] {
+      for (int k = rest; k < end; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        colouring->sight.ColourEntries[i] =
+            ColourEntry(colouring->scale, (yq_[i] * c - y0_[i] * s) * speedFactor);
+      }
+    }
   }
 }
 
@@ -243,10 +245,13 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
     const auto i = static_cast<std::size_t>(k);
     glyphs.Add(RigidAt(i, c, s, cosInclination), kind_[i]);
   }
-  if (colouring != nullptr) [[unlikely]]
-    ObserveStars(static_cast<std::size_t>(rest), count, colouring->scale.kmPerSecondPerPixelSpeed,
-                 colouring->scale, colouring->sight,
-                 [&](std::size_t i) { return StarInSight{0, 0, a_[i] * c - b_[i] * s}; });
+  if (colouring != nullptr) [[unlikely]] {
+    for (int k = rest; k < rigidCount_; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      colouring->sight.ColourEntries[i] = ColourEntry(
+          colouring->scale, (a_[i] * c - b_[i] * s) * colouring->scale.kmPerSecondPerPixelSpeed);
+    }
+  }
 }
 
 template <class PerRun>
@@ -262,22 +267,6 @@ void FrameCache::ForRunsTurned(const LawWeights& weights, double f, PerRun&& per
     if (!sameTurns) turn = {std::cos(f * omega), std::sin(f * omega)};
     perRun(shared.first, end, omega, turn.cosTurn, turn.sinTurn);
   }
-}
-
-void FrameCache::ObserveDifferential(const LawWeights& weights, double f, const SightScale& scale,
-                                     FrameSight& sight) const {
-  ForRunsTurned(weights, f, [&](int first, int end, double omega, double c, double s) {
-    ObserveStars(static_cast<std::size_t>(first), static_cast<std::size_t>(end),
-                 omega * scale.kmPerSecondPerPixelSpeed, scale, sight,
-                 [&](std::size_t i) { return DifferentialInSight(i, c, s); });
-  });
-}
-
-void FrameCache::ObserveRigid(double phi, const SightScale& scale, FrameSight& sight) const {
-  const double c = std::cos(phi);
-  const double s = std::sin(phi);
-  ObserveStars(0, static_cast<std::size_t>(rigidCount_), scale.kmPerSecondPerPixelSpeed, scale,
-               sight, [&](std::size_t i) { return RigidInSight(i, c, s); });
 }
 
 void FrameCache::SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,

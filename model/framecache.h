@@ -57,20 +57,15 @@ class FrameCache {
   // The state's weights of the differential law.
   static LawWeights WeightsOf(const GalaxyState& state);
 
-  // Counts the calls of Prepare: a frame plotted from this cache can be turned again, as
-  // ObserveDifferential and ObserveRigid do, while the count is the frame's.
+  // Counts the calls of Prepare: a frame plotted from this cache can be turned again, as the
+  // two below do, while the count is the frame's.
   std::uint64_t Preparation() const { return preparation_; }
 
-  // What the frames above show along the line of sight (framesight.h), for a frame plotted
-  // with the same weights and f or phi since the last Prepare: each star's Doppler colour into
-  // sight.ColourEntries, in plotting order, and the stars in the slit's rows into sight.Slit, as
-  // scale asks. Appends to sight.Slit; sets nothing else of it.
-  void ObserveDifferential(const LawWeights& weights, double f, const SightScale& scale,
-                           FrameSight& sight) const;
-  void ObserveRigid(double phi, const SightScale& scale, FrameSight& sight) const;
-  // The stars in the slit of such a frame, as the two above put them, found by their glyphs'
-  // rows in the frame's own list: only those stars are turned again. REQUIRES: glyphs holds
-  // the frame (FrameGlyphs::Frame), and the slit's rows lie within rows 1..height - 2.
+  // The stars in the slit's rows of a frame plotted as above with the same weights and f or
+  // phi, into sight.Slit (framesight.h): each star the frame's own glyph list holds in the
+  // rows is turned again, at its place along the slit and its line-of-sight speed. Appends to
+  // sight.Slit. REQUIRES: glyphs holds the frame (FrameGlyphs::Frame), and
+  // glyphs.TellsRows(the slit's rows).
   void SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,
                           const FrameGlyphs& glyphs, FrameSight& sight) const;
   void SlitOfRigid(double phi, const SightScale& scale, const FrameGlyphs& glyphs,

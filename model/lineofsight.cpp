@@ -76,22 +76,6 @@ const FrameGlyphs* ListOfFrame(const GalaxyState& state, std::uint64_t frame) {
   return nullptr;
 }
 
-// The frame at motion into sight as scale asks.
-void Observe(const GalaxyState& state, const FrameMotion& motion, const SightScale& scale,
-             FrameSight& sight) {
-  switch (motion.kind) {
-    case FrameMotion::Kind::Differential:
-      state.Frames.ObserveDifferential(FrameCache::WeightsOf(state), motion.elapsed, scale, sight);
-      break;
-    case FrameMotion::Kind::Rigid:
-      state.Frames.ObserveRigid(motion.elapsed, scale, sight);
-      break;
-    case FrameMotion::Kind::Still:
-      ObserveStill(state, scale, sight);
-      break;
-  }
-}
-
 }  // namespace
 
 double SinInclination(const GalaxyState& state) {
@@ -132,17 +116,19 @@ SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind) {
 void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   const TeachingAids& aids = state.Aids;
   FrameSight& sight = state.Sight;
+  const bool still = motion.kind == FrameMotion::Kind::Still;
   sight.SlitCount = 0;
   sight.SlitCollected = aids.Slit;
   sight.SlitPending = false;
   sight.SinInclination = SinInclination(state);
-  // What is taken now, in one pass: the colours the plot did not take, and a still frame's
-  // slit.
+  sight.ColourPalette = DopplerPalette(aids.Projector).data();
+  // A still frame, plotted once per redraw, is observed now from its records, in one pass;
+  // a run's frame was coloured by its plot (PlotFrame).
   SightScale now = MotionScale(state, motion.kind);
-  if (aids.Doppler && !glyphs.Coloured()) AddColours(state, now);
+  if (aids.Doppler && still) AddColours(state, now);
   if (aids.Slit) {
     const SlitRows rows = SlitRowsFor(aids.SlitWidth);
-    if (motion.kind == FrameMotion::Kind::Still) {
+    if (still) {
       AddSlit(state, rows, now);
     } else {
       SlitFrame& later = sight.Pending;
@@ -153,10 +139,9 @@ void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
     }
     glyphs.LayBand(rows.top, rows.bottom, kSlitColour);
   }
-  if (now.palette != nullptr || now.slitBottom > now.slitTop) Observe(state, motion, now, sight);
-  if (aids.Doppler) {
-    sight.ColourPalette = DopplerPalette(aids.Projector).data();
-    if (!glyphs.Coloured()) glyphs.ColourGlyphs(sight.ColourEntries.data(), sight.ColourPalette);
+  if (still && (aids.Doppler || aids.Slit)) {
+    ObserveStill(state, now, sight);
+    if (aids.Doppler) glyphs.ColourGlyphs(sight.ColourEntries.data(), sight.ColourPalette);
   }
 }
 
@@ -166,25 +151,20 @@ void CollectSlit(GalaxyState& state) {
   sight.SlitPending = false;
   sight.SlitCount = 0;
   const SlitFrame& frame = sight.Pending;
-  if (frame.preparation != state.Frames.Preparation()) {
+  // The frame can be turned again while the cache is still the one it was plotted from, and
+  // its stars in the slit are told by its glyph list while the list still holds it. A frame
+  // on show was composed last, so both hold until the next one, which notes itself.
+  const FrameGlyphs* glyphs = ListOfFrame(state, frame.glyphsFrame);
+  if (frame.preparation != state.Frames.Preparation() || glyphs == nullptr ||
+      !glyphs->TellsRows(frame.scale.slitTop, frame.scale.slitBottom)) {
     sight.SlitCollected = false;
     return;
   }
-  const bool rigid = frame.motion.kind == FrameMotion::Kind::Rigid;
-  const FrameCache& frames = state.Frames;
-  // The list tells the stars in the slit's rows while it holds the frame: only they are turned
-  // again. Otherwise (the list has begun another frame since) every star is.
-  const FrameGlyphs* glyphs = ListOfFrame(state, frame.glyphsFrame);
-  if (glyphs != nullptr && glyphs->TellsRows(frame.scale.slitTop, frame.scale.slitBottom)) {
-    if (rigid)
-      frames.SlitOfRigid(frame.motion.elapsed, frame.scale, *glyphs, sight);
-    else
-      frames.SlitOfDifferential(frame.weights, frame.motion.elapsed, frame.scale, *glyphs, sight);
-  } else if (rigid) {
-    frames.ObserveRigid(frame.motion.elapsed, frame.scale, sight);
-  } else {
-    frames.ObserveDifferential(frame.weights, frame.motion.elapsed, frame.scale, sight);
-  }
+  if (frame.motion.kind == FrameMotion::Kind::Rigid)
+    state.Frames.SlitOfRigid(frame.motion.elapsed, frame.scale, *glyphs, sight);
+  else
+    state.Frames.SlitOfDifferential(frame.weights, frame.motion.elapsed, frame.scale, *glyphs,
+                                    sight);
 }
 
 }  // namespace sternwirbel

@@ -46,17 +46,18 @@ inline constexpr TColor kSlitColour = 0x383028;
 SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind);
 
 // For a frame composed at motion whose stars are plotted and not yet drawn: while the aids
-// show Doppler colours, every glyph gets its star's colour (taken now unless the plot took
-// them); while they show the slit, the band is laid under the stars and the stars in it are
-// noted for state.Sight: collected at once for the generated galaxy, and for a run's frame
-// when CollectSlit asks. Positions and the set of lit pixels stay the plain frame's (the
-// band's rows aside). REQUIRES: the frame path's FrameCache prepared for a differential or
-// rigid motion, as a run does.
+// show Doppler colours, every glyph of the generated galaxy gets its star's colour (a run's
+// frame takes them in its plot, PlotFrame); while they show the slit, the band is laid under
+// the stars and the stars in it are noted for state.Sight: collected at once for the
+// generated galaxy, and for a run's frame when CollectSlit asks. Positions and the set of lit
+// pixels stay the plain frame's (the band's rows aside). REQUIRES: a run's frame plotted by
+// PlotFrame into one of the frame path's RecentFrames, from a FrameCache prepared for it.
 void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
 
 // Collects the stars in the slit of the frame last composed into state.Sight, unless they are
-// there already. A frame whose FrameCache was prepared anew since can no longer be turned as
-// it was: nothing is collected then, and SlitCollected turns false until the next frame.
+// there already. A frame whose FrameCache was prepared anew since, or whose glyph list has
+// begun another frame, can no longer be read as it was: nothing is collected then, and
+// SlitCollected turns false until the next frame.
 void CollectSlit(GalaxyState& state);
 
 }  // namespace sternwirbel

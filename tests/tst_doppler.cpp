@@ -14,6 +14,7 @@
 #include "galaxyfixture.h"
 #include "model/dopplercolours.h"
 #include "model/frameglyphs.h"
+#include "model/frameplot.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
 #include "model/polarangle.h"
@@ -96,11 +97,7 @@ void PlotFrame(GalaxyState& state, const FrameMotion& motion, Raster& picture) {
   picture.SetPenColor(state.PenColor);
   FrameGlyphs glyphs;
   glyphs.Begin(picture, state.StarColor);
-  if (motion.kind == FrameMotion::Kind::Rigid)
-    state.Frames.PlotRigid(state, motion.elapsed, glyphs);
-  else
-    state.Frames.PlotDifferential(state, motion.elapsed, glyphs);
-  AfterStarsPlotted(state, motion, glyphs);
+  sternwirbel::PlotFrame(state, motion, glyphs);
   glyphs.Draw();
 }
 

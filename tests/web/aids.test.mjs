@@ -183,6 +183,42 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
   });
 
+  // During a run the panel's refresh reaches the program just after a picture, when the run
+  // has most of a display frame before its next one: taken in the middle of the interval, its
+  // work kept the next picture past its display frame, about once a refresh. Read from the
+  // order of what the program does: its pictures, the messages it takes, the display frames.
+  it('the panel refreshes just after a picture during a run', async () => {
+    const page = await openProgram(chromium.browser, {
+      url: withQuery('sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm'), viewport: kAidsViewport,
+    });
+    await waitForFlushes(page, 1);
+    const events = await page.evaluate((refreshes) => new Promise((resolve) => {
+      const program = globalThis.SternwirbelPage;
+      const { putCanvas, takeMessage } = program;
+      const log = [];
+      program.putCanvas = function (...args) {
+        if (args[4]) log.push('picture');
+        return putCanvas.apply(this, args);
+      };
+      program.takeMessage = function () {
+        const code = takeMessage.call(this);
+        if (code >= 0) log.push('message');
+        return code;
+      };
+      const frame = () => {
+        log.push('frame');
+        if (log.filter((event) => event === 'message').length < refreshes) requestAnimationFrame(frame);
+        else resolve(log);
+      };
+      requestAnimationFrame(frame);
+    }), 5);
+    events.forEach((event, k) => {
+      if (event === 'message') assert.equal(events[k - 1], 'picture', events.slice(Math.max(0, k - 6), k + 1).join(' '));
+    });
+    assert.ok(events.filter((event) => event === 'picture').length > 20);
+    await closeProgram(page);
+  });
+
   // "Bild speichern" downloads the drawing area as shown, pixel for pixel.
   it('the saved picture equals the drawing area', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwirbel-'));

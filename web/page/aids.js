@@ -115,7 +115,7 @@
         const now = performance.now();
         if (refreshQueuedAt !== null && now - refreshQueuedAt < kRefreshLostMs) return;
         refreshQueuedAt = now;
-        postValue('AidsTick', []);
+        page.postAfterPicture({ kind: 'value', id: 'AidsTick', value: [] });
       }, kRefreshMs);
     },
     showSpoke(degrees) {

@@ -43,6 +43,16 @@
     queue.push(message);
     if (wakeUp) wakeUp();
   }
+  // Messages held for the program's next picture (postAfterPicture), and the timer that posts
+  // them when no run puts one.
+  let afterPicture = [];
+  let afterPictureTimer = 0;
+  function postHeldMessages() {
+    clearTimeout(afterPictureTimer);
+    const held = afterPicture;
+    afterPicture = [];
+    for (const message of held) post(message);
+  }
 
   const bars = new Map();
   const barKeys = new Map();
@@ -171,6 +181,15 @@
     // Queues a message that carries values (kind 'value', value: an array of whole numbers),
     // which the program reads with messageValue while it handles that message.
     post,
+    // Queues a message just after the program puts its next picture on the canvas, where a
+    // run has most of a display frame before its next picture is due: work that a message
+    // asks for in the middle of an interval could keep that picture past its display frame.
+    // While no run puts pictures, within two display frames.
+    postAfterPicture(message) {
+      afterPicture.push(message);
+      if (afterPicture.length === 1)
+        afterPictureTimer = setTimeout(postHeldMessages, 2 * this.frameInterval());
+    },
     messageValue(index) {
       return messageValues[index];
     },
@@ -224,7 +243,10 @@
         frame = new ImageData(new Uint8ClampedArray(heap.buffer, address, width * height * 4), width, height);
       }
       context.putImageData(frame, 0, 0);
-      if (isFlush) ++status.flushes;
+      if (isFlush) {
+        ++status.flushes;
+        if (afterPicture.length) postHeldMessages();
+      }
     },
     position(id) {
       return bars.get(id).position;
