@@ -56,8 +56,9 @@ void FrameGlyphs::DrawEntriesColoured() {
     }
     Pixel* const pixel = bits + (entry >> kFlagBits);
     if (box) {
-      pixel[-width - 1] = colour;
-      pixel[-width] = colour;
+      // The top row as one 8-byte store, as the plain glyphs draw it.
+      const Pixel row[2] = {colour, colour};
+      std::memcpy(pixel - width - 1, row, sizeof row);
       pixel[-1] = colour;
     }
     *pixel = colour;
