@@ -12,6 +12,8 @@ bench=(taskset -c "$(($(nproc) - 1))" "$root/build/bench/sternwirbel_bench")
 echo "== offscreen platform"
 medians() { grep -E "^-|^Benchmark|median|In frame copies|^  "; }
 QT_QPA_PLATFORM=offscreen "${bench[@]}" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | medians
+echo "== the observing aids against the aids off, alternating rounds"
+"$root/tools/bench-observing.sh"
 echo "== whole frame under Xvfb (xcb)"
 (
   source "$root/tools/xvfb.sh"
