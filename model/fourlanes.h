@@ -82,7 +82,8 @@ STERNWIRBEL_LANE_OP void Store(std::int32_t* to, FourInts a) {
 }
 // The four lanes as four bytes. REQUIRES: every lane within 0..255.
 STERNWIRBEL_LANE_OP void StoreBytes(std::uint8_t* to, FourInts a) {
-  const __m128i lowBytes = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const __m128i lowBytes =
+      _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
   _mm_storeu_si32(to, _mm_shuffle_epi8(a.v, lowBytes));
 }
 STERNWIRBEL_LANE_OP FourInts Add(FourInts a, FourInts b) { return {_mm_add_epi32(a.v, b.v)}; }
@@ -166,7 +167,9 @@ STERNWIRBEL_LANE_OP FourInts Splat(std::int32_t value) { return {wasm_i32x4_spla
 STERNWIRBEL_LANE_OP FourInts Load(const std::int32_t* from) { return {wasm_v128_load(from)}; }
 STERNWIRBEL_LANE_OP void Store(std::int32_t* to, FourInts a) { wasm_v128_store(to, a.v); }
 STERNWIRBEL_LANE_OP void StoreBytes(std::uint8_t* to, FourInts a) {
-  wasm_v128_store32_lane(to, wasm_i8x16_shuffle(a.v, a.v, 0, 4, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+  const v128_t lowBytes =
+      wasm_i8x16_shuffle(a.v, a.v, 0, 4, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  wasm_v128_store32_lane(to, lowBytes, 0);
 }
 STERNWIRBEL_LANE_OP FourInts Add(FourInts a, FourInts b) { return {wasm_i32x4_add(a.v, b.v)}; }
 STERNWIRBEL_LANE_OP FourInts Sub(FourInts a, FourInts b) { return {wasm_i32x4_sub(a.v, b.v)}; }

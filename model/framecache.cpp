@@ -42,10 +42,8 @@ STERNWIRBEL_FOUR_LANES FourColouring FourColouringOf(const SightScale& scale, do
           sight.ColourEntries.data()};
 }
 
-// Colours stars k..k+3 by their in-plane vertical velocity vy. Not a number stays within the
-// palette too, at one of its entries (the clamp's bounds, or rest in WebAssembly, whose
-// conversion saturates it to 0); it arises only where the stars' places, the same values
-// turned, are not numbers either, and those go the scalar way, which raises the error.
+// Colours stars k..k+3 by their in-plane vertical velocity vy. REQUIRES: vy are numbers, as
+// they are wherever AddFourAt has taken the stars' places, the same values turned.
 [[gnu::always_inline]] STERNWIRBEL_FOUR_LANES inline void ColourFour(const FourColouring& four,
                                                                      std::size_t k,
                                                                      lanes::FourDoubles vy) {
@@ -254,8 +252,8 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
   }
 }
 
-template <class PerRun>
-void FrameCache::ForRunsTurned(const LawWeights& weights, double f, PerRun&& perRun) const {
+void FrameCache::SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,
+                                    const FrameGlyphs& glyphs, FrameSight& sight) const {
   // The plot's own cosines and sines where they are of the same frame.
   const bool sameTurns = turnsElapsed_ == f && turnsWeights_ == weights;
   for (int run = 0; run < runCount_; ++run) {
@@ -265,19 +263,13 @@ void FrameCache::ForRunsTurned(const LawWeights& weights, double f, PerRun&& per
     const double omega = AngularSpeed(weights, shared);
     TurnOfRun turn = turns_[static_cast<std::size_t>(run)];
     if (!sameTurns) turn = {std::cos(f * omega), std::sin(f * omega)};
-    perRun(shared.first, end, omega, turn.cosTurn, turn.sinTurn);
-  }
-}
-
-void FrameCache::SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,
-                                    const FrameGlyphs& glyphs, FrameSight& sight) const {
-  ForRunsTurned(weights, f, [&](int first, int end, double omega, double c, double s) {
     const double speedFactor = omega * scale.kmPerSecondPerPixelSpeed;
-    glyphs.ForGlyphsInRows(first, end, scale.slitTop, scale.slitBottom, [&](int k) {
-      const StarInSight star = DifferentialInSight(static_cast<std::size_t>(k), c, s);
+    glyphs.ForGlyphsInRows(shared.first, end, scale.slitTop, scale.slitBottom, [&](int k) {
+      const StarInSight star =
+          DifferentialInSight(static_cast<std::size_t>(k), turn.cosTurn, turn.sinTurn);
       sight.AddSlitPoint(star.x * scale.kpcPerPixel, star.vy * speedFactor);
     });
-  });
+  }
 }
 
 void FrameCache::SlitOfRigid(double phi, const SightScale& scale, const FrameGlyphs& glyphs,

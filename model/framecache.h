@@ -119,10 +119,6 @@ class FrameCache {
     return static_cast<double>(weights.dark) * shared.omegaDark +
            static_cast<double>(weights.noDark) * shared.omegaNoDark;
   }
-  // perRun(first, end, omega, cos, sin) for every run of the differential frame at f with the
-  // weights: its stars first..end-1, their angular speed and the cosine and sine of their turn.
-  template <class PerRun>
-  void ForRunsTurned(const LawWeights& weights, double f, PerRun&& perRun) const;
   // Plots stars first..end-1 of one run four at a time where it can, coloured when colouring
   // is given at speedFactor (see ObserveStars); returns the first star left to the scalar way.
   int PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn, double sinTurn,

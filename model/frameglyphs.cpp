@@ -72,7 +72,8 @@ void FrameGlyphs::FillRows(Raster& picture, int top, int bottom, Pixel pixel) {
   Pixel* const first = picture.Bits() + static_cast<std::ptrdiff_t>(top) * width;
   std::fill(first, first + width, pixel);
   for (int row = top + 1; row < bottom; ++row)
-    std::memcpy(first + (row - top) * width, first, static_cast<std::size_t>(width) * sizeof(Pixel));
+    std::memcpy(first + (row - top) * width, first,
+                static_cast<std::size_t>(width) * sizeof(Pixel));
 }
 
 void FrameGlyphs::BlackenLeftover() {

@@ -116,7 +116,8 @@ void ObserveStars(std::size_t first, std::size_t end, double kmPerSecondPerPixel
     if (colouring) sight.ColourEntries[i] = ColourEntry(scale, speed);
     if (slit) {
       const int row = ScreenCentre - Round(scale.rowFactor * at.y);
-      if (row >= scale.slitTop && row < scale.slitBottom) sight.AddSlitPoint(at.x * scale.kpcPerPixel, speed);
+      if (row >= scale.slitTop && row < scale.slitBottom)
+        sight.AddSlitPoint(at.x * scale.kpcPerPixel, speed);
     }
   }
 }
