@@ -17,7 +17,7 @@ namespace {
 #if STERNWIRBEL_HAS_FOUR_LANES
 // The Doppler colours' scale as lanes: a star's colour is the palette's entry at its in-plane
 // vertical velocity times speedFactor times stepsPerKmPerSecond, clamped to the scale and
-// rounded, as ObserveStars takes it. The bounds being whole, clamping before the rounding
+// rounded, as ColourEntry takes it. The bounds being whole, clamping before the rounding
 // equals clamping after it, and a clamped step needs no range check. Entries are written as
 // bytes rather than the colours gathered: a gather of four pixels cost more than the rest of a
 // star's colour, and the drawing pass finds the byte's colour in the palette, which stays in
@@ -213,7 +213,7 @@ void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyph
       for (int k = rest; k < end; ++k) {
         const auto i = static_cast<std::size_t>(k);
         colouring->sight.ColourEntries[i] =
-            ColourEntry(colouring->scale, (yq_[i] * c - y0_[i] * s) * speedFactor);
+            ColourEntry(colouring->scale, DifferentialInSight(i, c, s).vy * speedFactor);
       }
     }
   }
@@ -247,7 +247,7 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
     for (int k = rest; k < rigidCount_; ++k) {
       const auto i = static_cast<std::size_t>(k);
       colouring->sight.ColourEntries[i] = ColourEntry(
-          colouring->scale, (a_[i] * c - b_[i] * s) * colouring->scale.kmPerSecondPerPixelSpeed);
+          colouring->scale, RigidInSight(i, c, s).vy * colouring->scale.kmPerSecondPerPixelSpeed);
     }
   }
 }

@@ -120,7 +120,7 @@ class FrameCache {
            static_cast<double>(weights.noDark) * shared.omegaNoDark;
   }
   // Plots stars first..end-1 of one run four at a time where it can, coloured when colouring
-  // is given at speedFactor (see ObserveStars); returns the first star left to the scalar way.
+  // is given at speedFactor (see ColourEntry); returns the first star left to the scalar way.
   int PlotDifferentialVectorised(std::size_t first, std::size_t end, double cosTurn, double sinTurn,
                                  double cosInclination, FrameGlyphs& glyphs,
                                  const Colouring* colouring, double speedFactor) const;

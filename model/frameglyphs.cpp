@@ -118,8 +118,7 @@ void FrameGlyphs::DrawAndForget() {
 }
 
 void FrameGlyphs::Draw() {
-  if (leftover_.bottom > leftover_.top) [[unlikely]]
-    BlackenLeftover();
+  BlackenLeftover();
   if (bandBottom_ > bandTop_) [[unlikely]]
     FillRows(*target_, bandTop_, bandBottom_, bandPixel_);
   if (glyphEntries_ != nullptr && !lost_) [[unlikely]]

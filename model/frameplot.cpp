@@ -17,6 +17,7 @@ void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
     state.Frames.PlotDifferential(state, motion.elapsed, glyphs, &colouring);
   else
     state.Frames.PlotRigid(state, motion.elapsed, glyphs, &colouring);
+  state.Sight.ColourPalette = scale.palette;
   glyphs.ColourGlyphs(state.Sight.ColourEntries.data(), scale.palette);
 }
 

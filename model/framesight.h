@@ -103,23 +103,4 @@ inline std::uint8_t ColourEntry(const SightScale& scale, double kmPerSecond) {
   return static_cast<std::uint8_t>(Round(step) + scale.maxStep);
 }
 
-// Stars first..end-1 (0-based, in plotting order), as star(i) gives them, into sight as scale
-// asks, at a line-of-sight speed of vy x kmPerSecondPerPixelSpeed.
-template <class Star>
-void ObserveStars(std::size_t first, std::size_t end, double kmPerSecondPerPixelSpeed,
-                  const SightScale& scale, FrameSight& sight, Star&& star) {
-  const bool colouring = scale.palette != nullptr;
-  const bool slit = scale.slitBottom > scale.slitTop;
-  for (std::size_t i = first; i < end; ++i) {
-    const StarInSight at = star(i);
-    const double speed = at.vy * kmPerSecondPerPixelSpeed;
-    if (colouring) sight.ColourEntries[i] = ColourEntry(scale, speed);
-    if (slit) {
-      const int row = ScreenCentre - Round(scale.rowFactor * at.y);
-      if (row >= scale.slitTop && row < scale.slitBottom)
-        sight.AddSlitPoint(at.x * scale.kpcPerPixel, speed);
-    }
-  }
-}
-
 }  // namespace sternwirbel

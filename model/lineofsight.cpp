@@ -31,6 +31,25 @@ double KmPerSecondPerPixelSpeed(const GalaxyState& state, FrameMotion::Kind kind
   return perModelLength / state.Scale * SinInclination(state);
 }
 
+// Stars first..end-1 (0-based, in plotting order), as star(i) gives them, into sight as scale
+// asks, at a line-of-sight speed of vy x kmPerSecondPerPixelSpeed.
+template <class Star>
+void ObserveStars(std::size_t first, std::size_t end, double kmPerSecondPerPixelSpeed,
+                  const SightScale& scale, FrameSight& sight, Star&& star) {
+  const bool colouring = scale.palette != nullptr;
+  const bool slit = scale.slitBottom > scale.slitTop;
+  for (std::size_t i = first; i < end; ++i) {
+    const StarInSight at = star(i);
+    const double speed = at.vy * kmPerSecondPerPixelSpeed;
+    if (colouring) sight.ColourEntries[i] = ColourEntry(scale, speed);
+    if (slit) {
+      const int row = ScreenCentre - Round(scale.rowFactor * at.y);
+      if (row >= scale.slitTop && row < scale.slitBottom)
+        sight.AddSlitPoint(at.x * scale.kpcPerPixel, speed);
+    }
+  }
+}
+
 // The generated galaxy: records 1..StarCount at their generated places, moving as at the start
 // of a differential run. Once per redraw, so the angle's sine and cosine are taken per star.
 void ObserveStill(const GalaxyState& state, const SightScale& scale, FrameSight& sight) {
@@ -121,7 +140,6 @@ void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
   sight.SlitCollected = aids.Slit;
   sight.SlitPending = false;
   sight.SinInclination = SinInclination(state);
-  sight.ColourPalette = DopplerPalette(aids.Projector).data();
   // A still frame, plotted once per redraw, is observed now from its records, in one pass;
   // a run's frame was coloured by its plot (PlotFrame).
   SightScale now = MotionScale(state, motion.kind);
@@ -141,7 +159,10 @@ void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
   }
   if (still && (aids.Doppler || aids.Slit)) {
     ObserveStill(state, now, sight);
-    if (aids.Doppler) glyphs.ColourGlyphs(sight.ColourEntries.data(), sight.ColourPalette);
+    if (aids.Doppler) {
+      sight.ColourPalette = now.palette;
+      glyphs.ColourGlyphs(sight.ColourEntries.data(), sight.ColourPalette);
+    }
   }
 }
 
