@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "model/raster.h"
-#include "model/screenpoint.h"
+#include "model/base/raster.h"
+#include "model/base/screenpoint.h"
 
 using namespace sternwirbel;
 

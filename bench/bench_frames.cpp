@@ -15,9 +15,9 @@
 #include "model/frameplot.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
-#include "model/slitdiagram.h"
+#include "model/diagrams/slitdiagram.h"
 #include "model/teachingaids.h"
-#include "model/vectorstate.h"
+#include "model/base/vectorstate.h"
 #include "support/formulaframes.h"
 
 using namespace sternwirbel;

@@ -17,7 +17,7 @@ function(sternwirbel_wasm_program target output)
   if(NOT STERNWIRBEL_EMCC)
     message(FATAL_ERROR "emcc not found: install Debian's emscripten package")
   endif()
-  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/model/*.h
+  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/model/*.h ${PROJECT_SOURCE_DIR}/model/*/*.h
        ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/support/*.h
        ${PROJECT_SOURCE_DIR}/bench/*.h)
   # The machine's node is not Debian's: emcc's optimiser finds Debian's acorn only by NODE_PATH.

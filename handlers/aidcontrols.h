@@ -4,7 +4,7 @@
 
 #include "handlers/lesson.h"
 #include "model/aidsstate.h"
-#include "model/raster.h"
+#include "model/base/raster.h"
 
 namespace sternwirbel {
 

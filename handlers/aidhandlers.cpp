@@ -12,15 +12,15 @@
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
 #include "model/animation.h"
-#include "model/diagramaxes.h"
-#include "model/dopplercolours.h"
+#include "model/diagrams/diagramaxes.h"
+#include "model/observe/dopplercolours.h"
 #include "model/generation.h"
-#include "model/mystery.h"
-#include "model/probe.h"
-#include "model/rotationdiagram.h"
-#include "model/slitdiagram.h"
+#include "model/galaxy/mystery.h"
+#include "model/observe/probe.h"
+#include "model/diagrams/rotationdiagram.h"
+#include "model/diagrams/slitdiagram.h"
 #include "model/teachingaids.h"
-#include "model/viewcolours.h"
+#include "model/base/viewcolours.h"
 
 namespace sternwirbel {
 

@@ -9,10 +9,10 @@
 #include "handlers/formcontrols.h"
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
-#include "model/diagramaxes.h"
+#include "model/diagrams/diagramaxes.h"
 #include "model/galaxystate.h"
-#include "model/raster.h"
-#include "model/screenpoint.h"
+#include "model/base/raster.h"
+#include "model/base/screenpoint.h"
 #include "model/teachingaids.h"
 #include "model/windowhost.h"
 

@@ -3,7 +3,7 @@
 # and CATALOGUE_INCLUDE (where handlers/textids.h is).
 get_filename_component(CATALOGUE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-file(GLOB CATALOGUE_FILES CONFIGURE_DEPENDS ${CATALOGUE_ROOT}/resources/translations/*.ts)
+file(GLOB CATALOGUE_FILES CONFIGURE_DEPENDS ${CATALOGUE_ROOT}/data/translations/*.ts)
 set(CATALOGUE_INCLUDE ${CMAKE_CURRENT_BINARY_DIR}/catalogue)
 set(CATALOGUE_TABLE ${CATALOGUE_INCLUDE}/texttable.cpp)
 add_custom_command(

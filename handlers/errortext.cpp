@@ -1,7 +1,7 @@
 #include "handlers/errortext.h"
 
 #include "handlers/texts.h"
-#include "model/checkedmath.h"
+#include "model/base/checkedmath.h"
 
 namespace sternwirbel {
 

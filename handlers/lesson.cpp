@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "handlers/texts.h"
-#include "model/mystery.h"
+#include "model/galaxy/mystery.h"
 
 namespace sternwirbel {
 

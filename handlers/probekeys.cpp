@@ -1,6 +1,6 @@
 #include "handlers/probekeys.h"
 
-#include "model/rotationdiagram.h"
+#include "model/diagrams/rotationdiagram.h"
 
 namespace sternwirbel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "handlers/barkeys.h"
-#include "model/diagramaxes.h"
+#include "model/diagrams/diagramaxes.h"
 
 namespace sternwirbel {
 

@@ -9,7 +9,7 @@
 
 namespace sternwirbel {
 
-// Every text a user sees, in every language of the catalogue (resources/translations, one file
+// Every text a user sees, in every language of the catalogue (data/translations, one file
 // per language; tools/catalogue.py writes the table both front ends read). A text with gaps
 // names them %1, %2, ..., filled by FillText, so that no text is put together from words and
 // each language orders its words as it must.

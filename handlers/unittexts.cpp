@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "handlers/texts.h"
-#include "model/measuredcurves.h"
-#include "model/physicalunits.h"
-#include "model/rotationlaws.h"
+#include "model/observe/measuredcurves.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/galaxy/rotationlaws.h"
 #include "model/teachingaids.h"
 
 namespace sternwirbel {

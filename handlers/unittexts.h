@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/aidsstate.h"
-#include "model/probe.h"
-#include "model/rotationdiagram.h"
+#include "model/observe/probe.h"
+#include "model/diagrams/rotationdiagram.h"
 
 namespace sternwirbel {
 

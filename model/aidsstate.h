@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/screenpoint.h"
-#include "model/tcolor.h"
+#include "model/base/screenpoint.h"
+#include "model/base/tcolor.h"
 
 namespace sternwirbel {
 

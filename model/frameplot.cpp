@@ -1,7 +1,7 @@
 #include "model/frameplot.h"
 
-#include "model/framecache.h"
-#include "model/frameglyphs.h"
+#include "model/frame/framecache.h"
+#include "model/frame/frameglyphs.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
 #include "model/teachingaids.h"

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "model/aidsstate.h"
-#include "model/framecache.h"
-#include "model/frameglyphs.h"
-#include "model/framesight.h"
-#include "model/randomsource.h"
-#include "model/raster.h"
-#include "model/screenpoint.h"
-#include "model/startable.h"
-#include "model/tcolor.h"
+#include "model/frame/framecache.h"
+#include "model/frame/frameglyphs.h"
+#include "model/frame/framesight.h"
+#include "model/base/randomsource.h"
+#include "model/base/raster.h"
+#include "model/base/screenpoint.h"
+#include "model/galaxy/startable.h"
+#include "model/base/tcolor.h"
 
 namespace sternwirbel {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/dopplercolours.h"
-#include "model/framecache.h"
-#include "model/frameglyphs.h"
-#include "model/physicalunits.h"
-#include "model/polarangle.h"
+#include "model/observe/dopplercolours.h"
+#include "model/frame/framecache.h"
+#include "model/frame/frameglyphs.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/base/polarangle.h"
 
 namespace sternwirbel {
 

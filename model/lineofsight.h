@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/aidsstate.h"
-#include "model/framesight.h"
+#include "model/frame/framesight.h"
 #include "model/galaxystate.h"
 
 namespace sternwirbel {

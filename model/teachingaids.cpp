@@ -5,14 +5,14 @@
 #include <numbers>
 
 #include "model/composeframe.h"
-#include "model/framecache.h"
-#include "model/frameglyphs.h"
+#include "model/frame/framecache.h"
+#include "model/frame/frameglyphs.h"
 #include "model/frameplot.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
-#include "model/physicalunits.h"
-#include "model/polarangle.h"
-#include "model/rotationlaws.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/base/polarangle.h"
+#include "model/galaxy/rotationlaws.h"
 
 namespace sternwirbel {
 

@@ -5,9 +5,9 @@
 
 #include "model/aidsstate.h"
 #include "model/galaxystate.h"
-#include "model/raster.h"
-#include "model/screenpoint.h"
-#include "model/tcolor.h"
+#include "model/base/raster.h"
+#include "model/base/screenpoint.h"
+#include "model/base/tcolor.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {

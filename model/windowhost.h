@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "model/raster.h"
+#include "model/base/raster.h"
 
 namespace sternwirbel {
 

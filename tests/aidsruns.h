@@ -4,7 +4,7 @@
 
 #include "galaxyfixture.h"
 #include "model/animation.h"
-#include "model/mapping.h"
+#include "model/frame/mapping.h"
 #include "support/formulaframes.h"
 
 // Runs of the three laws as the teaching aids' tests drive them: the real animation loop on a

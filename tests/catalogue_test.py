@@ -14,7 +14,7 @@ from pathlib import Path
 
 ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
 CATALOGUE = ROOT / "tools" / "catalogue.py"
-TRANSLATIONS = Path("resources") / "translations"
+TRANSLATIONS = Path("data") / "translations"
 GERMAN = "sternwirbel_de.ts"
 ENGLISH = "sternwirbel_en.ts"
 
@@ -73,7 +73,7 @@ class CatalogueCheck(unittest.TestCase):
     def setUpClass(cls):
         cls.work = tempfile.TemporaryDirectory()
         cls.copy = Path(cls.work.name) / "tree"
-        for folder in ("model", "handlers", "ui", "web", "resources", "app"):
+        for folder in ("model", "handlers", "ui", "web", "app", "data"):
             shutil.copytree(ROOT / folder, cls.copy / folder)
         cls.clean_output = check(cls.copy)[1]
 

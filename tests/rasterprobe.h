@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/raster.h"
+#include "model/base/raster.h"
 
 // Questions tests ask of a picture.
 

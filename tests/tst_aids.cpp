@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "handlers/lesson.h"
-#include "model/rotationdiagram.h"
+#include "model/diagrams/rotationdiagram.h"
 #include "model/teachingaids.h"
-#include "resources/qttext.h"
+#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"

@@ -8,8 +8,8 @@
 #include "galaxyfixture.h"
 #include "model/animation.h"
 #include "model/inclinationview.h"
-#include "model/mapping.h"
-#include "model/polarangle.h"
+#include "model/frame/mapping.h"
+#include "model/base/polarangle.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

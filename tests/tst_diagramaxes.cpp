@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "model/diagramaxes.h"
+#include "model/diagrams/diagramaxes.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

@@ -12,15 +12,15 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
-#include "model/dopplercolours.h"
-#include "model/frameglyphs.h"
+#include "model/observe/dopplercolours.h"
+#include "model/frame/frameglyphs.h"
 #include "model/frameplot.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
-#include "model/polarangle.h"
-#include "model/rotationlaws.h"
+#include "model/base/polarangle.h"
+#include "model/galaxy/rotationlaws.h"
 #include "model/teachingaids.h"
-#include "model/viewcolours.h"
+#include "model/base/viewcolours.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "galaxyfixture.h"
-#include "model/mapping.h"
-#include "model/rotationlaws.h"
+#include "model/frame/mapping.h"
+#include "model/galaxy/rotationlaws.h"
 
 using namespace sternwirbel;
 

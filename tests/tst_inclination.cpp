@@ -4,7 +4,7 @@
 
 #include "galaxyfixture.h"
 #include "model/inclinationview.h"
-#include "model/mapping.h"
+#include "model/frame/mapping.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

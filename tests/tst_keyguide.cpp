@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "handlers/keyguide.h"
-#include "resources/qttext.h"
+#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/barkeyfilter.h"
 #include "ui/keyguidedialog.h"

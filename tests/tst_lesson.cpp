@@ -14,7 +14,7 @@
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
 #include "model/galaxystate.h"
-#include "model/mystery.h"
+#include "model/galaxy/mystery.h"
 
 using namespace sternwirbel;
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "model/galaxystate.h"
-#include "model/mapping.h"
+#include "model/frame/mapping.h"
 
 using namespace sternwirbel;
 

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/measuredcurves.h"
-#include "model/measuredtables.h"
-#include "model/tsvtable.h"
+#include "model/observe/measuredcurves.h"
+#include "model/observe/measuredtables.h"
+#include "model/base/tsvtable.h"
 
 using namespace sternwirbel;
 
@@ -30,7 +30,7 @@ class TestMeasuredData : public QObject {
   Q_OBJECT
 
  private slots:
-  // The program carries the files of resources/data/ unchanged, their source lines included.
+  // The program carries the files of data/measured/ unchanged, their source lines included.
   void tablesAreTheShippedFiles_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("builtIn");
@@ -42,7 +42,7 @@ class TestMeasuredData : public QObject {
   void tablesAreTheShippedFiles() {
     QFETCH(QString, file);
     QFETCH(QByteArray, builtIn);
-    QFile shipped(QStringLiteral(STERNWIRBEL_SOURCE_DIR "/resources/data/") + file);
+    QFile shipped(QStringLiteral(STERNWIRBEL_SOURCE_DIR "/data/measured/") + file);
     QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(shipped.fileName()));
     QCOMPARE(builtIn, shipped.readAll());
     QVERIFY(builtIn.contains("Cite the paper"));

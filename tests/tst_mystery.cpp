@@ -12,8 +12,8 @@
 
 #include "handlers/lesson.h"
 #include "handlers/texts.h"
-#include "model/mystery.h"
-#include "resources/qttext.h"
+#include "model/galaxy/mystery.h"
+#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/paintboxwidget.h"
 #include "ui/unit1.h"

@@ -8,9 +8,9 @@
 
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
-#include "model/physicalunits.h"
-#include "model/probe.h"
-#include "model/rotationlaws.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/observe/probe.h"
+#include "model/galaxy/rotationlaws.h"
 
 using namespace sternwirbel;
 

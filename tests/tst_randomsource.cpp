@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "model/randomsource.h"
+#include "model/base/randomsource.h"
 
 using namespace sternwirbel;
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <utility>
 
-#include "model/raster.h"
+#include "model/base/raster.h"
 
 using namespace sternwirbel;
 

@@ -13,13 +13,13 @@
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
-#include "model/measuredcurves.h"
-#include "model/physicalunits.h"
-#include "model/probe.h"
-#include "model/rotationdiagram.h"
-#include "model/rotationlaws.h"
+#include "model/observe/measuredcurves.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/observe/probe.h"
+#include "model/diagrams/rotationdiagram.h"
+#include "model/galaxy/rotationlaws.h"
 #include "model/teachingaids.h"
-#include "model/viewcolours.h"
+#include "model/base/viewcolours.h"
 
 using namespace sternwirbel;
 

@@ -11,11 +11,11 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
-#include "model/diagramaxes.h"
-#include "model/dopplercolours.h"
+#include "model/diagrams/diagramaxes.h"
+#include "model/observe/dopplercolours.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
-#include "model/slitdiagram.h"
+#include "model/diagrams/slitdiagram.h"
 #include "model/teachingaids.h"
 #include "rasterprobe.h"
 

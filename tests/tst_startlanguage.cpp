@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "model/galaxystate.h"
-#include "resources/infolayout.h"
-#include "resources/infotypography.h"
+#include "ui/resources/infolayout.h"
+#include "ui/resources/infotypography.h"
 #include "ui/imagewidget.h"
 #include "ui/startup.h"
 #include "ui/unit1.h"

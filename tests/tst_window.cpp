@@ -10,7 +10,7 @@
 
 #include "model/galaxystate.h"
 #include "rasterprobe.h"
-#include "resources/visualstyle.h"
+#include "ui/resources/visualstyle.h"
 #include "ui/imagewidget.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"

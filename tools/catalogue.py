@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The catalogue of the program's texts: one Qt Linguist file per language in
-resources/translations/ (sternwirbel_de.ts holds the German source texts, every other file their
+data/translations/ (sternwirbel_de.ts holds the German source texts, every other file their
 translations, message by message under the same id).
 
   catalogue.py cpp FOLDER              the C++ table both front ends read: FOLDER/handlers/textids.h
@@ -31,11 +31,11 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 ROOT = Path(os.environ.get("STERNWIRBEL_SOURCE_ROOT") or Path(__file__).resolve().parent.parent)
-FOLDER = ROOT / "resources" / "translations"
+FOLDER = ROOT / "data" / "translations"
 SOURCE_LANGUAGE = "de"
 # Where the program names a text, and how: C++ through TextId::Id, the page through
 # data-text="Id" in its HTML and text('Id') or textIn(code, 'Id') in its scripts.
-USE_FOLDERS = ("model", "handlers", "ui", "web", "resources", "app")
+USE_FOLDERS = ("model", "handlers", "ui", "web", "app")
 USE_PATTERNS = (r"TextId::(\w+)", r"data-text=\"(\w+)\"", r"\btext(?:In\(\w+, |\()'(\w+)'\)")
 GAP = re.compile(r"%[1-9]")
 
@@ -87,14 +87,14 @@ def write_if_changed(path, text):
 
 def make_cpp(folder):
     ids, languages = read_all()
-    header = ["// Written by tools/catalogue.py from resources/translations; edit those files.",
+    header = ["// Written by tools/catalogue.py from data/translations; edit those files.",
               "#pragma once", "", "#include <cstddef>", "", "namespace sternwirbel {", "",
               "enum class TextId {"]
     header += [f"  {i}," for i in ids]
     header += ["};", "", f"inline constexpr std::size_t kTextCount = {len(ids)};",
                f"inline constexpr std::size_t kLanguageCount = {len(languages)};", "",
                "}  // namespace sternwirbel", ""]
-    table = ["// Written by tools/catalogue.py from resources/translations; edit those files.",
+    table = ["// Written by tools/catalogue.py from data/translations; edit those files.",
              '#include "handlers/texts.h"', "", "namespace sternwirbel {", "",
              "const std::array<CatalogueLanguage, kLanguageCount> kCatalogue{{"]
     for code, texts in languages:
@@ -111,7 +111,7 @@ def make_js(path):
     table = {"source": SOURCE_LANGUAGE,
              "languages": {code: {i: texts[i] for i in ids if i in texts}
                            for code, texts in languages}}
-    write_if_changed(Path(path), "// Written by tools/catalogue.py from resources/translations.\n"
+    write_if_changed(Path(path), "// Written by tools/catalogue.py from data/translations.\n"
                      "'use strict';\nconst SternwirbelTexts = "
                      + json.dumps(table, ensure_ascii=False, indent=1) + ";\n")
 

@@ -26,11 +26,11 @@ cp "$root/web/page/page.css" "$root/web/page/language.js" "$root/web/page/fit.js
   "$root/web/page/page.js" "$root/web/page/aids.js" "$root/web/page/keyguide.js" \
   "$root/web/page/fullscreen.js" "$root/web/page/loader.js" \
   "$root/build-web/cmake/sternwirbel.js" "$root/build-web/cmake/sternwirbel-simd.js" \
-  "$root/build/resources/web/icon.png" "$site/"
+  "$root/build/ui/resources/web/icon.png" "$site/"
 # The page with its German texts in place and the info page's text and sketches in every
 # language in place of its marker; the table of every language's texts for language.js.
 infopages=()
-for infopage in "$root"/build/resources/web/infopage-*.html; do
+for infopage in "$root"/build/ui/resources/web/infopage-*.html; do
   code="${infopage##*/infopage-}"
   infopages+=("${code%.html}=$infopage")
 done
@@ -42,7 +42,7 @@ done
 # written last so that its list holds every file (and the single file does not carry it). The
 # single file is a copy to hand out; the installed site has no use for it.
 cp "$root/web/page/manifest.json" "$root/web/page/offline.js" \
-  "$root/build/resources/web/icon-192.png" "$root/build/resources/web/icon-512.png" "$site/"
+  "$root/build/ui/resources/web/icon-192.png" "$root/build/ui/resources/web/icon-512.png" "$site/"
 # The worksheets (docs/lessons), opened from the panel; their lesson links lead to ../index.html.
 cp -r "$root/docs/lessons" "$site/lessons"
 /usr/bin/python3 "$root/web/make_single_file.py" "$site/index.html" "$site/sternwirbel.html"

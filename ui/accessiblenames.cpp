@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "handlers/barvaluetext.h"
-#include "resources/infopagehtml.h"
-#include "resources/qttext.h"
+#include "ui/resources/infopagehtml.h"
+#include "ui/resources/qttext.h"
 #include "ui/imagewidget.h"
 #include "ui/unit1.h"
 

@@ -19,8 +19,8 @@
 #include <QStandardPaths>
 
 #include "handlers/texts.h"
-#include "resources/qttext.h"
-#include "model/viewcolours.h"
+#include "ui/resources/qttext.h"
+#include "model/base/viewcolours.h"
 #include "ui/barkeyfilter.h"
 #include "ui/colors.h"
 #include "ui/formhost.h"

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "model/tcolor.h"
+#include "model/base/tcolor.h"
 
 // $00BBGGRR to the toolkit's colour.
 inline QColor QColorFromTColor(sternwirbel::TColor color) {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "handlers/keyguide.h"
-#include "resources/qttext.h"
+#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/unit1.h"
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <utility>
 
-#include "model/screenpoint.h"
-#include "model/viewcolours.h"
+#include "model/base/screenpoint.h"
+#include "model/base/viewcolours.h"
 
 namespace {
 // Formats whose pixels 0xFFRRGGBB are the raster's own: opaque alpha, red, green, blue.

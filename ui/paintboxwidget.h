@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "model/raster.h"
+#include "model/base/raster.h"
 
 // The drawing area. What the program draws on its canvas goes to the screen when flushed and
 // is not retained: any other repaint (the window uncovered, resized, or Refresh) shows black

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "model/tcolor.h"
+#include "model/base/tcolor.h"
 
 // A panel: a face in its own colour with a raised one-pixel bevel. Under the visual style the
 // style sheet paints the face instead, as a themed panel does.

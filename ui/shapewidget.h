@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "model/tcolor.h"
+#include "model/base/tcolor.h"
 
 // A filled rectangle with a one-pixel black outline, drawn on its parent's surface. It takes
 // no input and never has the focus.

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "resources/fonts.h"
-#include "resources/pictures.h"
-#include "resources/qttext.h"
-#include "resources/visualstyle.h"
+#include "ui/resources/fonts.h"
+#include "ui/resources/pictures.h"
+#include "ui/resources/qttext.h"
+#include "ui/resources/visualstyle.h"
 
 void PrepareApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Sternwirbel"));

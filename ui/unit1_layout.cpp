@@ -10,8 +10,8 @@
 #include <QSlider>
 
 #include "model/inclinationview.h"
-#include "resources/pictures.h"
-#include "resources/qttext.h"
+#include "ui/resources/pictures.h"
+#include "ui/resources/qttext.h"
 #include "ui/barkeyfilter.h"
 #include "ui/barwheelfilter.h"
 #include "ui/colors.h"

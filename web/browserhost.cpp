@@ -6,8 +6,8 @@
 #include <cstddef>
 
 #include "model/galaxystate.h"
-#include "model/tcolor.h"
-#include "model/viewcolours.h"
+#include "model/base/tcolor.h"
+#include "model/base/viewcolours.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/raster.h"
+#include "model/base/raster.h"
 #include "model/windowhost.h"
 
 // The browser's side of WindowHost: the page's <canvas> as the drawing area, the page's queue

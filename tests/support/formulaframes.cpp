@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/mapping.h"
-#include "model/polarangle.h"
+#include "model/frame/mapping.h"
+#include "model/base/polarangle.h"
 
 using namespace sternwirbel;
 

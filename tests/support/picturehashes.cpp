@@ -6,7 +6,7 @@
 #include "fakehost.h"
 #include "galaxyfixture.h"
 #include "model/animation.h"
-#include "model/frameglyphs.h"
+#include "model/frame/frameglyphs.h"
 #include "model/galaxystate.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/raster.h"
+#include "model/base/raster.h"
 
 // Fingerprints of the program's pictures, made the way the window makes them, so that two
 // builds of the model (the desktop's and the browser's) can be compared pixel for pixel

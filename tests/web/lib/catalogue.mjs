@@ -1,10 +1,10 @@
-// The program's texts as the catalogue holds them (resources/translations/sternwirbel_*.ts),
+// The program's texts as the catalogue holds them (data/translations/sternwirbel_*.ts),
 // read without the program: the German source texts and each other language's translations,
 // by message id.
 
 import fs from 'node:fs';
 
-const kFolder = new URL('../../../resources/translations/', import.meta.url);
+const kFolder = new URL('../../../data/translations/', import.meta.url);
 const kEntities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
 
 function unescaped(text) {

@@ -1,0 +1,248 @@
+#include "model/diagrams/diagramaxes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace sternwirbel {
+
+namespace {
+
+constexpr int kGlyphRows = font::kCellsHigh + font::kDescenderCells;
+
+struct Glyph {
+  char c;
+  std::array<const char*, kGlyphRows> rows;  // '#' inked, '.' blank, kCellsWide each
+};
+
+// Shapes after the 5 x 7 dot-matrix characters of LCD modules, which stay legible at one pixel
+// a dot; lowercase letters stand on rows 2..6 with p and y reaching into the descender row.
+constexpr std::array kGlyphs = {
+    Glyph{' ', {".....", ".....", ".....", ".....", ".....", ".....", ".....", "....."}},
+    Glyph{'0', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###.", "....."}},
+    Glyph{'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###.", "....."}},
+    Glyph{'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####", "....."}},
+    Glyph{'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###.", "....."}},
+    Glyph{'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#.", "....."}},
+    Glyph{'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###.", "....."}},
+    Glyph{'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###.", "....."}},
+    Glyph{'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#...", "....."}},
+    Glyph{'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###.", "....."}},
+    Glyph{'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##..", "....."}},
+    Glyph{'-', {".....", ".....", ".....", "#####", ".....", ".....", ".....", "....."}},
+    Glyph{'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", ".....", "....."}},
+    Glyph{'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##..", "....."}},
+    Glyph{',', {".....", ".....", ".....", ".....", ".....", ".##..", "..#..", ".#..."}},
+    Glyph{'/', {".....", "....#", "...#.", "..#..", ".#...", "#....", ".....", "....."}},
+    Glyph{'k', {"#....", "#....", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "....."}},
+    Glyph{'p', {".....", ".....", "####.", "#...#", "#...#", "####.", "#....", "#...."}},
+    Glyph{'c', {".....", ".....", ".###.", "#....", "#....", "#...#", ".###.", "....."}},
+    Glyph{'m', {".....", ".....", "##.#.", "#.#.#", "#.#.#", "#...#", "#...#", "....."}},
+    Glyph{'s', {".....", ".....", ".###.", "#....", ".###.", "....#", "####.", "....."}},
+    Glyph{'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#", "....."}},
+    Glyph{'y', {".....", ".....", "#...#", "#...#", "#...#", ".####", "....#", ".###."}},
+    Glyph{'r', {".....", ".....", "#.##.", "##..#", "#....", "#....", "#....", "....."}},
+    Glyph{'v', {".....", ".....", "#...#", "#...#", "#...#", ".#.#.", "..#..", "....."}},
+};
+
+const Glyph* GlyphOf(char c) {
+  for (const Glyph& glyph : kGlyphs)
+    if (glyph.c == c) return &glyph;
+  return nullptr;
+}
+
+constexpr int kAdvanceCells = font::kCellsWide + 1;
+// Tolerance for values that should be whole multiples of a step but carry rounding.
+constexpr double kStepSlack = 1e-9;
+
+// Outer margin, gaps between parts, and the outward length of a tick, in glyph cells.
+constexpr int kMarginCells = 2;
+constexpr int kGapCells = 2;
+constexpr int kTickCells = 3;
+
+std::vector<double> TicksOf(const Axis& axis) {
+  if (!axis.shown) return {};
+  const auto first = static_cast<long long>(std::ceil(axis.min / axis.step - kStepSlack));
+  const auto last = static_cast<long long>(std::floor(axis.max / axis.step + kStepSlack));
+  std::vector<double> ticks;
+  for (long long k = first; k <= last; ++k) ticks.push_back(static_cast<double>(k) * axis.step);
+  return ticks;
+}
+
+int WidestLabel(const Axis& axis, int scale) {
+  int widest = 0;
+  for (const double tick : TicksOf(axis))
+    widest = std::max(widest, TextWidth(TickLabel(tick, axis), scale));
+  return widest;
+}
+
+bool Labelled(double tick, const Axis& axis, int stride) {
+  const auto k = std::llround(tick / axis.step);
+  return k % stride == 0;
+}
+
+}  // namespace
+
+double NiceTickStep(double span, int maxTicks) {
+  const double raw = span / maxTicks;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double mantissa : {1.0, 2.0, 5.0}) {
+    if (mantissa * power >= raw * (1 - kStepSlack)) return mantissa * power;
+  }
+  return 10 * power;
+}
+
+bool HasGlyph(char c) { return GlyphOf(c) != nullptr; }
+
+int TextWidth(std::string_view text, int scale) {
+  if (text.empty()) return 0;
+  return (static_cast<int>(text.size()) * kAdvanceCells - 1) * scale;
+}
+
+int TextHeight(int scale) { return kGlyphRows * scale; }
+
+void DrawText(Raster& raster, int left, int top, std::string_view text, TColor color, int scale) {
+  raster.SetBrushColor(color);
+  raster.SetPenColor(color);
+  for (const char c : text) {
+    if (const Glyph* glyph = GlyphOf(c)) {
+      for (int row = 0; row < kGlyphRows; ++row) {
+        for (int cell = 0; cell < font::kCellsWide; ++cell) {
+          if (glyph->rows[static_cast<std::size_t>(row)][cell] != '#') continue;
+          const int x = left + cell * scale;
+          const int y = top + row * scale;
+          raster.Rectangle(x, y, x + scale, y + scale);
+        }
+      }
+    }
+    left += kAdvanceCells * scale;
+  }
+}
+
+std::string TickLabel(double value, const Axis& axis) {
+  int decimals = 0;
+  while (decimals < 6) {
+    const double scaled = axis.step * std::pow(10.0, decimals);
+    if (std::fabs(scaled - std::round(scaled)) <= kStepSlack * std::max(1.0, scaled)) break;
+    ++decimals;
+  }
+  if (std::fabs(value) < axis.step * kStepSlack) value = 0;
+  std::array<char, 32> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+  std::string label(buffer.data());
+  std::replace(label.begin(), label.end(), '.', axis.decimalMark);
+  return label;
+}
+
+DiagramAxes::DiagramAxes(int width, int height, Axis x, Axis y)
+    : width_(width),
+      height_(height),
+      x_(std::move(x)),
+      y_(std::move(y)),
+      scale_(width >= kLargeTextWidth && height >= kLargeTextHeight ? 2 : 1) {
+  const int margin = kMarginCells * scale_;
+  const int gap = kGapCells * scale_;
+  const int tick = kTickCells * scale_;
+  const int line = TextHeight(scale_);
+  const int xLabel = WidestLabel(x_, scale_);
+  const int yLabel = WidestLabel(y_, scale_);
+  const int yRoom = y_.shown ? yLabel + gap + tick : 0;
+  const int xUnitRoom = x_.shown ? TextWidth(x_.unit, scale_) + 2 * gap : 0;
+  left_ = std::max(margin + yRoom, margin + xLabel / 2);
+  right_ = width_ - 1 - margin - xUnitRoom - (xLabel + 1) / 2;
+  // The top tick's label reaches half a digit above the plot; the unit stands above that.
+  top_ = margin + (y_.shown ? line + gap + font::kCellsHigh * scale_ / 2 : 0);
+  bottom_ = height_ - 1 - margin - (x_.shown ? line + gap + tick : 0);
+
+  const auto pixelsPerTick = [](const Axis& axis, int pixels) {
+    return static_cast<int>(pixels * axis.step / (axis.max - axis.min));
+  };
+  xStride_ = LabelStride(pixelsPerTick(x_, right_ - left_), xLabel + gap);
+  yStride_ = LabelStride(pixelsPerTick(y_, bottom_ - top_), font::kCellsHigh * scale_ + gap);
+}
+
+int DiagramAxes::LabelStride(int pixelsPerTick, int labelExtent) {
+  // Every 1, 2, 5, 10, 20, ... ticks, so labelled values stay nice numbers.
+  for (int power = 1;; power *= 10) {
+    for (const int stride : {power, 2 * power, 5 * power}) {
+      if (stride * std::max(pixelsPerTick, 0) >= labelExtent || stride > 1000000) return stride;
+    }
+  }
+}
+
+int DiagramAxes::PixelX(double x) const {
+  return left_ + static_cast<int>(std::lround((x - x_.min) / (x_.max - x_.min) * (right_ - left_)));
+}
+
+int DiagramAxes::PixelY(double y) const {
+  return bottom_ -
+         static_cast<int>(std::lround((y - y_.min) / (y_.max - y_.min) * (bottom_ - top_)));
+}
+
+double DiagramAxes::ValueX(int px) const {
+  return x_.min + (px - left_) * (x_.max - x_.min) / (right_ - left_);
+}
+
+double DiagramAxes::ValueY(int py) const {
+  return y_.min + (bottom_ - py) * (y_.max - y_.min) / (bottom_ - top_);
+}
+
+std::vector<double> DiagramAxes::XTicks() const { return TicksOf(x_); }
+std::vector<double> DiagramAxes::YTicks() const { return TicksOf(y_); }
+bool DiagramAxes::XLabelled(double tick) const { return Labelled(tick, x_, xStride_); }
+bool DiagramAxes::YLabelled(double tick) const { return Labelled(tick, y_, yStride_); }
+
+void DiagramAxes::Draw(Raster& raster, const DiagramColours& colours) const {
+  const int margin = kMarginCells * scale_;
+  const int gap = kGapCells * scale_;
+  const int tick = kTickCells * scale_;
+  raster.Fill(colours.ground);
+
+  raster.SetPenColor(colours.zeroLine);
+  if (x_.min < 0 && x_.max > 0) {
+    raster.MoveTo(PixelX(0), top_);
+    raster.LineTo(PixelX(0), bottom_ + 1);
+  }
+  if (y_.min < 0 && y_.max > 0) {
+    raster.MoveTo(left_, PixelY(0));
+    raster.LineTo(right_ + 1, PixelY(0));
+  }
+
+  raster.SetPenColor(colours.axes);
+  if (y_.shown) {
+    raster.MoveTo(left_, top_);
+    raster.LineTo(left_, bottom_ + 1);
+  }
+  if (x_.shown) {
+    raster.MoveTo(left_, bottom_);
+    raster.LineTo(right_ + 1, bottom_);
+  }
+  for (const double value : XTicks()) {
+    const int px = PixelX(value);
+    raster.SetPenColor(colours.axes);
+    raster.MoveTo(px, bottom_ + 1);
+    raster.LineTo(px, bottom_ + 1 + tick);
+    if (!XLabelled(value)) continue;
+    const std::string label = TickLabel(value, x_);
+    DrawText(raster, px - TextWidth(label, scale_) / 2, bottom_ + 1 + tick + gap, label,
+             colours.labels, scale_);
+  }
+  for (const double value : YTicks()) {
+    const int py = PixelY(value);
+    raster.SetPenColor(colours.axes);
+    raster.MoveTo(left_ - 1, py);
+    raster.LineTo(left_ - 1 - tick, py);
+    if (!YLabelled(value)) continue;
+    const std::string label = TickLabel(value, y_);
+    DrawText(raster, left_ - 1 - tick - gap - TextWidth(label, scale_) + 1,
+             py - font::kCellsHigh * scale_ / 2, label, colours.labels, scale_);
+  }
+  if (x_.shown)
+    DrawText(raster, width_ - margin - TextWidth(x_.unit, scale_), bottom_ + 1 + tick + gap,
+             x_.unit, colours.labels, scale_);
+  if (y_.shown) DrawText(raster, margin, margin, y_.unit, colours.labels, scale_);
+}
+
+}  // namespace sternwirbel

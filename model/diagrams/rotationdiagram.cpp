@@ -1,0 +1,240 @@
+#include "model/diagrams/rotationdiagram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/observe/measuredcurves.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/observe/probe.h"
+#include "model/galaxy/rotationlaws.h"
+#include "model/teachingaids.h"
+
+namespace sternwirbel {
+
+namespace {
+
+constexpr double kRimKpc = units::KpcOfEllipse(kEllipseCount);
+// The r axis ends on a multiple of this beyond the data.
+constexpr double kRangeRoundingKpc = 5;
+constexpr int kMaxXTicks = 6;
+constexpr int kMaxYTicks = 5;
+constexpr int kProbeStepsPerTick = 10;
+// Pixel columns on and off in the Keplerian curve's dashes.
+constexpr int kDashPixels = 4;
+// Half sizes, in pixels, of the marks' dots, the data's points and the probe's ring.
+constexpr int kMarkHalf = 2;
+constexpr int kPointHalf = 1;
+constexpr int kRingHalf = 3;
+
+double RangeKpc(TeachingAids::DataSet data) {
+  if (data == TeachingAids::DataSet::None) return kRimKpc;
+  const double last = ShippedCurve(data).points.back().kpc;
+  return std::max(kRimKpc, std::ceil(last / kRangeRoundingKpc) * kRangeRoundingKpc);
+}
+
+double LawKmPerSecond(CurveLaw law, double kpc) {
+  return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
+}
+
+// Kepler's v ~ r^-1/2 through the declining law's peak, km/s.
+double KeplerKmPerSecond(double kpc) {
+  const double peak = PeakEllipseNoDark();
+  return units::KmPerSecond(RotationSpeedNoDark(peak)) *
+         std::sqrt(units::KpcOfEllipse(peak) / kpc);
+}
+
+// A filled square of side 2 half + 1 around a point.
+void Dot(Raster& raster, ScreenPoint at, int half, TColor color) {
+  raster.SetPenColor(color);
+  raster.SetBrushColor(color);
+  raster.Rectangle(at.px - half, at.py - half, at.px + half + 1, at.py + half + 1);
+}
+
+// A square's outline of side 2 half + 1 around a point.
+void Ring(Raster& raster, ScreenPoint at, int half, TColor color) {
+  raster.SetPenColor(color);
+  raster.MoveTo(at.px - half, at.py - half);
+  raster.LineTo(at.px + half, at.py - half);
+  raster.LineTo(at.px + half, at.py + half);
+  raster.LineTo(at.px - half, at.py + half);
+  raster.LineTo(at.px - half, at.py - half);
+}
+
+// A curve km/s(kpc) from one radius to another in the pen's colour, column by column, each
+// column's point joined to the last one's; dashed: runs of kDashPixels columns, every other
+// run left out.
+template <typename Speed>
+void Curve(Raster& raster, const DiagramAxes& axes, double fromKpc, double toKpc, Speed speed,
+           bool dashed) {
+  const int first = axes.PixelX(fromKpc);
+  const int last = axes.PixelX(toKpc);
+  auto inked = [&](int px) { return !dashed || ((px - first) / kDashPixels) % 2 == 0; };
+  ScreenPoint previous = axes.ToPixel(fromKpc, speed(fromKpc));
+  raster.SetPixel(previous.px, previous.py, raster.PenColor());
+  for (int px = first + 1; px <= last; ++px) {
+    const double kpc = px == last ? toKpc : axes.ValueX(px);
+    const ScreenPoint at = axes.ToPixel(kpc, speed(kpc));
+    if (inked(px)) {
+      // A dash begins at its own first column, not joined back into the gap before it.
+      if (inked(px - 1)) {
+        raster.MoveTo(previous.px, previous.py);
+        raster.LineTo(at.px, at.py);
+      }
+      // LineTo leaves out its end point.
+      raster.SetPixel(at.px, at.py, raster.PenColor());
+    }
+    previous = at;
+  }
+}
+
+void MeasuredPoints(Raster& raster, const DiagramAxes& axes, const MeasuredCurve& curve) {
+  if (curve.hasVisibleMatter) {
+    // Two pixels wide, so it stands apart from the law's one-pixel line in any colour vision.
+    raster.SetPenColor(kVisibleMatterColor);
+    for (const int offset : {0, 1}) {
+      const MeasuredPoint& first = curve.points.front();
+      raster.MoveTo(axes.PixelX(first.kpc), axes.PixelY(first.visibleKmPerSecond) + offset);
+      for (const MeasuredPoint& point : curve.points)
+        raster.LineTo(axes.PixelX(point.kpc), axes.PixelY(point.visibleKmPerSecond) + offset);
+      const MeasuredPoint& last = curve.points.back();
+      raster.SetPixel(axes.PixelX(last.kpc), axes.PixelY(last.visibleKmPerSecond) + offset,
+                      kVisibleMatterColor);
+    }
+  }
+  for (const MeasuredPoint& point : curve.points) {
+    const int px = axes.PixelX(point.kpc);
+    const int low = std::min(axes.Bottom(), axes.PixelY(point.kmPerSecond - point.below));
+    const int high = std::max(axes.Top(), axes.PixelY(point.kmPerSecond + point.above));
+    raster.SetPenColor(kMeasuredColor);
+    raster.MoveTo(px, low);
+    raster.LineTo(px, high - 1);
+    Dot(raster, axes.ToPixel(point.kpc, point.kmPerSecond), kPointHalf, kMeasuredColor);
+  }
+}
+
+bool ShowsKepler(const GalaxyState& state) {
+  return CurrentCurveLaw(state) == CurveLaw::WithoutDarkMatter;
+}
+
+bool ShowsProbe(const GalaxyState& state) { return state.Aids.ProbeKpc > 0; }
+
+}  // namespace
+
+DiagramAxes RotationDiagramAxes(int width, int height, TeachingAids::DataSet data) {
+  const double range = RangeKpc(data);
+  Axis r{0, range, NiceTickStep(range, kMaxXTicks), "kpc"};
+  Axis v{0, kDiagramTopKmPerSecond, NiceTickStep(kDiagramTopKmPerSecond, kMaxYTicks), "km/s"};
+  return DiagramAxes(width, height, r, v);
+}
+
+void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
+  const TeachingAids& aids = state.Aids;
+  const DiagramAxes axes = RotationDiagramAxes(diagram.Width(), diagram.Height(), aids.Data);
+  DiagramColours colours;
+  colours.axes = state.PenColor;
+  axes.Draw(diagram, colours);
+  // A hidden law leaves the axes and the measurements: its curve, the marks on it and the
+  // probe's reading of it would tell it.
+  if (aids.LawHidden()) {
+    if (aids.Data != TeachingAids::DataSet::None)
+      MeasuredPoints(diagram, axes, ShippedCurve(aids.Data));
+    return;
+  }
+
+  if (ShowsProbe(state)) {
+    const int px = axes.PixelX(aids.ProbeKpc);
+    diagram.SetPenColor(kProbeColor);
+    diagram.MoveTo(px, axes.Top());
+    diagram.LineTo(px, axes.Bottom());
+  }
+  const CurveLaw law = CurrentCurveLaw(state);
+  diagram.SetPenColor(state.StarColor);
+  if (ShowsKepler(state)) {
+    const double peak = units::KpcOfEllipse(PeakEllipseNoDark());
+    Curve(diagram, axes, peak, kRimKpc, KeplerKmPerSecond, true);
+  }
+  Curve(diagram, axes, 0, kRimKpc, [law](double kpc) { return LawKmPerSecond(law, kpc); }, false);
+  // The measurements over the model's curves, which they are held against.
+  if (aids.Data != TeachingAids::DataSet::None)
+    MeasuredPoints(diagram, axes, ShippedCurve(aids.Data));
+
+  for (int m = 0; m < aids.MarkedCount; ++m) {
+    const int ellipse = EllipseOf(state.Stars[aids.Marked[static_cast<std::size_t>(m)]]);
+    const double kpc = units::KpcOfEllipse(ellipse);
+    Dot(diagram, axes.ToPixel(kpc, LawKmPerSecond(law, kpc)), kMarkHalf, kMarkColor);
+  }
+  if (ShowsProbe(state)) {
+    const ProbeReading reading = ReadProbe(state);
+    if (reading.source != ProbeSource::None)
+      Ring(diagram, axes.ToPixel(reading.kpc, reading.kmPerSecond), kRingHalf, kProbeColor);
+  }
+}
+
+double ProbeKpcAtPixel(const DiagramAxes& axes, int px) {
+  return std::clamp(axes.ValueX(px), kMinProbeKpc, axes.XAxis().max);
+}
+
+double ProbeStepKpc(const DiagramAxes& axes) { return axes.XAxis().step / kProbeStepsPerTick; }
+
+double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps) {
+  const double step = ProbeStepKpc(axes);
+  const double from = kpc > 0 ? kpc / step : 0;
+  // A radius already on the grid (within rounding) moves a whole step; one between moves to
+  // the grid first.
+  constexpr double kSlack = 1e-6;
+  const double onGrid =
+      steps > 0 ? std::floor(from + kSlack) + steps : std::ceil(from - kSlack) + steps;
+  return std::clamp(onGrid * step, kMinProbeKpc, axes.XAxis().max);
+}
+
+std::vector<CurvePart> ShownCurveParts(const GalaxyState& state) {
+  std::vector<CurvePart> parts{CurvePart::Law};
+  if (ShowsKepler(state)) parts.push_back(CurvePart::Kepler);
+  if (state.Aids.Data != TeachingAids::DataSet::None) parts.push_back(CurvePart::Measured);
+  if (state.Aids.Data == TeachingAids::DataSet::Ngc3198) parts.push_back(CurvePart::VisibleMatter);
+  if (state.Aids.MarkedCount > 0) parts.push_back(CurvePart::Marks);
+  if (ShowsProbe(state)) parts.push_back(CurvePart::Probe);
+  return parts;
+}
+
+void DrawCurvePartSample(const GalaxyState& state, CurvePart part, Raster& sample) {
+  sample.Fill(clBlack);
+  const int width = sample.Width();
+  const int middle = sample.Height() / 2;
+  const ScreenPoint centre{width / 2, middle};
+  auto line = [&](TColor color, int y) {
+    sample.SetPenColor(color);
+    sample.MoveTo(1, y);
+    sample.LineTo(width - 1, y);
+  };
+  switch (part) {
+    case CurvePart::Law:
+      line(state.StarColor, middle);
+      break;
+    case CurvePart::Kepler:
+      for (int x = 1; x < width - 1; ++x)
+        if (((x - 1) / kDashPixels) % 2 == 0) sample.SetPixel(x, middle, state.StarColor);
+      break;
+    case CurvePart::Measured:
+      sample.SetPenColor(kMeasuredColor);
+      sample.MoveTo(centre.px, 1);
+      sample.LineTo(centre.px, sample.Height() - 1);
+      Dot(sample, centre, kPointHalf, kMeasuredColor);
+      break;
+    case CurvePart::VisibleMatter:
+      line(kVisibleMatterColor, middle);
+      line(kVisibleMatterColor, middle + 1);
+      break;
+    case CurvePart::Marks:
+      Dot(sample, centre, kMarkHalf, kMarkColor);
+      break;
+    case CurvePart::Probe:
+      sample.SetPenColor(kProbeColor);
+      sample.MoveTo(centre.px, 0);
+      sample.LineTo(centre.px, sample.Height());
+      Ring(sample, centre, kRingHalf, kProbeColor);
+      break;
+  }
+}
+
+}  // namespace sternwirbel

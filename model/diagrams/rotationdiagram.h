@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "model/aidsstate.h"
+#include "model/diagrams/diagramaxes.h"
+#include "model/galaxystate.h"
+#include "model/base/raster.h"
+#include "model/base/tcolor.h"
+
+namespace sternwirbel {
+
+// The aids' v(r) diagram: the running law's rotation curve in kpc and km/s (physicalunits.h),
+// the marked stars on it, a measured curve beside it, the Keplerian fall from the declining
+// law's peak, and the probe. Drawn once here for every front end, through DiagramAxes.
+
+// Colours of the diagram's parts on its black ground, $00BBGGRR: the data in Okabe and Ito's
+// sky blue and yellow, made for colour-blind readers, and the probe in a violet chosen to stand
+// apart from every other colour of the diagram in each kind of colour vision. Complemented as
+// a whole in projector colours (a brown, a dark blue and a green on white), where they stay
+// apart too. The law's curve and the Keplerian one are drawn in the stars' colour, the marks in
+// kMarkColor.
+inline constexpr TColor kMeasuredColor = 0xE9B456;       // sky blue: points and error bars
+inline constexpr TColor kVisibleMatterColor = 0x42E4F0;  // yellow, two pixels wide
+inline constexpr TColor kProbeColor = 0xFF00B4;          // violet
+
+// The speed axis's top, km/s: above the flat law's 220 and the Milky Way's highest point with
+// its error (233), the same for every law and data set so that pictures compare.
+inline constexpr double kDiagramTopKmPerSecond = 250;
+
+// The diagram's axes in a raster of width x height pixels: r from 0 to the model's rim
+// (15 kpc), or as far as the chosen data set reaches, rounded up to 5 kpc (25 for the Milky
+// Way, 45 for NGC 3198); v from 0 to kDiagramTopKmPerSecond. REQUIRES: at least 120 x 80.
+DiagramAxes RotationDiagramAxes(int width, int height, TeachingAids::DataSet data);
+
+// Draws the diagram over the whole raster: the axes with ticks and units; the law's curve (the
+// one CurrentCurveLaw names) out to the rim; under "ohne Dunkler Materie" the Keplerian
+// v ~ r^-1/2 from the law's peak to the rim, dashed; the chosen data set's points with their
+// error bars, and for NGC 3198 its visible matter's curve; the marked stars as dots on the
+// law's curve; and with a probe set (Aids.ProbeKpc), its radius as a vertical line with a ring
+// at the speed it reads. REQUIRES: at least 240 x 150 pixels.
+void DrawRotationCurve(const GalaxyState& state, Raster& diagram);
+
+// The probe's smallest radius: the centre itself has no orbit to read.
+inline constexpr double kMinProbeKpc = 0.1;
+// The probe's radius at a pixel column of the diagram (a click or a drag), within kMinProbeKpc
+// and the r axis's end.
+double ProbeKpcAtPixel(const DiagramAxes& axes, int px);
+// A keyboard step of the probe: a tenth of the r axis's tick step (0.5 kpc on 0..15 kpc).
+double ProbeStepKpc(const DiagramAxes& axes);
+// The probe's radius after `steps` keyboard steps (negative: inward): on the next multiple of
+// the step in that direction, then each step further, within kMinProbeKpc and the r axis's end.
+// Without a probe (kNoProbe) it starts from the centre.
+double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
+
+// The parts the diagram shows at present, for a key beside it: the law, then Kepler, measured,
+// visible matter, marks and probe where shown.
+enum class CurvePart { Law, Kepler, Measured, VisibleMatter, Marks, Probe };
+std::vector<CurvePart> ShownCurveParts(const GalaxyState& state);
+// A part's sample as the diagram draws it, centred on the black ground of a small raster
+// (about 24 x 12), for the key. REQUIRES: at least 8 x 8.
+void DrawCurvePartSample(const GalaxyState& state, CurvePart part, Raster& sample);
+
+}  // namespace sternwirbel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "model/frame/mapping.h"
+#include "model/base/raster.h"
+
+namespace sternwirbel {
+
+// PlotStar for many stars onto one canvas: the same pixels, with the colours converted once
+// and a direct write for glyphs that lie wholly inside the canvas. Glyphs at the edge or
+// outside take PlotStar's clipped path. REQUIRES: the canvas outlives the plotter, and nothing
+// else draws on it while the plotter is in use.
+class GlyphPlotter {
+ public:
+  GlyphPlotter(Raster& canvas, TColor starColor)
+      : canvas_(canvas),
+        bits_(canvas.Bits()),
+        width_(canvas.Width()),
+        height_(canvas.Height()),
+        starColor_(starColor),
+        starPixel_(PixelFromColor(starColor)),
+        penPixel_(PixelFromColor(canvas.PenColor())) {}
+
+  [[gnu::always_inline]] void Plot(ScreenPoint at, std::int32_t kind) {
+    if (Inside(at, width_, height_)) [[likely]] {
+      PlotInside(static_cast<std::ptrdiff_t>(at.py) * width_ + at.px, kind == 0);
+      return;
+    }
+    PlotClipped(at, kind);
+  }
+
+  // Whether a glyph at `at` lies wholly inside a width x height canvas: 1 <= px < width and
+  // 1 <= py < height, as the box reaches px-1 and py-1.
+  static bool Inside(ScreenPoint at, int width, int height) {
+    return static_cast<std::uint32_t>(at.px - 1) < static_cast<std::uint32_t>(width - 1) &&
+           static_cast<std::uint32_t>(at.py - 1) < static_cast<std::uint32_t>(height - 1);
+  }
+
+  // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour,
+  // or a pixel in the star colour. A box is its top row as one 8-byte store, its left pixel and
+  // the pixel itself. The branch on the kind mispredicts for about one glyph in five; measured,
+  // that still costs less than sending a pixel glyph's other writes to a sink.
+  [[gnu::always_inline]] void PlotInside(std::ptrdiff_t offset, bool box) {
+    Pixel* const pixel = bits_ + offset;
+    if (box) {
+      std::memcpy(pixel - width_ - 1, penRow_, sizeof penRow_);
+      pixel[-1] = penPixel_;
+    }
+    *pixel = box ? penPixel_ : starPixel_;
+  }
+
+ private:
+  [[gnu::noinline]] void PlotClipped(ScreenPoint at, std::int32_t kind) {
+    PlotStar(canvas_, starColor_, at, kind);
+  }
+
+  Raster& canvas_;
+  Pixel* bits_;
+  int width_;
+  int height_;
+  TColor starColor_;
+  Pixel starPixel_;
+  Pixel penPixel_;
+  Pixel penRow_[2] = {penPixel_, penPixel_};
+};
+
+}  // namespace sternwirbel

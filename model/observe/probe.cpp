@@ -1,0 +1,61 @@
+#include "model/observe/probe.h"
+
+#include <numbers>
+
+#include "model/observe/measuredcurves.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/galaxy/rotationlaws.h"
+
+namespace sternwirbel {
+
+namespace {
+
+// The slope of Kepler's v ~ r^-1/2 in log-log.
+constexpr double kKeplerSlope = -0.5;
+
+}  // namespace
+
+double OrbitMyr(double kpc, double kmPerSecond) {
+  return 2 * std::numbers::pi * kpc / kmPerSecond * units::kMyrPerKpcPerKmPerSecond;
+}
+
+double MassInside(double kpc, double kmPerSecond) {
+  return kmPerSecond * kmPerSecond * kpc / units::kGravitationalConstant;
+}
+
+ProbeReading ReadProbe(double kpc, CurveLaw law, TeachingAids::DataSet data) {
+  ProbeReading reading;
+  reading.kpc = kpc;
+  reading.data = data;
+  if (data != TeachingAids::DataSet::None) {
+    const MeasuredCurve& curve = ShippedCurve(data);
+    if (const auto measured = InterpolatedSpeed(curve, kpc)) {
+      reading.source = ProbeSource::Data;
+      reading.kmPerSecond = measured->kmPerSecond;
+      if (curve.hasVisibleMatter) {
+        const double ratio = measured->visibleKmPerSecond / measured->kmPerSecond;
+        reading.visibleShare = ratio * ratio;
+      }
+    } else {
+      reading.outsideData = true;
+    }
+  }
+  const double ellipse = units::EllipseOfKpc(kpc);
+  if (reading.source == ProbeSource::None && ellipse <= kEllipseCount) {
+    reading.source = ProbeSource::Law;
+    reading.kmPerSecond = units::KmPerSecond(CurveSpeed(law, ellipse));
+    reading.fasterThanKepler =
+        law == CurveLaw::WithoutDarkMatter && LogSlopeNoDark(ellipse) < kKeplerSlope;
+  }
+  if (reading.source != ProbeSource::None) {
+    reading.orbitMyr = OrbitMyr(kpc, reading.kmPerSecond);
+    reading.solarMasses = MassInside(kpc, reading.kmPerSecond);
+  }
+  return reading;
+}
+
+ProbeReading ReadProbe(const GalaxyState& state) {
+  return ReadProbe(state.Aids.ProbeKpc, CurrentCurveLaw(state), state.Aids.Data);
+}
+
+}  // namespace sternwirbel
