@@ -9,6 +9,7 @@
 
 #include "benchgalaxy.h"
 #include "handlers/aidhandlers.h"
+#include "model/statediagrams.h"
 #include "model/animation.h"
 #include "model/composeframe.h"
 #include "model/generation.h"
@@ -70,7 +71,7 @@ void MeasureComposedFrames(benchmark::State& bench, Plot&& plot) {
 
 void BM_DifferentialFrame(benchmark::State& bench) {
   MeasureComposedFrames(bench, [](const GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
-    galaxy.Frames.PlotDifferential(galaxy, ElapsedValue(galaxy.Speed, n), glyphs);
+    galaxy.Frames.PlotDifferential(ViewOf(galaxy), ElapsedValue(galaxy.Speed, n), glyphs);
   });
 }
 
@@ -85,7 +86,7 @@ void BM_DifferentialFrameAids(benchmark::State& bench) {
       MarkSpoke(galaxy, 45);
     }
     const double f = ElapsedValue(galaxy.Speed, n);
-    galaxy.Frames.PlotDifferential(galaxy, f, glyphs);
+    galaxy.Frames.PlotDifferential(ViewOf(galaxy), f, glyphs);
     AfterStarsPlotted(galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
   });
 }
@@ -182,7 +183,7 @@ void BM_DifferentialFrameQPainter(benchmark::State& bench) {
 
 void BM_RigidFrame(benchmark::State& bench) {
   MeasureComposedFrames(bench, [](const GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
-    galaxy.Frames.PlotRigid(galaxy, static_cast<double>(n) * galaxy.Speed * kRigidTurnPerSpeedUnit,
+    galaxy.Frames.PlotRigid(ViewOf(galaxy), static_cast<double>(n) * galaxy.Speed * kRigidTurnPerSpeedUnit,
                             glyphs);
   });
 }

@@ -31,7 +31,7 @@ void BM_WholeFrameInWindow(benchmark::State& bench) {
   for (auto _ : bench) {
     const double f = 40.0 * static_cast<double>(++frame) / 120.0;
     ComposeFrame(*state, host,
-                 [&](FrameGlyphs& glyphs) { state->Frames.PlotDifferential(*state, f, glyphs); });
+                 [&](FrameGlyphs& glyphs) { state->Frames.PlotDifferential(ViewOf(*state), f, glyphs); });
     host.ProcessMessages();
   }
   bench.counters["frames_per_s"] =

@@ -14,6 +14,6 @@ std::unique_ptr<GalaxyState> MakeBenchGalaxy(int expectedStars) {
   BeginGeneration(*state);
   GenerateGalaxy(*state, host, 26);
   state->CosInclination = CosInclinationFor(30);
-  state->Frames.Prepare(*state);
+  state->Frames.Prepare(ViewOf(*state));
   return state;
 }

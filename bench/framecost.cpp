@@ -36,7 +36,7 @@ double MeasureBatch(GalaxyState& galaxy, NullHost& host) {
   Clock::time_point now;
   do {
     ComposeFrame(galaxy, host, [&](FrameGlyphs& glyphs) {
-      galaxy.Frames.PlotDifferential(galaxy, kElapsedValue, glyphs);
+      galaxy.Frames.PlotDifferential(ViewOf(galaxy), kElapsedValue, glyphs);
     });
     ++frames;
     now = Clock::now();

@@ -28,7 +28,7 @@ class AidControls {
   // and whether its speeds are divided by sin(inclination).
   virtual void ShowObserving(const TeachingAids& aids) = 0;
   // The data set chosen beside the model's curve.
-  virtual void ShowDataSet(TeachingAids::DataSet data) = 0;
+  virtual void ShowDataSet(DataSet data) = 0;
   // The texts of the panel that change with the galaxy, beside the clock and the curve's title.
   enum class PanelText {
     SlitTitle,  // what the slit diagram shows, or why it shows nothing

@@ -11,6 +11,8 @@
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
+#include "model/diagrams/dopplerlegend.h"
+#include "model/statediagrams.h"
 #include "model/animation.h"
 #include "model/diagrams/diagramaxes.h"
 #include "model/observe/dopplercolours.h"
@@ -35,33 +37,33 @@ std::optional<int> DensityPositionFor(int stars) {
   }
 }
 
-TextId CurveTitle(CurveLaw law) {
+TextId CurveTitle(Law law) {
   switch (law) {
-    case CurveLaw::WithDarkMatter:
+    case Law::WithDarkMatter:
       return TextId::CurveWithDarkMatter;
-    case CurveLaw::WithoutDarkMatter:
+    case Law::WithoutDarkMatter:
       return TextId::CurveWithoutDarkMatter;
-    case CurveLaw::Rigid:
+    case Law::Rigid:
       break;
   }
   return TextId::CurveRigid;
 }
 
-// The caption of the button that starts law, in the order of CurveLaw.
-TextId LawCaption(CurveLaw law) {
+// The caption of the button that starts law, in the order of Law.
+TextId LawCaption(Law law) {
   constexpr std::array<TextId, 3> kCaptions{TextId::WithDarkMatter, TextId::WithoutDarkMatter,
                                             TextId::RigidDisc};
   return kCaptions[static_cast<std::size_t>(law)];
 }
 
-std::optional<CurveLaw> LawOfStart(LessonStart start) {
+std::optional<Law> LawOfStart(LessonStart start) {
   switch (start) {
     case LessonStart::WithDarkMatter:
-      return CurveLaw::WithDarkMatter;
+      return Law::WithDarkMatter;
     case LessonStart::WithoutDarkMatter:
-      return CurveLaw::WithoutDarkMatter;
+      return Law::WithoutDarkMatter;
     case LessonStart::Rigid:
-      return CurveLaw::Rigid;
+      return Law::Rigid;
     case LessonStart::None:
     case LessonStart::Mystery:
       break;
@@ -147,7 +149,7 @@ void AidHandlers::DeprojectClick() {
   ShowObservingNow();
 }
 
-void AidHandlers::DataSetChange(TeachingAids::DataSet data) {
+void AidHandlers::DataSetChange(DataSet data) {
   state_.Aids.Data = data;
   aidControls_.ShowDataSet(data);
   RefreshPanel();
@@ -251,19 +253,19 @@ void AidHandlers::StartLesson() {
   }
 }
 
-void AidHandlers::GenerateAndStart(int degrees, CurveLaw law) {
+void AidHandlers::GenerateAndStart(int degrees, Law law) {
   handlers_.Run(&FormHandlers::Button1Click);
   // The generation tilted the disc back to 0.
   controls_.SetPosition(Control::ScrollBar2, degrees);
   handlers_.Run(&FormHandlers::ScrollBar2Change);
   switch (law) {
-    case CurveLaw::WithDarkMatter:
+    case Law::WithDarkMatter:
       handlers_.Run(&FormHandlers::Button3Click);
       break;
-    case CurveLaw::WithoutDarkMatter:
+    case Law::WithoutDarkMatter:
       handlers_.Run(&FormHandlers::Button7Click);
       break;
-    case CurveLaw::Rigid:
+    case Law::Rigid:
       handlers_.Run(&FormHandlers::Button8Click);
       break;
   }
@@ -291,7 +293,7 @@ void AidHandlers::StartMystery(const std::string& code, int degrees) {
   state_.Aids.HideNextLaw = false;
 }
 
-void AidHandlers::MysteryAnswer(CurveLaw answer) {
+void AidHandlers::MysteryAnswer(Law answer) {
   if (!state_.Aids.LawHidden()) return;
   answer_ = answer;
   ShowMysteryNow();

@@ -66,7 +66,7 @@ class AidHandlers {
   void SlitWidthChange(int pixels);
   void DeprojectClick();
   // The data set beside the model's curve.
-  void DataSetChange(TeachingAids::DataSet data);
+  void DataSetChange(DataSet data);
   // The probe: a press or drag at pixel x of the rotation curve's diagram puts it at that
   // radius; the keys of a bar move it along the axis.
   void CurvePress(int x);
@@ -75,7 +75,7 @@ class AidHandlers {
   // answers. Returns when that run ends.
   void MysteryClick();
   // An answer to the mystery: the law the pupils chose. The group says whether it is right.
-  void MysteryAnswer(CurveLaw answer);
+  void MysteryAnswer(Law answer);
   // "Auflösen": the mystery's law told, its curve and the clock shown again.
   void SolveClick();
 
@@ -103,7 +103,7 @@ class AidHandlers {
   DiagramAxes CurveAxes() const;
   // Generates a galaxy at the present settings, tilts it to degrees and starts law; returns
   // when that run ends.
-  void GenerateAndStart(int degrees, CurveLaw law);
+  void GenerateAndStart(int degrees, Law law);
   // Starts the mystery of code (model/mystery.h) at inclination degrees.
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
@@ -119,7 +119,7 @@ class AidHandlers {
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
   std::string mysteryCode_;       // of the last mystery started; empty before the first
-  std::optional<CurveLaw> answer_;  // the pupils' last answer to it
+  std::optional<Law> answer_;  // the pupils' last answer to it
 };
 
 }  // namespace sternwirbel

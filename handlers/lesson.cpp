@@ -60,10 +60,10 @@ constexpr std::array<ValueName<LessonStart>, 4> kStartNames{
      {"ohne", LessonStart::WithoutDarkMatter},
      {"starr", LessonStart::Rigid},
      {"raetsel", LessonStart::Mystery}}};
-constexpr std::array<ValueName<TeachingAids::DataSet>, 3> kDataNames{
-    {{"keine", TeachingAids::DataSet::None},
-     {"milchstrasse", TeachingAids::DataSet::MilkyWay},
-     {"ngc3198", TeachingAids::DataSet::Ngc3198}}};
+constexpr std::array<ValueName<DataSet>, 3> kDataNames{
+    {{"keine", DataSet::None},
+     {"milchstrasse", DataSet::MilkyWay},
+     {"ngc3198", DataSet::Ngc3198}}};
 
 template <class Value, std::size_t N>
 const ValueName<Value>* FindName(const std::array<ValueName<Value>, N>& names,
@@ -176,7 +176,7 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   for (const SwitchRule& rule : kAidSwitches) {
     if (lesson.*rule.field) parameters.emplace_back(rule.name, "1");
   }
-  if (lesson.data != TeachingAids::DataSet::None)
+  if (lesson.data != DataSet::None)
     parameters.emplace_back(kDataName, NameOf(kDataNames, lesson.data));
   if (lesson.spoke != Lesson::kNoSpoke)
     parameters.emplace_back(kSpokeName, std::to_string(lesson.spoke));

@@ -29,7 +29,7 @@ struct Lesson {
   bool projector = false;                 // projektor: 0 or 1
   bool doppler = false;                   // doppler: 0 or 1
   bool slit = false;                      // spalt: 0 or 1
-  TeachingAids::DataSet data = TeachingAids::DataSet::None;  // messdaten: keine, milchstrasse
+  DataSet data = DataSet::None;  // messdaten: keine, milchstrasse
                                                              // or ngc3198
   LessonStart start = LessonStart::None;  // start: dm, ohne, starr or raetsel
   // raetsel: a mystery galaxy's code, upper case (model/mystery.h); it starts that mystery, so

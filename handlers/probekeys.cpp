@@ -1,5 +1,6 @@
 #include "handlers/probekeys.h"
 
+#include "model/statediagrams.h"
 #include "model/diagrams/rotationdiagram.h"
 
 namespace sternwirbel {

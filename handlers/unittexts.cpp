@@ -117,13 +117,13 @@ std::string CurvePartText(CurvePart part) {
   return std::string(Text(TextId::KeyProbe));
 }
 
-std::string DataSourceText(TeachingAids::DataSet set) {
+std::string DataSourceText(DataSet set) {
   switch (set) {
-    case TeachingAids::DataSet::MilkyWay:
+    case DataSet::MilkyWay:
       return std::string(Text(TextId::DataSourceMilkyWay));
-    case TeachingAids::DataSet::Ngc3198:
+    case DataSet::Ngc3198:
       return std::string(Text(TextId::DataSourceNgc3198));
-    case TeachingAids::DataSet::None:
+    case DataSet::None:
       break;
   }
   return {};

@@ -41,6 +41,6 @@ std::string ProbeReadoutText(const ProbeReading& reading);
 std::string CurvePartText(CurvePart part);
 
 // The paper a data set's figures come from, to name beneath the diagram; empty for none.
-std::string DataSourceText(TeachingAids::DataSet set);
+std::string DataSourceText(DataSet set);
 
 }  // namespace sternwirbel

@@ -5,16 +5,10 @@
 
 #include "model/base/screenpoint.h"
 #include "model/base/tcolor.h"
+#include "model/galaxy/motion.h"
+#include "model/observe/measuredcurves.h"
 
 namespace sternwirbel {
-
-// What the frame on show depicts: the generated galaxy, or a frame of a run with the elapsed
-// value f (differential) or the turn phi in radians (rigid). A run begins at 0.
-struct FrameMotion {
-  enum class Kind { Still, Differential, Rigid };
-  Kind kind = Kind::Still;
-  double elapsed = 0;  // f or phi
-};
 
 // The teaching aids' state, off by default. While Shown is false no frame differs from the
 // program's own, and nothing of this is read on the frame path but one flag.
@@ -42,7 +36,6 @@ struct TeachingAids {
   bool SlitDeprojected = false;  // the slit's speeds divided by sin(inclination)
 
   // Comparing: measured rotation curves beside the model's, and a probe at a radius.
-  enum class DataSet { None, MilkyWay, Ngc3198 };
   DataSet Data = DataSet::None;
   static constexpr double kNoProbe = -1;
   double ProbeKpc = kNoProbe;  // the probe's radius in kpc, or kNoProbe
@@ -70,8 +63,4 @@ struct TeachingAids {
   // Whether a frame needs more than the plain stars and marks: the Doppler colours.
   bool Colouring() const { return Shown && Doppler; }
 };
-
-// Colour of a marked star, $00BBGGRR: an orange that stands out from the white stars and the
-// grey boxes and axes.
-inline constexpr TColor kMarkColor = 0x0080FF;
 }  // namespace sternwirbel

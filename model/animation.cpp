@@ -32,7 +32,7 @@ struct Run {
 
   void Begin(GalaxyState& state, WindowHost& host) {
     state.PendingStart = AnimationKind::None;
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
     frameNumber = 0;
     turnAngle = 0;
     state.StopRequested = false;

@@ -14,9 +14,9 @@ void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
   const SightScale scale = ColourScale(state, motion.kind);
   const FrameCache::Colouring colouring{scale, state.Sight};
   if (motion.kind == FrameMotion::Kind::Differential)
-    state.Frames.PlotDifferential(state, motion.elapsed, glyphs, &colouring);
+    state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs, &colouring);
   else
-    state.Frames.PlotRigid(state, motion.elapsed, glyphs, &colouring);
+    state.Frames.PlotRigid(ViewOf(state), motion.elapsed, glyphs, &colouring);
   state.Sight.ColourPalette = scale.palette;
   glyphs.ColourGlyphs(state.Sight.ColourEntries.data(), scale.palette);
 }
@@ -30,13 +30,13 @@ void PlotFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
   } else {
     switch (motion.kind) {
       case FrameMotion::Kind::Differential:
-        state.Frames.PlotDifferential(state, motion.elapsed, glyphs);
+        state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs);
         break;
       case FrameMotion::Kind::Rigid:
-        state.Frames.PlotRigid(state, motion.elapsed, glyphs);
+        state.Frames.PlotRigid(ViewOf(state), motion.elapsed, glyphs);
         break;
       case FrameMotion::Kind::Still:
-        state.Frames.PlotStill(state, glyphs);
+        state.Frames.PlotStill(ViewOf(state), glyphs);
         break;
     }
   }

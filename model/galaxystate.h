@@ -78,4 +78,18 @@ struct GalaxyState {
 // and StarCount keep their values, and StopRequested its start value false.
 void InitializeGalaxyState(GalaxyState& state, int inclinationDegrees, int speed);
 
+// What the frame path reads of the state.
+inline LawWeights WeightsOf(const GalaxyState& state) {
+  return {state.DarkWeight, state.NoDarkWeight};
+}
+inline StarsInView ViewOf(const GalaxyState& state) {
+  return {state.Stars,          state.StarCount,      state.StarTableVersion,
+          state.Scale,          state.CosInclination, WeightsOf(state)};
+}
+
+// The pixel of the model point (x, y) at the state's scale and inclination.
+inline ScreenPoint MapToScreen(const GalaxyState& state, double x, double y) {
+  return MapToScreen(state.Scale, state.CosInclination, x, y);
+}
+
 }  // namespace sternwirbel

@@ -150,7 +150,7 @@ void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
       AddSlit(state, rows, now);
     } else {
       SlitFrame& later = sight.Pending;
-      later = {motion, FrameCache::WeightsOf(state), state.Frames.Preparation(),
+      later = {motion, WeightsOf(state), state.Frames.Preparation(),
                MotionScale(state, motion.kind), glyphs.Frame()};
       AddSlit(state, rows, later.scale);
       sight.SlitPending = true;

@@ -53,13 +53,13 @@ double AngleBetween(double a, double b) {
 ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {
   switch (motion.kind) {
     case FrameMotion::Kind::Differential:
-      return state.Frames.DifferentialPoint(state, j, motion.elapsed);
+      return state.Frames.DifferentialPoint(ViewOf(state), j, motion.elapsed);
     case FrameMotion::Kind::Rigid:
-      return state.Frames.RigidPoint(state, j, motion.elapsed);
+      return state.Frames.RigidPoint(ViewOf(state), j, motion.elapsed);
     case FrameMotion::Kind::Still:
       break;
   }
-  return state.Frames.StillPoint(state, j);
+  return state.Frames.StillPoint(ViewOf(state), j);
 }
 
 void ChooseMarks(GalaxyState& state) {
@@ -196,21 +196,10 @@ double ElapsedMyr(const FrameMotion& motion) {
   return 0;
 }
 
-CurveLaw CurrentCurveLaw(const GalaxyState& state) {
-  if (state.Aids.Motion.kind == FrameMotion::Kind::Rigid) return CurveLaw::Rigid;
-  return state.DarkWeight != 0 ? CurveLaw::WithDarkMatter : CurveLaw::WithoutDarkMatter;
+Law CurrentCurveLaw(const GalaxyState& state) {
+  if (state.Aids.Motion.kind == FrameMotion::Kind::Rigid) return Law::Rigid;
+  return state.DarkWeight != 0 ? Law::WithDarkMatter : Law::WithoutDarkMatter;
 }
 
-double CurveSpeed(CurveLaw law, double i) {
-  switch (law) {
-    case CurveLaw::WithDarkMatter:
-      return RotationSpeedDark(i);
-    case CurveLaw::WithoutDarkMatter:
-      return RotationSpeedNoDark(i);
-    case CurveLaw::Rigid:
-      break;
-  }
-  return i / kEllipseCount;
-}
 
 }  // namespace sternwirbel

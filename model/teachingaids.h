@@ -8,6 +8,7 @@
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
 #include "model/base/tcolor.h"
+#include "model/galaxy/law.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {
@@ -56,11 +57,7 @@ TurnCount TurnsSinceStart(const GalaxyState& state);
 double ElapsedMyr(const FrameMotion& motion);
 
 // The law whose rotation curve the diagram shows: that of the last run, or the flat one.
-enum class CurveLaw { WithDarkMatter, WithoutDarkMatter, Rigid };
-CurveLaw CurrentCurveLaw(const GalaxyState& state);
-// The law's speed at ellipse i (0..100) on the info page's scale: the rigid disc reaches 1 at
-// the rim.
-double CurveSpeed(CurveLaw law, double i);
+Law CurrentCurveLaw(const GalaxyState& state);
 
 // What the aids add to a frame composed at motion whose stars are plotted: the marks, the
 // Doppler colours and the slit, each as the aids show them. REQUIRES: Aids.Shown.

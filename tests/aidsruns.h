@@ -5,12 +5,17 @@
 #include "galaxyfixture.h"
 #include "model/animation.h"
 #include "model/frame/mapping.h"
+#include "model/galaxy/law.h"
 #include "support/formulaframes.h"
 
 // Runs of the three laws as the teaching aids' tests drive them: the real animation loop on a
 // fake host, ended after the frame a test wants to see.
 
-enum Law { Dark, NoDark, Rigid };
+// The laws by short names, for the tests' tables.
+using sternwirbel::Law;
+inline constexpr Law Dark = Law::WithDarkMatter;
+inline constexpr Law NoDark = Law::WithoutDarkMatter;
+inline constexpr Law Rigid = Law::Rigid;
 
 // Starts the law and returns the drawing area as frame `frame` showed it; the run then ends.
 // afterFrame(n), when given, runs after each frame n of the run is shown.

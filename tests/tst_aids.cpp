@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "handlers/lesson.h"
+#include "model/statediagrams.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/teachingaids.h"
 #include "ui/resources/qttext.h"
@@ -257,7 +258,7 @@ class TestAids : public QObject, WindowFixture {
     QVERIFY(aids.SourceLabel->text().isEmpty());
     aids.DataBox->setCurrentIndex(2);
     emit aids.DataBox->activated(2);
-    QVERIFY(state_->Aids.Data == TeachingAids::DataSet::Ngc3198);
+    QVERIFY(state_->Aids.Data == DataSet::Ngc3198);
     QVERIFY(aids.SourceLabel->text().contains(QStringLiteral("SPARC")));
     QTest::mouseClick(aids.Curve, Qt::LeftButton, {}, QPoint(aids.Curve->width() / 2, 80));
     const double pressed = state_->Aids.ProbeKpc;

@@ -12,6 +12,7 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
+#include "model/diagrams/dopplerlegend.h"
 #include "model/observe/dopplercolours.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frameplot.h"
@@ -63,8 +64,8 @@ constexpr int kHandCount = 5;
 std::unique_ptr<GalaxyState> HandGalaxy(Law law, int inclination) {
   auto state = std::make_unique<GalaxyState>();
   InitializeGalaxyState(*state, inclination, 40);
-  state->DarkWeight = law == NoDark ? 0 : 1;
-  state->NoDarkWeight = law == NoDark ? 1 : 0;
+  state->DarkWeight = Law(law) == NoDark ? 0 : 1;
+  state->NoDarkWeight = Law(law) == NoDark ? 1 : 0;
   state->StarCount = kHandCount;
   for (int j = 1; j <= kHandCount; ++j) {
     const HandStar& hand = kHandStars[j - 1];
@@ -83,12 +84,12 @@ std::unique_ptr<GalaxyState> HandGalaxy(Law law, int inclination) {
     star.OmegaNoDark = OmegaNoDarkFor(hand.ellipse);
   }
   ++state->StarTableVersion;
-  state->Frames.Prepare(*state);
+  state->Frames.Prepare(ViewOf(*state));
   return state;
 }
 
 FrameMotion StartOf(Law law) {
-  return {law == Rigid ? FrameMotion::Kind::Rigid : FrameMotion::Kind::Differential, 0};
+  return {Law(law) == Rigid ? FrameMotion::Kind::Rigid : FrameMotion::Kind::Differential, 0};
 }
 
 // One frame of the state at motion through the frame path, into picture.
@@ -195,8 +196,8 @@ class TestDoppler : public QObject {
       QCOMPARE(ColorFromPixel(state->Sight.Colour(k)), colour);
       // The glyph in the picture, a box too, is in the colour: at (300 + 0.83 x, ...).
       const ScreenPoint at = state->Aids.Motion.kind == FrameMotion::Kind::Rigid
-                                 ? state->Frames.RigidPoint(*state, j, 0)
-                                 : state->Frames.DifferentialPoint(*state, j, 0);
+                                 ? state->Frames.RigidPoint(ViewOf(*state), j, 0)
+                                 : state->Frames.DifferentialPoint(ViewOf(*state), j, 0);
       QCOMPARE(picture.ColorAt(at.px, at.py), colour);
       if (kHandStars[k].kind == 0) QCOMPARE(picture.ColorAt(at.px - 1, at.py - 1), colour);
     }

@@ -71,7 +71,7 @@ struct World {
     switch (step.at(0).toLatin1()) {
       case 'g':  // generation, and the frame cache of the runs that follow
         galaxy.Generate(count);
-        state.Frames.Prepare(state);
+        state.Frames.Prepare(ViewOf(state));
         break;
       case 'i':  // the inclination scroll bar moved: a redraw while the still view is on show
         frameKindIsRedraw = true;
@@ -85,7 +85,7 @@ struct World {
           BeforeFrame();
           const double f = ElapsedValue(state.Speed, ++frame);
           ComposeFrame(state, galaxy.host, [&](FrameGlyphs& glyphs) {
-            state.Frames.PlotDifferential(state, f, glyphs);
+            state.Frames.PlotDifferential(ViewOf(state), f, glyphs);
           });
         }
         break;
@@ -93,7 +93,7 @@ struct World {
         for (int k = 0; k < count; ++k) {
           BeforeFrame();
           ComposeFrame(state, galaxy.host,
-                       [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(state, phi, glyphs); });
+                       [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(ViewOf(state), phi, glyphs); });
           phi += state.Speed * kRigidTurnPerSpeedUnit;
         }
         break;
@@ -168,7 +168,7 @@ class TestFramePaths : public QObject {
     galaxy.Generate(sharpness);
     GalaxyState& state = *galaxy.state;
     state.CosInclination = std::cos(inclination * M_PI / 180);
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
 
     Comparison differential;
     Comparison rigid;
@@ -180,14 +180,14 @@ class TestFramePaths : public QObject {
         for (std::int64_t n : frames) {
           const double f = ElapsedValue(speed, n);
           for (int j = 1; j <= state.StarCount; ++j)
-            differential.Check(state.Frames.DifferentialPoint(state, j, f),
+            differential.Check(state.Frames.DifferentialPoint(ViewOf(state), j, f),
                                formula::DifferentialOffsets(state, j, f));
         }
       }
     }
     for (double phi : {0.0, 0.008, 0.04 * 777, 1234.5678, 0.0002 * 1e7}) {
       for (int j = 1; j <= state.StarCount; ++j)
-        rigid.Check(state.Frames.RigidPoint(state, j, phi), formula::RigidOffsets(state, j, phi));
+        rigid.Check(state.Frames.RigidPoint(ViewOf(state), j, phi), formula::RigidOffsets(state, j, phi));
     }
     qInfo("differential: %ld star positions, %ld half-pixel ties; rigid: %ld, %ld ties",
           differential.stars, differential.ties, rigid.stars, rigid.ties);
@@ -201,7 +201,7 @@ class TestFramePaths : public QObject {
     GalaxyFixture galaxy(77);
     galaxy.Generate();
     GalaxyState& state = *galaxy.state;
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
     Raster byFormula(600, 600);
     byFormula.SetPenColor(state.PenColor);
     auto glyphs = std::make_unique<FrameGlyphs>();
@@ -211,7 +211,7 @@ class TestFramePaths : public QObject {
       formula::PlotDifferentialStars(state, f, byFormula);
       state.FrameBitmap.Fill(clBlack);
       glyphs->Begin(state.FrameBitmap, state.StarColor);
-      state.Frames.PlotDifferential(state, f, *glyphs);
+      state.Frames.PlotDifferential(ViewOf(state), f, *glyphs);
       glyphs->Draw();
       QVERIFY(SamePixels(byFormula, state.FrameBitmap));
     }
@@ -219,7 +219,7 @@ class TestFramePaths : public QObject {
     formula::PlotRigidStars(state, 0.5, byFormula);
     state.FrameBitmap.Fill(clBlack);
     glyphs->Begin(state.FrameBitmap, state.StarColor);
-    state.Frames.PlotRigid(state, 0.5, *glyphs);
+    state.Frames.PlotRigid(ViewOf(state), 0.5, *glyphs);
     glyphs->Draw();
     QVERIFY(SamePixels(byFormula, state.FrameBitmap));
   }
@@ -275,7 +275,7 @@ class TestFramePaths : public QObject {
     galaxy.Generate(sharpness);
     GalaxyState& state = *galaxy.state;
     state.CosInclination = CosInclinationFor(inclination);
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
     auto picture = [&](bool vectorised, auto plot) {
       state.Frames.UseVectorUnit(vectorised);
       return Picture(state, plot);
@@ -285,12 +285,12 @@ class TestFramePaths : public QObject {
       state.NoDarkWeight = law;
       for (std::int64_t n : {1, 3, 1000, 12345, 50000000}) {
         const double f = ElapsedValue(200, n);
-        auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotDifferential(state, f, glyphs); };
+        auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotDifferential(ViewOf(state), f, glyphs); };
         QVERIFY(SamePixels(picture(true, plot), picture(false, plot)));
       }
     }
     for (double phi : {0.0, 0.04 * 777, 1234.5678}) {
-      auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(state, phi, glyphs); };
+      auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(ViewOf(state), phi, glyphs); };
       QVERIFY(SamePixels(picture(true, plot), picture(false, plot)));
     }
     state.Frames.UseVectorUnit(true);
@@ -316,13 +316,13 @@ class TestFramePaths : public QObject {
       expected.SetPixel(300 + even(star.X), 300 - even(star.Y), state.StarColor);
     });
     QCOMPARE(std::fegetround(), FE_TONEAREST);
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
     state.Frames.UseVectorUnit(vectorised);
     const Raster picture = Picture(state, [&](FrameGlyphs& glyphs) {
       if (rigid)
-        state.Frames.PlotRigid(state, 0, glyphs);
+        state.Frames.PlotRigid(ViewOf(state), 0, glyphs);
       else
-        state.Frames.PlotDifferential(state, 0, glyphs);
+        state.Frames.PlotDifferential(ViewOf(state), 0, glyphs);
     });
     QCOMPARE(CountLit(picture), CountLit(expected));
     QVERIFY(SamePixels(picture, expected));
@@ -341,13 +341,13 @@ class TestFramePaths : public QObject {
     GalaxyState& state = *galaxy.state;
     state.Stars[6].A = 1e12;
     state.Stars[6].X = 1e12;
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
     state.Frames.UseVectorUnit(vectorised);
     auto glyphs = std::make_unique<FrameGlyphs>();
     glyphs->Begin(state.FrameBitmap, state.StarColor);
-    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotDifferential(state, 0, *glyphs));
+    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotDifferential(ViewOf(state), 0, *glyphs));
     glyphs->Begin(state.FrameBitmap, state.StarColor);
-    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotRigid(state, 0, *glyphs));
+    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotRigid(ViewOf(state), 0, *glyphs));
   }
 
   void noAllocationWhileFramesAreComposedAndShown() {

@@ -33,7 +33,7 @@ class FakeAidControls : public AidControls {
     doppler = aids.Doppler;
     slit = aids.Slit;
   }
-  void ShowDataSet(TeachingAids::DataSet shown) override { data = shown; }
+  void ShowDataSet(DataSet shown) override { data = shown; }
   void SetPanelText(PanelText, const std::string&) override {}
   void ShowSlitDiagram(const Raster&) override {}
   void ShowDopplerLegend(const Raster&) override {}
@@ -43,7 +43,7 @@ class FakeAidControls : public AidControls {
   bool panelShown = false;
   bool doppler = false;
   bool slit = false;
-  TeachingAids::DataSet data = TeachingAids::DataSet::None;
+  DataSet data = DataSet::None;
   int spoke = Lesson::kNoSpoke;
   bool projector = false;
   std::string clock;
@@ -92,10 +92,10 @@ class TestLesson : public QObject {
     QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
     QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
     QTest::newRow("messdaten milchstrasse") << "messdaten=milchstrasse" << With([](Lesson& l) {
-      l.data = TeachingAids::DataSet::MilkyWay;
+      l.data = DataSet::MilkyWay;
     });
     QTest::newRow("messdaten ngc3198") << "messdaten=ngc3198" << With([](Lesson& l) {
-      l.data = TeachingAids::DataSet::Ngc3198;
+      l.data = DataSet::Ngc3198;
     });
     QTest::newRow("observing lesson")
         << "sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm"
@@ -386,12 +386,12 @@ class TestLesson : public QObject {
   // either case, it gives the same law; codes give all three laws, and so do codes drawn anew,
   // each a code a link can carry.
   void mysteryCodes() {
-    std::map<CurveLaw, int> laws;
+    std::map<Law, int> laws;
     for (char first = 'A'; first <= 'Z'; ++first) {
       const std::string code{first, '7'};
       const LessonReading reading = ReadLesson(ParametersFromQuery("raetsel=" + code));
       QVERIFY(reading.messages.empty());
-      const CurveLaw law = MysteryLaw(reading.lesson.mystery);
+      const Law law = MysteryLaw(reading.lesson.mystery);
       for (int again = 0; again < 3; ++again)
         QVERIFY(MysteryLaw(ReadLesson(ParametersFromQuery("raetsel=" + code)).lesson.mystery) == law);
       std::string lower = code;
@@ -400,7 +400,7 @@ class TestLesson : public QObject {
       ++laws[law];
     }
     QCOMPARE(laws.size(), std::size_t{3});
-    std::map<CurveLaw, int> drawnLaws;
+    std::map<Law, int> drawnLaws;
     std::set<std::string> drawn;
     for (std::uint64_t seed = 0; seed < 30; ++seed) {
       const std::string code = NewMysteryCode(seed);
@@ -458,8 +458,8 @@ class TestLesson : public QObject {
     QCOMPARE(aidControls.spoke, 45);
     QVERIFY(state->Aids.Doppler && aidControls.doppler);
     QVERIFY(state->Aids.Slit && aidControls.slit);
-    QVERIFY(state->Aids.Data == TeachingAids::DataSet::Ngc3198);
-    QVERIFY(aidControls.data == TeachingAids::DataSet::Ngc3198);
+    QVERIFY(state->Aids.Data == DataSet::Ngc3198);
+    QVERIFY(aidControls.data == DataSet::Ngc3198);
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
   }

@@ -14,11 +14,11 @@
 
 using namespace sternwirbel;
 
-Q_DECLARE_METATYPE(TeachingAids::DataSet)
+Q_DECLARE_METATYPE(DataSet)
 
 namespace {
 
-using DataSet = TeachingAids::DataSet;
+using DataSet = DataSet;
 
 const MeasuredPoint& Row(DataSet set, int row) {
   return ShippedCurve(set).points.at(static_cast<std::size_t>(row));

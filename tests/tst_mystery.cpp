@@ -34,7 +34,7 @@ const QStringList kEveryLawButtons{"Button3", "Button7", "Button8",
                                    "AnswerDark", "AnswerNoDark", "AnswerRigid"};
 
 // The first code of a few short ones whose law is law.
-std::string CodeFor(CurveLaw law) {
+std::string CodeFor(Law law) {
   for (char first = 'A'; first <= 'Z'; ++first) {
     const std::string code{first, 'Q'};
     if (MysteryLaw(code) == law) return code;
@@ -78,13 +78,13 @@ class TestMystery : public QObject, WindowFixture {
 
   void lawHiddenUntilSolved_data() {
     QTest::addColumn<int>("law");
-    QTest::newRow("mit Dunkler Materie") << int(CurveLaw::WithDarkMatter);
-    QTest::newRow("ohne Dunkler Materie") << int(CurveLaw::WithoutDarkMatter);
-    QTest::newRow("starre Scheibe") << int(CurveLaw::Rigid);
+    QTest::newRow("mit Dunkler Materie") << int(Law::WithDarkMatter);
+    QTest::newRow("ohne Dunkler Materie") << int(Law::WithoutDarkMatter);
+    QTest::newRow("starre Scheibe") << int(Law::Rigid);
   }
   void lawHiddenUntilSolved() {
     QFETCH(int, law);
-    const std::string code = CodeFor(static_cast<CurveLaw>(law));
+    const std::string code = CodeFor(static_cast<Law>(law));
     QVERIFY(!code.empty());
     AidsPanel& aids = form_->Aids();
     form_->Aids().OpenLesson(ReadLessonArguments(

@@ -8,18 +8,19 @@
 
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
+#include "model/statediagrams.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/observe/probe.h"
 #include "model/galaxy/rotationlaws.h"
 
 using namespace sternwirbel;
 
-Q_DECLARE_METATYPE(TeachingAids::DataSet)
-Q_DECLARE_METATYPE(CurveLaw)
+Q_DECLARE_METATYPE(DataSet)
+Q_DECLARE_METATYPE(Law)
 
 namespace {
 
-using DataSet = TeachingAids::DataSet;
+using DataSet = DataSet;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -54,11 +55,11 @@ class TestProbe : public QObject {
   void readout_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<double>("kpc");
-    QTest::addColumn<CurveLaw>("law");
+    QTest::addColumn<Law>("law");
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<QString>("expected");
-    const auto dm = CurveLaw::WithDarkMatter;
-    const auto without = CurveLaw::WithoutDarkMatter;
+    const auto dm = Law::WithDarkMatter;
+    const auto without = Law::WithoutDarkMatter;
     QTest::newRow("de Sun") << "de" << 8.122 << dm << DataSet::MilkyWay
                             << "Abstand vom Zentrum r = 8,1 kpc\n"
                                "Bahngeschwindigkeit v = 229 km/s (gemessen)\n"
@@ -165,7 +166,7 @@ class TestProbe : public QObject {
   void readout() {
     QFETCH(QString, language);
     QFETCH(double, kpc);
-    QFETCH(CurveLaw, law);
+    QFETCH(Law, law);
     QFETCH(DataSet, data);
     QFETCH(QString, expected);
     SetLanguage(language.toStdString());
@@ -174,17 +175,17 @@ class TestProbe : public QObject {
 
   // The figures behind the readout, before rounding.
   void reading() {
-    const ProbeReading sun = ReadProbe(8.122, CurveLaw::WithDarkMatter, DataSet::MilkyWay);
+    const ProbeReading sun = ReadProbe(8.122, Law::WithDarkMatter, DataSet::MilkyWay);
     QCOMPARE(sun.source, ProbeSource::Data);
     QVERIFY(std::fabs(sun.kmPerSecond - 229.053) < 0.001);
     QVERIFY(std::fabs(sun.orbitMyr - 217.85) < 0.01);
     QVERIFY(std::fabs(sun.solarMasses / 9.908e10 - 1) < 1e-3);
     QVERIFY(!sun.visibleShare);
-    const ProbeReading ngc = ReadProbe(20.05, CurveLaw::WithDarkMatter, DataSet::Ngc3198);
+    const ProbeReading ngc = ReadProbe(20.05, Law::WithDarkMatter, DataSet::Ngc3198);
     QVERIFY(std::fabs(*ngc.visibleShare - 6232.9089 / 23716) < 1e-6);
     // The rigid disc: every radius goes round in the rim's time.
     for (const double kpc : {1.0, 7.5, 15.0}) {
-      const ProbeReading rigid = ReadProbe(kpc, CurveLaw::Rigid, DataSet::None);
+      const ProbeReading rigid = ReadProbe(kpc, Law::Rigid, DataSet::None);
       QCOMPARE(rigid.source, ProbeSource::Law);
       QVERIFY(std::fabs(rigid.orbitMyr - 418.8885) < 1e-3);
     }
@@ -195,19 +196,19 @@ class TestProbe : public QObject {
   // from about 25.7 to 11.1 in model units (speed on the info page's scale, r in ellipses).
   void keplerFlag_data() {
     QTest::addColumn<double>("ellipse");
-    QTest::addColumn<CurveLaw>("law");
+    QTest::addColumn<Law>("law");
     QTest::addColumn<bool>("faster");
-    QTest::newRow("at the peak") << 19.0 << CurveLaw::WithoutDarkMatter << false;
-    QTest::newRow("ellipse 39.5") << 39.5 << CurveLaw::WithoutDarkMatter << false;
-    QTest::newRow("ellipse 40") << 40.0 << CurveLaw::WithoutDarkMatter << true;
-    QTest::newRow("ellipse 70") << 70.0 << CurveLaw::WithoutDarkMatter << true;
-    QTest::newRow("rim") << 100.0 << CurveLaw::WithoutDarkMatter << true;
-    QTest::newRow("flat law at the rim") << 100.0 << CurveLaw::WithDarkMatter << false;
-    QTest::newRow("rigid disc at the rim") << 100.0 << CurveLaw::Rigid << false;
+    QTest::newRow("at the peak") << 19.0 << Law::WithoutDarkMatter << false;
+    QTest::newRow("ellipse 39.5") << 39.5 << Law::WithoutDarkMatter << false;
+    QTest::newRow("ellipse 40") << 40.0 << Law::WithoutDarkMatter << true;
+    QTest::newRow("ellipse 70") << 70.0 << Law::WithoutDarkMatter << true;
+    QTest::newRow("rim") << 100.0 << Law::WithoutDarkMatter << true;
+    QTest::newRow("flat law at the rim") << 100.0 << Law::WithDarkMatter << false;
+    QTest::newRow("rigid disc at the rim") << 100.0 << Law::Rigid << false;
   }
   void keplerFlag() {
     QFETCH(double, ellipse);
-    QFETCH(CurveLaw, law);
+    QFETCH(Law, law);
     QFETCH(bool, faster);
     const double kpc = units::KpcOfEllipse(ellipse);
     QCOMPARE(ReadProbe(kpc, law, DataSet::None).fasterThanKepler, faster);
@@ -234,8 +235,8 @@ class TestProbe : public QObject {
     QVERIFY(std::fabs(massInModelUnits(40) - 25.745) < 1e-3);
     QVERIFY(std::fabs(massInModelUnits(100) - 11.122) < 1e-3);
     // The probe's masses shrink outward in the same ratio.
-    const double inner = ReadProbe(6.0, CurveLaw::WithoutDarkMatter, DataSet::None).solarMasses;
-    const double rim = ReadProbe(15.0, CurveLaw::WithoutDarkMatter, DataSet::None).solarMasses;
+    const double inner = ReadProbe(6.0, Law::WithoutDarkMatter, DataSet::None).solarMasses;
+    const double rim = ReadProbe(15.0, Law::WithoutDarkMatter, DataSet::None).solarMasses;
     QVERIFY(std::fabs(inner / rim - massInModelUnits(40) / massInModelUnits(100)) < 1e-9);
   }
 

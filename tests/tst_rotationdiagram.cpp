@@ -13,6 +13,7 @@
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
+#include "model/statediagrams.h"
 #include "model/observe/measuredcurves.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/observe/probe.h"
@@ -23,29 +24,29 @@
 
 using namespace sternwirbel;
 
-Q_DECLARE_METATYPE(TeachingAids::DataSet)
-Q_DECLARE_METATYPE(CurveLaw)
+Q_DECLARE_METATYPE(DataSet)
+Q_DECLARE_METATYPE(Law)
 Q_DECLARE_METATYPE(BarKey)
 Q_DECLARE_METATYPE(CurvePart)
 
 namespace {
 
-using DataSet = TeachingAids::DataSet;
+using DataSet = DataSet;
 
 constexpr int kSeed = 5;
 
 // A galaxy with the law's weights set as a run of it leaves them (the rigid disc by its motion).
-std::unique_ptr<GalaxyFixture> GalaxyUnder(CurveLaw law) {
+std::unique_ptr<GalaxyFixture> GalaxyUnder(Law law) {
   auto galaxy = std::make_unique<GalaxyFixture>(kSeed);
   galaxy->Generate(26);
   GalaxyState& state = *galaxy->state;
-  state.DarkWeight = law == CurveLaw::WithoutDarkMatter ? 0 : 1;
+  state.DarkWeight = law == Law::WithoutDarkMatter ? 0 : 1;
   state.NoDarkWeight = 1 - state.DarkWeight;
-  if (law == CurveLaw::Rigid) state.Aids.Motion = {FrameMotion::Kind::Rigid, 0};
+  if (law == Law::Rigid) state.Aids.Motion = {FrameMotion::Kind::Rigid, 0};
   return galaxy;
 }
 
-double LawKmPerSecond(CurveLaw law, double kpc) {
+double LawKmPerSecond(Law law, double kpc) {
   return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
 }
 
@@ -147,12 +148,12 @@ class TestRotationDiagram : public QObject {
   // The law's curve passes through its speed in km/s at radii across the disc and ends at the
   // rim, at every size from 240 x 150 up and with every data set's range.
   void lawCurve_data() {
-    QTest::addColumn<CurveLaw>("law");
+    QTest::addColumn<Law>("law");
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<QSize>("size");
-    const std::pair<CurveLaw, const char*> laws[] = {{CurveLaw::WithDarkMatter, "dm"},
-                                                     {CurveLaw::WithoutDarkMatter, "ohne"},
-                                                     {CurveLaw::Rigid, "starr"}};
+    const std::pair<Law, const char*> laws[] = {{Law::WithDarkMatter, "dm"},
+                                                     {Law::WithoutDarkMatter, "ohne"},
+                                                     {Law::Rigid, "starr"}};
     for (const auto& [law, name] : laws) {
       for (const QSize size : {QSize(240, 150), QSize(300, 170), QSize(300, 200), QSize(600, 340)})
         QTest::addRow("%s %dx%d", name, size.width(), size.height())
@@ -161,7 +162,7 @@ class TestRotationDiagram : public QObject {
     }
   }
   void lawCurve() {
-    QFETCH(CurveLaw, law);
+    QFETCH(Law, law);
     QFETCH(DataSet, data);
     QFETCH(QSize, size);
     auto galaxy = GalaxyUnder(law);
@@ -190,23 +191,23 @@ class TestRotationDiagram : public QObject {
   // that the two cross further out and at the rim the law lies below Kepler's curve. Under the
   // other laws none.
   void keplerCurve_data() {
-    QTest::addColumn<CurveLaw>("law");
-    QTest::newRow("ohne Dunkler Materie") << CurveLaw::WithoutDarkMatter;
-    QTest::newRow("mit Dunkler Materie") << CurveLaw::WithDarkMatter;
-    QTest::newRow("starre Scheibe") << CurveLaw::Rigid;
+    QTest::addColumn<Law>("law");
+    QTest::newRow("ohne Dunkler Materie") << Law::WithoutDarkMatter;
+    QTest::newRow("mit Dunkler Materie") << Law::WithDarkMatter;
+    QTest::newRow("starre Scheibe") << Law::Rigid;
   }
   void keplerCurve() {
-    QFETCH(CurveLaw, law);
+    QFETCH(Law, law);
     auto galaxy = GalaxyUnder(law);
     Raster diagram(300, 170);
     DrawRotationCurve(*galaxy->state, diagram);
     const DiagramAxes axes = RotationDiagramAxes(300, 170, DataSet::None);
     const double peakKpc = 0.15 * 19.0016;
-    const double peakSpeed = LawKmPerSecond(CurveLaw::WithoutDarkMatter, peakKpc);
+    const double peakSpeed = LawKmPerSecond(Law::WithoutDarkMatter, peakKpc);
     QVERIFY(std::fabs(peakSpeed - 210.4) < 0.1);
     auto keplerY = [&](double kpc) { return axes.PixelY(peakSpeed * std::sqrt(peakKpc / kpc)); };
     auto lawY = [&](double kpc) {
-      return axes.PixelY(LawKmPerSecond(CurveLaw::WithoutDarkMatter, kpc));
+      return axes.PixelY(LawKmPerSecond(Law::WithoutDarkMatter, kpc));
     };
     QVERIFY(keplerY(5) > lawY(5) + 4);
     QVERIFY(keplerY(15) < lawY(15) - 4);
@@ -222,7 +223,7 @@ class TestRotationDiagram : public QObject {
       inked += diagram.ColorAt(x, keplerY(kpc)) == galaxy->state->StarColor;
     }
     QVERIFY(columns > (axes.PixelX(15) - axes.PixelX(peakKpc)) / 2);
-    if (law != CurveLaw::WithoutDarkMatter) {
+    if (law != Law::WithoutDarkMatter) {
       QCOMPARE(inked, 0);
       return;
     }
@@ -241,7 +242,7 @@ class TestRotationDiagram : public QObject {
   }
   void measuredPoints() {
     QFETCH(DataSet, data);
-    auto galaxy = GalaxyUnder(CurveLaw::WithDarkMatter);
+    auto galaxy = GalaxyUnder(Law::WithDarkMatter);
     galaxy->state->Aids.Data = data;
     Raster diagram(300, 170);
     DrawRotationCurve(*galaxy->state, diagram);
@@ -293,7 +294,7 @@ class TestRotationDiagram : public QObject {
   void probe() {
     QFETCH(DataSet, data);
     QFETCH(double, kpc);
-    auto galaxy = GalaxyUnder(CurveLaw::WithDarkMatter);
+    auto galaxy = GalaxyUnder(Law::WithDarkMatter);
     GalaxyState& state = *galaxy->state;
     state.Aids.Data = data;
     state.Aids.ProbeKpc = kpc;
@@ -319,7 +320,7 @@ class TestRotationDiagram : public QObject {
   // With no data and no probe the diagram holds the axes, the law's curve and the marks and
   // nothing else; the marks sit on the curve at their ellipses' radii.
   void defaultsShowCurveAndMarks() {
-    auto galaxy = GalaxyUnder(CurveLaw::WithDarkMatter);
+    auto galaxy = GalaxyUnder(Law::WithDarkMatter);
     GalaxyState& state = *galaxy->state;
     QCOMPARE(state.Aids.Data, DataSet::None);
     QCOMPARE(state.Aids.ProbeKpc, TeachingAids::kNoProbe);
@@ -428,22 +429,22 @@ class TestRotationDiagram : public QObject {
 
   // The key: the parts on show, each with a sample in its colour and a name in each language.
   void key_data() {
-    QTest::addColumn<CurveLaw>("law");
+    QTest::addColumn<Law>("law");
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("probe");
     QTest::addColumn<QList<CurvePart>>("parts");
-    QTest::newRow("dm") << CurveLaw::WithDarkMatter << DataSet::None << -1.0
+    QTest::newRow("dm") << Law::WithDarkMatter << DataSet::None << -1.0
                         << QList<CurvePart>{CurvePart::Law};
-    QTest::newRow("ohne, Milky Way") << CurveLaw::WithoutDarkMatter << DataSet::MilkyWay << -1.0
+    QTest::newRow("ohne, Milky Way") << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0
                                      << QList<CurvePart>{CurvePart::Law, CurvePart::Kepler,
                                                          CurvePart::Measured};
     QTest::newRow("starr, NGC 3198, probe")
-        << CurveLaw::Rigid << DataSet::Ngc3198 << 10.0
+        << Law::Rigid << DataSet::Ngc3198 << 10.0
         << QList<CurvePart>{CurvePart::Law, CurvePart::Measured, CurvePart::VisibleMatter,
                             CurvePart::Probe};
   }
   void key() {
-    QFETCH(CurveLaw, law);
+    QFETCH(Law, law);
     QFETCH(DataSet, data);
     QFETCH(double, probe);
     QFETCH(QList<CurvePart>, parts);

@@ -11,6 +11,7 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
+#include "model/statediagrams.h"
 #include "model/diagrams/diagramaxes.h"
 #include "model/observe/dopplercolours.h"
 #include "model/inclinationview.h"
@@ -186,10 +187,10 @@ class TestSlit : public QObject {
     SlitRun run(Law(law), inclination);
     GalaxyState& state = *run.galaxy.state;
     state.Aids.SlitDeprojected = true;
-    const CurveLaw curve = CurrentCurveLaw(state);
-    QCOMPARE(curve, law == Dark     ? CurveLaw::WithDarkMatter
-                    : law == NoDark ? CurveLaw::WithoutDarkMatter
-                                    : CurveLaw::Rigid);
+    const Law curve = CurrentCurveLaw(state);
+    QCOMPARE(curve, Law(law) == Dark     ? Law::WithDarkMatter
+                    : Law(law) == NoDark ? Law::WithoutDarkMatter
+                                    : Law::Rigid);
     const FrameSight& sight = run.Sight();
     std::vector<std::vector<double>> ratios(15);
     for (int k = 0; k < sight.SlitCount; ++k) {
@@ -205,7 +206,7 @@ class TestSlit : public QObject {
       if (ratios[bin].size() < 3) continue;
       ++bins;
       const double median = Median(ratios[bin]);
-      if (law == Rigid)
+      if (Law(law) == Rigid)
         QVERIFY(std::fabs(median - 1) < 1e-5);
       else
         QVERIFY2(median > 0.80 && median < 1.05,
@@ -372,7 +373,7 @@ class TestSlit : public QObject {
     QCOMPARE(DrawSlitDiagram(state, diagram).points, points);
     state.Sight.Pending = frame;
     state.Sight.SlitPending = true;
-    state.Frames.Prepare(state);
+    state.Frames.Prepare(ViewOf(state));
     const SlitReading stale = DrawSlitDiagram(state, diagram);
     QVERIFY(!stale.collected);
     QCOMPARE(stale.points, 0);

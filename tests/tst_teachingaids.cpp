@@ -10,6 +10,7 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
+#include "model/statediagrams.h"
 #include "model/animation.h"
 #include "model/frame/frameglyphs.h"
 #include "model/inclinationview.h"
@@ -265,14 +266,14 @@ class TestTeachingAids : public QObject {
     const TurnCount turns = TurnsSinceStart(state);
     auto expected = [&](int m) {
       const TStar& star = state.Stars[state.Aids.Marked[static_cast<std::size_t>(m)]];
-      if (law == Rigid) return (frames - 1) * 200 * kRigidTurnPerSpeedUnit / (2 * std::numbers::pi);
-      const double omega = law == Dark ? star.OmegaDark : star.OmegaNoDark;
+      if (Law(law) == Rigid) return (frames - 1) * 200 * kRigidTurnPerSpeedUnit / (2 * std::numbers::pi);
+      const double omega = Law(law) == Dark ? star.OmegaDark : star.OmegaNoDark;
       return ElapsedValue(200, frames) * omega / (2 * std::numbers::pi);
     };
     QCOMPARE(turns.inner, expected(0));
     QCOMPARE(turns.outer, expected(state.Aids.MarkedCount - 1));
     QVERIFY(turns.inner > 0.3);
-    if (law != Rigid) QVERIFY(turns.inner > 2 * turns.outer);  // the inner one runs ahead
+    if (Law(law) != Rigid) QVERIFY(turns.inner > 2 * turns.outer);  // the inner one runs ahead
     RunToFrame(galaxy, Law(law), 1);
     QVERIFY(TurnsSinceStart(state).inner < turns.inner / 10);
   }
@@ -288,7 +289,7 @@ class TestTeachingAids : public QObject {
     GalaxyFixture galaxy(kSeed);
     galaxy.Generate(26);
     GalaxyState& state = *galaxy.state;
-    state.DarkWeight = law == Dark ? 1 : 0;
+    state.DarkWeight = Law(law) == Dark ? 1 : 0;
     state.NoDarkWeight = 1 - state.DarkWeight;
     Raster diagram(300, 170);
     DrawRotationCurve(state, diagram);
@@ -303,8 +304,8 @@ class TestTeachingAids : public QObject {
     DrawRotationCurve(state, diagram);
     QVERIFY(countMarkPixels() >= 20 * 9);
     // The curve passes through the speed of ellipse 52 (7.8 kpc), between two dots, in km/s.
-    const double speed = law == Dark ? RotationSpeedDark(52) : RotationSpeedNoDark(52);
-    const DiagramAxes axes = RotationDiagramAxes(300, 170, TeachingAids::DataSet::None);
+    const double speed = Law(law) == Dark ? RotationSpeedDark(52) : RotationSpeedNoDark(52);
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, DataSet::None);
     const ScreenPoint at = axes.ToPixel(7.8, 220 * speed);
     bool near = false;
     for (int dy = -2; dy <= 2; ++dy) near = near || diagram.ColorAt(at.px, at.py + dy) == clWhite;

@@ -201,10 +201,10 @@ void AidsPanel::CreateWidgets() {
   comparing->addWidget(CurveTitle);
   auto* dataRow = new QHBoxLayout;
   DataBox = Named(new QComboBox, "DataBox");
-  DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(TeachingAids::DataSet::None));
+  DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(DataSet::None));
   DataBox->addItem(QtText(TextId::DataMilkyWay),
-                   static_cast<int>(TeachingAids::DataSet::MilkyWay));
-  DataBox->addItem(QtText(TextId::DataNgc3198), static_cast<int>(TeachingAids::DataSet::Ngc3198));
+                   static_cast<int>(DataSet::MilkyWay));
+  DataBox->addItem(QtText(TextId::DataNgc3198), static_cast<int>(DataSet::Ngc3198));
   QLabel* dataLabel = Label("DataLabel", QtText(TextId::DataSet));
   // Qt on Linux names a combo box by its chosen item and tells a screen reader its label by
   // the buddy.
@@ -306,13 +306,13 @@ void AidsPanel::Connect() {
   connect(DeprojectBox, &QCheckBox::clicked, this,
           [&aids] { aids.Run([&] { aids.DeprojectClick(); }); });
   connect(DataBox, &QComboBox::activated, this, [this, &aids](int index) {
-    const auto data = static_cast<TeachingAids::DataSet>(DataBox->itemData(index).toInt());
+    const auto data = static_cast<DataSet>(DataBox->itemData(index).toInt());
     aids.Run([&] { aids.DataSetChange(data); });
   });
   connect(MysteryButton, &QPushButton::clicked, this,
           [&aids] { aids.Run([&] { aids.MysteryClick(); }); });
-  const CurveLaw answers[] = {CurveLaw::WithDarkMatter, CurveLaw::WithoutDarkMatter,
-                              CurveLaw::Rigid};
+  const Law answers[] = {Law::WithDarkMatter, Law::WithoutDarkMatter,
+                              Law::Rigid};
   for (int k = 0; k < 3; ++k) {
     connect(AnswerButtons[k], &QPushButton::clicked, this, [&aids, law = answers[k]] {
       aids.Run([&] { aids.MysteryAnswer(law); });
@@ -459,7 +459,7 @@ void AidsPanel::ShowMystery(bool answering, const std::string& text) {
   FitContent();
 }
 
-void AidsPanel::ShowDataSet(TeachingAids::DataSet data) {
+void AidsPanel::ShowDataSet(DataSet data) {
   DataBox->setCurrentIndex(DataBox->findData(static_cast<int>(data)));
 }
 

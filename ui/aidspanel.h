@@ -64,7 +64,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* SourceLabel;
   QPushButton* MysteryButton;
   QLabel* MysteryText;
-  QPushButton* AnswerButtons[3];  // the laws in the order of CurveLaw
+  QPushButton* AnswerButtons[3];  // the laws in the order of Law
   QPushButton* SolveButton;
 
   sternwirbel::AidHandlers& Handlers() { return *handlers_; }
@@ -77,7 +77,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void SetCurveTitle(const std::string& text) override;
   void ShowRotationCurve(const sternwirbel::Raster& diagram) override;
   void ShowObserving(const sternwirbel::TeachingAids& aids) override;
-  void ShowDataSet(sternwirbel::TeachingAids::DataSet data) override;
+  void ShowDataSet(sternwirbel::DataSet data) override;
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;

@@ -39,8 +39,8 @@ constexpr AidBinding kAidBindings[] = {
     {"DataBox",
      [](AidHandlers& aids) {
        const int data = AidsValue(0);
-       if (data >= 0 && data <= static_cast<int>(sternwirbel::TeachingAids::DataSet::Ngc3198))
-         aids.DataSetChange(static_cast<sternwirbel::TeachingAids::DataSet>(data));
+       if (data >= 0 && data <= static_cast<int>(sternwirbel::DataSet::Ngc3198))
+         aids.DataSetChange(static_cast<sternwirbel::DataSet>(data));
      }},
     {"CurvePress", [](AidHandlers& aids) { aids.CurvePress(AidsValue(0)); }},
     {"CurveKey",
@@ -63,10 +63,10 @@ constexpr AidBinding kAidBindings[] = {
      }},
     {"AidsTick", [](AidHandlers& aids) { aids.RefreshPanel(); }},
     {"MysteryStart", [](AidHandlers& aids) { aids.MysteryClick(); }},
-    {"AnswerDark", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::CurveLaw::WithDarkMatter); }},
+    {"AnswerDark", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::Law::WithDarkMatter); }},
     {"AnswerNoDark",
-     [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::CurveLaw::WithoutDarkMatter); }},
-    {"AnswerRigid", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::CurveLaw::Rigid); }},
+     [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::Law::WithoutDarkMatter); }},
+    {"AnswerRigid", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::Law::Rigid); }},
     {"Solve", [](AidHandlers& aids) { aids.SolveClick(); }},
     {"StartLesson", [](AidHandlers& aids) { aids.StartLesson(); }},
 };

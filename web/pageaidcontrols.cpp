@@ -58,7 +58,7 @@ void PageAidControls::ShowObserving(const sternwirbel::TeachingAids& aids) {
   AidsShowObserving(aids.Doppler, aids.Slit, aids.SlitWidth, aids.SlitDeprojected);
 }
 
-void PageAidControls::ShowDataSet(sternwirbel::TeachingAids::DataSet data) {
+void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {
   AidsShowDataSet(static_cast<int>(data));
 }
 

@@ -24,7 +24,7 @@ class PageAidControls : public sternwirbel::AidControls {
   void SetCurveTitle(const std::string& text) override;
   void ShowRotationCurve(const sternwirbel::Raster& diagram) override;
   void ShowObserving(const sternwirbel::TeachingAids& aids) override;
-  void ShowDataSet(sternwirbel::TeachingAids::DataSet data) override;
+  void ShowDataSet(sternwirbel::DataSet data) override;
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;

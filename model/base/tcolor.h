@@ -12,6 +12,10 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clGray = 0x808080;
 
+// Colour of a marked star, in the frame and in the diagrams: an orange that stands out from
+// the white stars and the grey boxes and axes.
+inline constexpr TColor kMarkColor = 0x0080FF;
+
 // The raster's own pixel layout, 0xFFRRGGBB: what a 32-bit RGB screen image holds, so a
 // raster can be shown without converting it.
 using Pixel = std::uint32_t;

@@ -7,7 +7,6 @@
 #include "model/galaxy/physicalunits.h"
 #include "model/observe/probe.h"
 #include "model/galaxy/rotationlaws.h"
-#include "model/teachingaids.h"
 
 namespace sternwirbel {
 
@@ -26,14 +25,10 @@ constexpr int kMarkHalf = 2;
 constexpr int kPointHalf = 1;
 constexpr int kRingHalf = 3;
 
-double RangeKpc(TeachingAids::DataSet data) {
-  if (data == TeachingAids::DataSet::None) return kRimKpc;
+double RangeKpc(DataSet data) {
+  if (data == DataSet::None) return kRimKpc;
   const double last = ShippedCurve(data).points.back().kpc;
   return std::max(kRimKpc, std::ceil(last / kRangeRoundingKpc) * kRangeRoundingKpc);
-}
-
-double LawKmPerSecond(CurveLaw law, double kpc) {
-  return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
 }
 
 // Kepler's v ~ r^-1/2 through the declining law's peak, km/s.
@@ -112,59 +107,53 @@ void MeasuredPoints(Raster& raster, const DiagramAxes& axes, const MeasuredCurve
   }
 }
 
-bool ShowsKepler(const GalaxyState& state) {
-  return CurrentCurveLaw(state) == CurveLaw::WithoutDarkMatter;
-}
+bool ShowsKepler(const RotationCurveScene& scene) { return scene.law == Law::WithoutDarkMatter; }
 
-bool ShowsProbe(const GalaxyState& state) { return state.Aids.ProbeKpc > 0; }
+bool ShowsProbe(const RotationCurveScene& scene) { return scene.probeKpc > 0; }
 
 }  // namespace
 
-DiagramAxes RotationDiagramAxes(int width, int height, TeachingAids::DataSet data) {
+DiagramAxes RotationDiagramAxes(int width, int height, DataSet data) {
   const double range = RangeKpc(data);
   Axis r{0, range, NiceTickStep(range, kMaxXTicks), "kpc"};
   Axis v{0, kDiagramTopKmPerSecond, NiceTickStep(kDiagramTopKmPerSecond, kMaxYTicks), "km/s"};
   return DiagramAxes(width, height, r, v);
 }
 
-void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
-  const TeachingAids& aids = state.Aids;
-  const DiagramAxes axes = RotationDiagramAxes(diagram.Width(), diagram.Height(), aids.Data);
+void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram) {
+  const DiagramAxes axes = RotationDiagramAxes(diagram.Width(), diagram.Height(), scene.data);
   DiagramColours colours;
-  colours.axes = state.PenColor;
+  colours.axes = scene.penColor;
   axes.Draw(diagram, colours);
   // A hidden law leaves the axes and the measurements: its curve, the marks on it and the
   // probe's reading of it would tell it.
-  if (aids.LawHidden()) {
-    if (aids.Data != TeachingAids::DataSet::None)
-      MeasuredPoints(diagram, axes, ShippedCurve(aids.Data));
+  if (scene.lawHidden) {
+    if (scene.data != DataSet::None) MeasuredPoints(diagram, axes, ShippedCurve(scene.data));
     return;
   }
 
-  if (ShowsProbe(state)) {
-    const int px = axes.PixelX(aids.ProbeKpc);
+  if (ShowsProbe(scene)) {
+    const int px = axes.PixelX(scene.probeKpc);
     diagram.SetPenColor(kProbeColor);
     diagram.MoveTo(px, axes.Top());
     diagram.LineTo(px, axes.Bottom());
   }
-  const CurveLaw law = CurrentCurveLaw(state);
-  diagram.SetPenColor(state.StarColor);
-  if (ShowsKepler(state)) {
+  const Law law = scene.law;
+  diagram.SetPenColor(scene.starColor);
+  if (ShowsKepler(scene)) {
     const double peak = units::KpcOfEllipse(PeakEllipseNoDark());
     Curve(diagram, axes, peak, kRimKpc, KeplerKmPerSecond, true);
   }
-  Curve(diagram, axes, 0, kRimKpc, [law](double kpc) { return LawKmPerSecond(law, kpc); }, false);
+  Curve(diagram, axes, 0, kRimKpc, [law](double kpc) { return LawSpeedKmPerSecond(law, kpc); }, false);
   // The measurements over the model's curves, which they are held against.
-  if (aids.Data != TeachingAids::DataSet::None)
-    MeasuredPoints(diagram, axes, ShippedCurve(aids.Data));
+  if (scene.data != DataSet::None) MeasuredPoints(diagram, axes, ShippedCurve(scene.data));
 
-  for (int m = 0; m < aids.MarkedCount; ++m) {
-    const int ellipse = EllipseOf(state.Stars[aids.Marked[static_cast<std::size_t>(m)]]);
+  for (const int ellipse : scene.markedEllipses) {
     const double kpc = units::KpcOfEllipse(ellipse);
-    Dot(diagram, axes.ToPixel(kpc, LawKmPerSecond(law, kpc)), kMarkHalf, kMarkColor);
+    Dot(diagram, axes.ToPixel(kpc, LawSpeedKmPerSecond(law, kpc)), kMarkHalf, kMarkColor);
   }
-  if (ShowsProbe(state)) {
-    const ProbeReading reading = ReadProbe(state);
+  if (ShowsProbe(scene)) {
+    const ProbeReading reading = ReadProbe(scene.probeKpc, law, scene.data);
     if (reading.source != ProbeSource::None)
       Ring(diagram, axes.ToPixel(reading.kpc, reading.kmPerSecond), kRingHalf, kProbeColor);
   }
@@ -187,17 +176,17 @@ double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps) {
   return std::clamp(onGrid * step, kMinProbeKpc, axes.XAxis().max);
 }
 
-std::vector<CurvePart> ShownCurveParts(const GalaxyState& state) {
+std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene) {
   std::vector<CurvePart> parts{CurvePart::Law};
-  if (ShowsKepler(state)) parts.push_back(CurvePart::Kepler);
-  if (state.Aids.Data != TeachingAids::DataSet::None) parts.push_back(CurvePart::Measured);
-  if (state.Aids.Data == TeachingAids::DataSet::Ngc3198) parts.push_back(CurvePart::VisibleMatter);
-  if (state.Aids.MarkedCount > 0) parts.push_back(CurvePart::Marks);
-  if (ShowsProbe(state)) parts.push_back(CurvePart::Probe);
+  if (ShowsKepler(scene)) parts.push_back(CurvePart::Kepler);
+  if (scene.data != DataSet::None) parts.push_back(CurvePart::Measured);
+  if (scene.data == DataSet::Ngc3198) parts.push_back(CurvePart::VisibleMatter);
+  if (!scene.markedEllipses.empty()) parts.push_back(CurvePart::Marks);
+  if (ShowsProbe(scene)) parts.push_back(CurvePart::Probe);
   return parts;
 }
 
-void DrawCurvePartSample(const GalaxyState& state, CurvePart part, Raster& sample) {
+void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster& sample) {
   sample.Fill(clBlack);
   const int width = sample.Width();
   const int middle = sample.Height() / 2;
@@ -209,11 +198,11 @@ void DrawCurvePartSample(const GalaxyState& state, CurvePart part, Raster& sampl
   };
   switch (part) {
     case CurvePart::Law:
-      line(state.StarColor, middle);
+      line(scene.starColor, middle);
       break;
     case CurvePart::Kepler:
       for (int x = 1; x < width - 1; ++x)
-        if (((x - 1) / kDashPixels) % 2 == 0) sample.SetPixel(x, middle, state.StarColor);
+        if (((x - 1) / kDashPixels) % 2 == 0) sample.SetPixel(x, middle, scene.starColor);
       break;
     case CurvePart::Measured:
       sample.SetPenColor(kMeasuredColor);

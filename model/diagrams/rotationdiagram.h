@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "model/aidsstate.h"
-#include "model/diagrams/diagramaxes.h"
-#include "model/galaxystate.h"
 #include "model/base/raster.h"
 #include "model/base/tcolor.h"
+#include "model/diagrams/diagramaxes.h"
+#include "model/galaxy/law.h"
+#include "model/observe/measuredcurves.h"
 
 namespace sternwirbel {
 
@@ -28,18 +28,29 @@ inline constexpr TColor kProbeColor = 0xFF00B4;          // violet
 // its error (233), the same for every law and data set so that pictures compare.
 inline constexpr double kDiagramTopKmPerSecond = 250;
 
+// What the diagram shows (RotationCurveSceneOf in statediagrams.h takes it from the state).
+struct RotationCurveScene {
+  Law law = Law::WithDarkMatter;  // whose curve is drawn
+  bool lawHidden = false;         // a mystery: nothing that would tell the law
+  DataSet data = DataSet::None;
+  double probeKpc = -1;              // the probe's radius, none unless positive
+  std::vector<int> markedEllipses;   // of the marked stars, 1..100
+  TColor starColor = 0;              // the curves
+  TColor penColor = 0;               // the axes
+};
+
 // The diagram's axes in a raster of width x height pixels: r from 0 to the model's rim
 // (15 kpc), or as far as the chosen data set reaches, rounded up to 5 kpc (25 for the Milky
 // Way, 45 for NGC 3198); v from 0 to kDiagramTopKmPerSecond. REQUIRES: at least 120 x 80.
-DiagramAxes RotationDiagramAxes(int width, int height, TeachingAids::DataSet data);
+DiagramAxes RotationDiagramAxes(int width, int height, DataSet data);
 
-// Draws the diagram over the whole raster: the axes with ticks and units; the law's curve (the
-// one CurrentCurveLaw names) out to the rim; under "ohne Dunkler Materie" the Keplerian
+// Draws the diagram over the whole raster: the axes with ticks and units; the law's curve out
+// to the rim; under "ohne Dunkler Materie" the Keplerian
 // v ~ r^-1/2 from the law's peak to the rim, dashed; the chosen data set's points with their
 // error bars, and for NGC 3198 its visible matter's curve; the marked stars as dots on the
-// law's curve; and with a probe set (Aids.ProbeKpc), its radius as a vertical line with a ring
+// law's curve; and with a probe set, its radius as a vertical line with a ring
 // at the speed it reads. REQUIRES: at least 240 x 150 pixels.
-void DrawRotationCurve(const GalaxyState& state, Raster& diagram);
+void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram);
 
 // The probe's smallest radius: the centre itself has no orbit to read.
 inline constexpr double kMinProbeKpc = 0.1;
@@ -56,9 +67,9 @@ double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
 // The parts the diagram shows at present, for a key beside it: the law, then Kepler, measured,
 // visible matter, marks and probe where shown.
 enum class CurvePart { Law, Kepler, Measured, VisibleMatter, Marks, Probe };
-std::vector<CurvePart> ShownCurveParts(const GalaxyState& state);
+std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene);
 // A part's sample as the diagram draws it, centred on the black ground of a small raster
 // (about 24 x 12), for the key. REQUIRES: at least 8 x 8.
-void DrawCurvePartSample(const GalaxyState& state, CurvePart part, Raster& sample);
+void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster& sample);
 
 }  // namespace sternwirbel

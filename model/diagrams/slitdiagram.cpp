@@ -4,7 +4,6 @@
 
 #include "model/diagrams/diagramaxes.h"
 #include "model/observe/dopplercolours.h"
-#include "model/lineofsight.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/base/viewcolours.h"
 
@@ -23,14 +22,8 @@ TColor LawCurveColour(bool projector) {
   return projector ? ColorFromPixel(ProjectorPixel(PixelFromColor(kDarkGold))) : kYellow;
 }
 
-double LawSpeedKmPerSecond(CurveLaw law, double kpc) {
-  return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
-}
-
-SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMark) {
-  CollectSlit(state);
-  const TeachingAids& aids = state.Aids;
-  const FrameSight& sight = state.Sight;
+SlitReading DrawSlitDiagram(const SlitScene& scene, Raster& diagram, char decimalMark) {
+  const FrameSight& sight = scene.sight;
   const DiagramAxes axes(diagram.Width(), diagram.Height(),
                          Axis{-kSlitDiagramKpc, kSlitDiagramKpc, kKpcTickStep, "kpc", decimalMark},
                          Axis{-kSlitDiagramKmPerSecond, kSlitDiagramKmPerSecond,
@@ -41,18 +34,18 @@ SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMar
   reading.faceOn = sight.SinInclination == 0;
   reading.collected = sight.SlitCollected;
   if (!reading.collected) return reading;
-  const bool divided = aids.SlitDeprojected && !reading.faceOn;
+  const bool divided = scene.deprojected && !reading.faceOn;
   const double perMeasured = divided ? 1 / sight.SinInclination : 1;
   // The law's curve first: the measured points stand over it. A hidden law has none.
-  if (divided && !aids.LawHidden()) {
-    const CurveLaw law = CurrentCurveLaw(state);
+  if (divided && !scene.lawHidden) {
+    const Law law = scene.law;
     auto curveAt = [&](int px) {
       const double kpc = axes.ValueX(px);
       const double speed = LawSpeedKmPerSecond(law, std::fabs(kpc));
       return axes.ToPixel(kpc, kpc < 0 ? -speed : speed);
     };
     // Every law's speed is 0 at the centre, so -v on the left joins v on the right there.
-    const TColor curveColour = LawCurveColour(aids.Projector);
+    const TColor curveColour = LawCurveColour(scene.projector);
     diagram.SetPenColor(curveColour);
     ScreenPoint from = curveAt(axes.Left());
     diagram.MoveTo(from.px, from.py);
@@ -65,7 +58,7 @@ SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMar
   const int size = axes.GlyphScale();
   for (int k = 0; k < sight.SlitCount; ++k) {
     const FrameSight::SlitPoint& point = sight.Slit[static_cast<std::size_t>(k)];
-    const TColor colour = DopplerColourOfSpeed(point.kmPerSecond, aids.Projector);
+    const TColor colour = DopplerColourOfSpeed(point.kmPerSecond, scene.projector);
     const ScreenPoint at = axes.ToPixel(point.kpc, point.kmPerSecond * perMeasured);
     for (int dy = 0; dy < size; ++dy)
       for (int dx = 0; dx < size; ++dx) axes.PlotPixel(diagram, {at.px + dx, at.py + dy}, colour);

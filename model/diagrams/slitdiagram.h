@@ -1,8 +1,9 @@
 #pragma once
 
-#include "model/galaxystate.h"
 #include "model/base/raster.h"
-#include "model/teachingaids.h"
+#include "model/base/tcolor.h"
+#include "model/frame/framesight.h"
+#include "model/galaxy/law.h"
 
 namespace sternwirbel {
 
@@ -20,8 +21,15 @@ inline constexpr double kSlitDiagramKmPerSecond = 300;
 // complement of which the model draws).
 TColor LawCurveColour(bool projector);
 
-// The rotation speed of the law in km/s at a radius in kpc, by physicalunits.h.
-double LawSpeedKmPerSecond(CurveLaw law, double kpc);
+// What the diagram shows (SlitSceneOf in statediagrams.h takes it from the state): the stars of
+// the frame last composed, collected, and how to show them.
+struct SlitScene {
+  const FrameSight& sight;
+  Law law;
+  bool lawHidden;    // a mystery: no curve, which would tell the law
+  bool deprojected;  // the speeds divided by sin(inclination)
+  bool projector;    // the complement of the colours the pupils see
+};
 
 struct SlitReading {
   // Face-on (inclination 0): no star has a line-of-sight speed, nothing can be measured, and
@@ -34,9 +42,7 @@ struct SlitReading {
 };
 
 // Draws the diagram over the whole raster (axes by DiagramAxes, in the language's decimal mark)
-// from state.Sight, the frame last composed, whose slit it collects first (CollectSlit), with
-// its law (CurrentCurveLaw) and the aids' SlitDeprojected and Projector. Points are drawn in
-// their Doppler colours. REQUIRES: at least 160 x 100 pixels.
-SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMark = '.');
-
+// from the scene's sight, with the law's curve when deprojected. Points are drawn in their
+// Doppler colours. REQUIRES: at least 160 x 100 pixels.
+SlitReading DrawSlitDiagram(const SlitScene& scene, Raster& diagram, char decimalMark = '.');
 }  // namespace sternwirbel

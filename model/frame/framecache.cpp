@@ -5,7 +5,6 @@
 
 #include "model/base/fourlanes.h"
 #include "model/frame/frameglyphs.h"
-#include "model/galaxystate.h"
 #include "model/frame/mapping.h"
 #include "model/base/polarangle.h"
 #include "model/base/vectorstate.h"
@@ -127,27 +126,23 @@ STERNWIRBEL_FOUR_LANES int PlotStillFourAtATime(const double* x, const double* y
 
 }  // namespace
 
-LawWeights FrameCache::WeightsOf(const GalaxyState& state) {
-  return {state.DarkWeight, state.NoDarkWeight};
-}
-
-void FrameCache::Prepare(const GalaxyState& state) {
+void FrameCache::Prepare(const StarsInView& view) {
   ClearUpperVectorState();
   ++preparation_;
-  rigidCount_ = std::max(state.StarCount, 0);
-  differentialCount_ = std::max(state.StarCount, 1);
+  rigidCount_ = std::max(view.StarCount, 0);
+  differentialCount_ = std::max(view.StarCount, 1);
   const int count = std::max(differentialCount_, rigidCount_);
   runCount_ = 0;
   for (int k = 0; k < count; ++k) {
-    const TStar& star = state.Stars[k + 1];
+    const TStar& star = view.Stars[k + 1];
     const double c = std::cos(star.Phase);
     const double s = std::sin(star.Phase);
     const auto index = static_cast<std::size_t>(k);
-    x0_[index] = state.Scale * (star.A * c * star.CosTilt - star.B * s * star.SinTilt);
-    y0_[index] = state.Scale * (star.A * c * star.SinTilt + star.B * s * star.CosTilt);
-    xq_[index] = state.Scale * (-star.A * s * star.CosTilt - star.B * c * star.SinTilt);
-    yq_[index] = state.Scale * (-star.A * s * star.SinTilt + star.B * c * star.CosTilt);
-    const double r = std::sqrt(star.X * star.X + star.Y * star.Y) * state.Scale;
+    x0_[index] = view.Scale * (star.A * c * star.CosTilt - star.B * s * star.SinTilt);
+    y0_[index] = view.Scale * (star.A * c * star.SinTilt + star.B * s * star.CosTilt);
+    xq_[index] = view.Scale * (-star.A * s * star.CosTilt - star.B * c * star.SinTilt);
+    yq_[index] = view.Scale * (-star.A * s * star.SinTilt + star.B * c * star.CosTilt);
+    const double r = std::sqrt(star.X * star.X + star.Y * star.Y) * view.Scale;
     const double psi = PolarAngle(star.X, star.Y);
     a_[index] = r * std::cos(psi);
     b_[index] = r * std::sin(psi);
@@ -185,10 +180,10 @@ int FrameCache::PlotDifferentialVectorised(std::size_t first, [[maybe_unused]] s
   return static_cast<int>(first);
 }
 
-void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs,
+void FrameCache::PlotDifferential(const StarsInView& view, double f, FrameGlyphs& glyphs,
                                   const Colouring* colouring) const {
-  const double cosInclination = state.CosInclination;
-  const LawWeights weights = WeightsOf(state);
+  const double cosInclination = view.CosInclination;
+  const LawWeights weights = view.Weights;
   turnsElapsed_ = f;
   turnsWeights_ = weights;
   for (int run = 0; run < runCount_; ++run) {
@@ -219,9 +214,9 @@ void FrameCache::PlotDifferential(const GalaxyState& state, double f, FrameGlyph
   }
 }
 
-void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs,
+void FrameCache::PlotRigid(const StarsInView& view, double phi, FrameGlyphs& glyphs,
                            const Colouring* colouring) const {
-  const double cosInclination = state.CosInclination;
+  const double cosInclination = view.CosInclination;
   const double c = std::cos(phi);
   const double s = std::sin(phi);
   const auto count = static_cast<std::size_t>(rigidCount_);
@@ -282,26 +277,26 @@ void FrameCache::SlitOfRigid(double phi, const SightScale& scale, const FrameGly
   });
 }
 
-void FrameCache::PrepareStill(const GalaxyState& state) {
+void FrameCache::PrepareStill(const StarsInView& view) {
   // Reading a record beyond the table raises a range error: the copy then stays out of date,
   // and the next redraw reads the records again and raises it again.
   stillCount_ = -1;
-  for (int j = 1; j <= state.StarCount; ++j) {
-    const TStar& star = state.Stars[j];
+  for (int j = 1; j <= view.StarCount; ++j) {
+    const TStar& star = view.Stars[j];
     const auto k = static_cast<std::size_t>(j - 1);
-    stillX_[k] = state.Scale * star.X;
+    stillX_[k] = view.Scale * star.X;
     stillY_[k] = star.Y;
     stillKind_[k] = star.Kind;
   }
-  stillCount_ = std::max(state.StarCount, 0);
-  stillVersion_ = state.StarTableVersion;
+  stillCount_ = std::max(view.StarCount, 0);
+  stillVersion_ = view.StarTableVersion;
 }
 
-void FrameCache::PlotStill(const GalaxyState& state, FrameGlyphs& glyphs) {
-  if (stillVersion_ != state.StarTableVersion || stillCount_ != std::max(state.StarCount, 0))
-    PrepareStill(state);
+void FrameCache::PlotStill(const StarsInView& view, FrameGlyphs& glyphs) {
+  if (stillVersion_ != view.StarTableVersion || stillCount_ != std::max(view.StarCount, 0))
+    PrepareStill(view);
   // MapToScreen(state, X, Y) with Scale X taken from the copy: the same products.
-  const double yFactor = state.Scale * state.CosInclination;
+  const double yFactor = view.Scale * view.CosInclination;
   int rest = 0;
 #if STERNWIRBEL_HAS_FOUR_LANES
   if (vectorised_ && HasVectorUnit())
@@ -314,22 +309,22 @@ void FrameCache::PlotStill(const GalaxyState& state, FrameGlyphs& glyphs) {
   }
 }
 
-ScreenPoint FrameCache::DifferentialPoint(const GalaxyState& state, int j, double f) const {
+ScreenPoint FrameCache::DifferentialPoint(const StarsInView& view, int j, double f) const {
   const auto i = static_cast<std::size_t>(j - 1);
   const auto* run = std::find_if(runs_.begin(), runs_.begin() + runCount_,
                                  [j](const SharedSpeed& shared) { return j - 1 < shared.end; });
-  const double turn = f * AngularSpeed(WeightsOf(state), *run);
-  return DifferentialAt(i, std::cos(turn), std::sin(turn), state.CosInclination);
+  const double turn = f * AngularSpeed(view.Weights, *run);
+  return DifferentialAt(i, std::cos(turn), std::sin(turn), view.CosInclination);
 }
 
-ScreenPoint FrameCache::RigidPoint(const GalaxyState& state, int j, double phi) const {
+ScreenPoint FrameCache::RigidPoint(const StarsInView& view, int j, double phi) const {
   const auto i = static_cast<std::size_t>(j - 1);
-  return RigidAt(i, std::cos(phi), std::sin(phi), state.CosInclination);
+  return RigidAt(i, std::cos(phi), std::sin(phi), view.CosInclination);
 }
 
-ScreenPoint FrameCache::StillPoint(const GalaxyState& state, int j) {
-  const TStar& star = state.Stars[j];
-  return MapToScreen(1.0, state.Scale * state.CosInclination, state.Scale * star.X, star.Y);
+ScreenPoint FrameCache::StillPoint(const StarsInView& view, int j) {
+  const TStar& star = view.Stars[j];
+  return MapToScreen(1.0, view.Scale * view.CosInclination, view.Scale * star.X, star.Y);
 }
 
 }  // namespace sternwirbel

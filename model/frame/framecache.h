@@ -10,8 +10,18 @@
 
 namespace sternwirbel {
 
-struct GalaxyState;
 class FrameGlyphs;
+
+// What the frame path reads of the galaxy: its star table, the view and the differential law's
+// weights (ViewOf in galaxystate.h takes them from the state).
+struct StarsInView {
+  const StarTable& Stars;
+  std::int32_t StarCount;          // records 1..StarCount are the galaxy
+  std::uint64_t StarTableVersion;  // changes whenever the table is rewritten
+  double Scale;                    // pixels per model unit
+  double CosInclination;           // foreshortening of model y
+  LawWeights Weights;
+};
 
 // What the animations precompute from the star table, so that a frame needs no trigonometry
 // per star. All stars of one ellipse share their angular speed, and turning a point on an
@@ -27,7 +37,7 @@ class FrameCache {
  public:
   // Reads records 1..StarCount (record 1 also when StarCount is 0, as the differential loop
   // plots it) and the Scale. Call when a run begins; the table does not change during a run.
-  void Prepare(const GalaxyState& state);
+  void Prepare(const StarsInView& view);
 
   // Each star's Doppler colour taken in the plot's own pass, where its turned place and
   // velocity are at hand: into sight.ColourEntries, in plotting order, on scale's colour scale.
@@ -39,23 +49,20 @@ class FrameCache {
 
   // Plots the differential frame at elapsed value f with the current weights and inclination,
   // coloured when colouring is given.
-  void PlotDifferential(const GalaxyState& state, double f, FrameGlyphs& glyphs,
+  void PlotDifferential(const StarsInView& view, double f, FrameGlyphs& glyphs,
                         const Colouring* colouring = nullptr) const;
   // Plots the rigid disc turned by phi with the current inclination, coloured when colouring
   // is given.
-  void PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& glyphs,
+  void PlotRigid(const StarsInView& view, double phi, FrameGlyphs& glyphs,
                  const Colouring* colouring = nullptr) const;
   // Plots the generated galaxy with the current inclination: records 1..StarCount at
   // MapToScreen(X, Y) with their Kind. X, Y and Kind are read from a copy made the first time
   // after the table changed (StarTableVersion): a quarter of the records' memory.
-  void PlotStill(const GalaxyState& state, FrameGlyphs& glyphs);
+  void PlotStill(const StarsInView& view, FrameGlyphs& glyphs);
 
   // Whether the three above may take four stars at a time with the processor's vector unit,
   // when it has one (fourlanes.h). The pixels are the same either way; on by default.
   void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
-
-  // The state's weights of the differential law.
-  static LawWeights WeightsOf(const GalaxyState& state);
 
   // Counts the calls of Prepare: a frame plotted from this cache can be turned again, as the
   // two below do, while the count is the frame's.
@@ -72,10 +79,10 @@ class FrameCache {
                    FrameSight& sight) const;
 
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
-  ScreenPoint DifferentialPoint(const GalaxyState& state, int j, double f) const;
-  ScreenPoint RigidPoint(const GalaxyState& state, int j, double phi) const;
+  ScreenPoint DifferentialPoint(const StarsInView& view, int j, double f) const;
+  ScreenPoint RigidPoint(const StarsInView& view, int j, double phi) const;
   // The pixel of record j (1-based) in PlotStill, from the record itself.
-  static ScreenPoint StillPoint(const GalaxyState& state, int j);
+  static ScreenPoint StillPoint(const StarsInView& view, int j);
 
  private:
   struct SharedSpeed {
@@ -125,7 +132,7 @@ class FrameCache {
                                  double cosInclination, FrameGlyphs& glyphs,
                                  const Colouring* colouring, double speedFactor) const;
 
-  void PrepareStill(const GalaxyState& state);
+  void PrepareStill(const StarsInView& view);
 
   int differentialCount_ = 0;  // stars of the differential frame
   int rigidCount_ = 0;         // stars of the rigid frame

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/aidsstate.h"
+#include "model/galaxy/motion.h"
 #include "model/base/checkedmath.h"
 #include "model/base/screenpoint.h"
 #include "model/galaxy/startable.h"

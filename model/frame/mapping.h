@@ -3,15 +3,10 @@
 #include <cstdint>
 
 #include "model/base/checkedmath.h"
-#include "model/galaxystate.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
 
 namespace sternwirbel {
-
-inline ScreenPoint MapToScreen(const GalaxyState& state, double x, double y) {
-  return MapToScreen(state.Scale, state.CosInclination, x, y);
-}
 
 // Draws one star glyph on canvas: for kind 0 a 2 x 2 box in the canvas's pen colour covering
 // columns px-1..px and rows py-1..py, otherwise the pixel (px, py) in starColor. Clipped by

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 constexpr std::size_t kNewCodeLength = 5;
-constexpr std::array<CurveLaw, 3> kLaws{CurveLaw::WithDarkMatter, CurveLaw::WithoutDarkMatter,
-                                        CurveLaw::Rigid};
+constexpr std::array<Law, 3> kLaws{Law::WithDarkMatter, Law::WithoutDarkMatter,
+                                        Law::Rigid};
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -37,7 +37,7 @@ std::string MysteryCodeOf(std::string_view code) {
   return upper;
 }
 
-CurveLaw MysteryLaw(std::string_view code) {
+Law MysteryLaw(std::string_view code) {
   std::uint64_t hash = 0;
   for (char c : MysteryCodeOf(code)) hash = Mixed(hash ^ static_cast<unsigned char>(c));
   return kLaws[Mixed(hash) % kLaws.size()];

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/teachingaids.h"
+#include "model/galaxy/law.h"
 
 namespace sternwirbel {
 
@@ -18,7 +18,7 @@ bool IsMysteryCode(std::string_view code);
 // The code as it is written into links: upper case. REQUIRES: IsMysteryCode(code).
 std::string MysteryCodeOf(std::string_view code);
 // The law of a code. REQUIRES: IsMysteryCode(code).
-CurveLaw MysteryLaw(std::string_view code);
+Law MysteryLaw(std::string_view code);
 // A new code of five characters drawn from seed, without characters that look alike (0/O,
 // 1/I/L) so that it can be read off a board.
 std::string NewMysteryCode(std::uint64_t seed);

@@ -1,5 +1,8 @@
 #include "model/galaxy/rotationlaws.h"
 
+#include "model/galaxy/law.h"
+#include "model/galaxy/physicalunits.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -37,5 +40,21 @@ double EllipseTilt(int i) {
 }
 
 double InnerSemiMajorAxis(int i) { return i * kBandSpacing; }
+
+double CurveSpeed(Law law, double i) {
+  switch (law) {
+    case Law::WithDarkMatter:
+      return RotationSpeedDark(i);
+    case Law::WithoutDarkMatter:
+      return RotationSpeedNoDark(i);
+    case Law::Rigid:
+      break;
+  }
+  return i / kEllipseCount;
+}
+
+double LawSpeedKmPerSecond(Law law, double kpc) {
+  return units::KmPerSecond(CurveSpeed(law, units::EllipseOfKpc(kpc)));
+}
 
 }  // namespace sternwirbel

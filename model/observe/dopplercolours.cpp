@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "model/base/checkedmath.h"
-#include "model/diagrams/diagramaxes.h"
 #include "model/base/viewcolours.h"
 
 namespace sternwirbel {
@@ -83,21 +82,6 @@ TColor DopplerColour(int step, bool projector) { return ColourOfStep(step, proje
 
 const std::array<Pixel, doppler::kPaletteSize>& DopplerPalette(bool projector) {
   return projector ? kPaletteOnWhite : kPaletteOnBlack;
-}
-
-void DrawDopplerLegend(Raster& legend, bool projector) {
-  constexpr double kTickStep = 50;
-  Axis bar{0, 1, 1, "", '.', false};
-  const DiagramAxes axes(
-      legend.Width(), legend.Height(),
-      Axis{-doppler::kFullScaleKmPerSecond, doppler::kFullScaleKmPerSecond, kTickStep, "km/s"},
-      bar);
-  axes.Draw(legend);
-  for (int px = axes.Left(); px <= axes.Right(); ++px) {
-    legend.SetPenColor(DopplerColourOfSpeed(axes.ValueX(px), projector));
-    legend.MoveTo(px, axes.Top());
-    legend.LineTo(px, axes.Bottom());
-  }
 }
 
 }  // namespace sternwirbel

@@ -40,8 +40,5 @@ inline TColor DopplerColourOfSpeed(double kmPerSecond, bool projector) {
 // The scale's colours as pixels, index step + kSteps: the frame path looks them up.
 const std::array<Pixel, doppler::kPaletteSize>& DopplerPalette(bool projector);
 
-// The legend: a colour bar over the whole scale, -250 to 250 km/s, with its axis in km/s below,
-// laid out by DiagramAxes over the whole raster. REQUIRES: at least 120 x 40 pixels.
-void DrawDopplerLegend(Raster& legend, bool projector);
 
 }  // namespace sternwirbel

@@ -74,8 +74,8 @@ MeasuredCurve Ngc3198Curve(const TsvTable& table) {
   return Checked(std::move(curve));
 }
 
-const MeasuredCurve& ShippedCurve(TeachingAids::DataSet set) {
-  if (set == TeachingAids::DataSet::MilkyWay) {
+const MeasuredCurve& ShippedCurve(DataSet set) {
+  if (set == DataSet::MilkyWay) {
     static const MeasuredCurve milkyWay = Shipped(kMilkyWayTable, MilkyWayCurve);
     return milkyWay;
   }

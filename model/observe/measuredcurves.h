@@ -3,10 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "model/aidsstate.h"
 #include "model/base/tsvtable.h"
 
 namespace sternwirbel {
+
+// The measured curves the program ships, or none.
+enum class DataSet { None, MilkyWay, Ngc3198 };
 
 // A measured rotation curve, read from a shipped table (data/measured/, built in through
 // model/measuredtables.h). Radii in kpc, speeds in km/s.
@@ -39,7 +41,7 @@ MeasuredCurve Ngc3198Curve(const TsvTable& table);
 
 // The shipped curve of a data set, read once on first use. Throws std::logic_error if the
 // built-in table cannot be read. REQUIRES: set is not DataSet::None.
-const MeasuredCurve& ShippedCurve(TeachingAids::DataSet set);
+const MeasuredCurve& ShippedCurve(DataSet set);
 
 // The curve at a radius, linear between its two neighbouring rows (the visible matter's speed
 // too); none outside the first and last row's radii.

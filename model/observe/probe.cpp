@@ -23,11 +23,11 @@ double MassInside(double kpc, double kmPerSecond) {
   return kmPerSecond * kmPerSecond * kpc / units::kGravitationalConstant;
 }
 
-ProbeReading ReadProbe(double kpc, CurveLaw law, TeachingAids::DataSet data) {
+ProbeReading ReadProbe(double kpc, Law law, DataSet data) {
   ProbeReading reading;
   reading.kpc = kpc;
   reading.data = data;
-  if (data != TeachingAids::DataSet::None) {
+  if (data != DataSet::None) {
     const MeasuredCurve& curve = ShippedCurve(data);
     if (const auto measured = InterpolatedSpeed(curve, kpc)) {
       reading.source = ProbeSource::Data;
@@ -43,19 +43,15 @@ ProbeReading ReadProbe(double kpc, CurveLaw law, TeachingAids::DataSet data) {
   const double ellipse = units::EllipseOfKpc(kpc);
   if (reading.source == ProbeSource::None && ellipse <= kEllipseCount) {
     reading.source = ProbeSource::Law;
-    reading.kmPerSecond = units::KmPerSecond(CurveSpeed(law, ellipse));
+    reading.kmPerSecond = LawSpeedKmPerSecond(law, kpc);
     reading.fasterThanKepler =
-        law == CurveLaw::WithoutDarkMatter && LogSlopeNoDark(ellipse) < kKeplerSlope;
+        law == Law::WithoutDarkMatter && LogSlopeNoDark(ellipse) < kKeplerSlope;
   }
   if (reading.source != ProbeSource::None) {
     reading.orbitMyr = OrbitMyr(kpc, reading.kmPerSecond);
     reading.solarMasses = MassInside(kpc, reading.kmPerSecond);
   }
   return reading;
-}
-
-ProbeReading ReadProbe(const GalaxyState& state) {
-  return ReadProbe(state.Aids.ProbeKpc, CurrentCurveLaw(state), state.Aids.Data);
 }
 
 }  // namespace sternwirbel

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "model/aidsstate.h"
-#include "model/galaxystate.h"
-#include "model/teachingaids.h"
+#include "model/galaxy/law.h"
+#include "model/observe/measuredcurves.h"
 
 namespace sternwirbel {
 
@@ -21,7 +20,7 @@ enum class ProbeSource { Law, Data, None };
 // What the probe reads at a radius.
 struct ProbeReading {
   double kpc = 0;
-  TeachingAids::DataSet data = TeachingAids::DataSet::None;
+  DataSet data = DataSet::None;
   ProbeSource source = ProbeSource::None;
   // A data set is chosen but the radius lies outside its rows; the speed is then the law's,
   // if the model reaches that far.
@@ -40,9 +39,6 @@ struct ProbeReading {
 };
 
 // The probe at kpc under a law, with a data set or none. REQUIRES: kpc > 0.
-ProbeReading ReadProbe(double kpc, CurveLaw law, TeachingAids::DataSet data);
-// The probe as the aids have it (Aids.ProbeKpc, Aids.Data) under the diagram's law.
-// REQUIRES: a probe is set (Aids.ProbeKpc > 0).
-ProbeReading ReadProbe(const GalaxyState& state);
+ProbeReading ReadProbe(double kpc, Law law, DataSet data);
 
 }  // namespace sternwirbel

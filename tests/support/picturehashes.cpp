@@ -63,15 +63,15 @@ void HashHalves(const PictureRequest& request, std::vector<NamedHash>& out) {
   GalaxyState& state = *galaxy.state;
   state.Frames.UseVectorUnit(request.vectorUnit);
   PlaceHalfPixelStars(state, [](const TStar&) {});
-  state.Frames.Prepare(state);
+  state.Frames.Prepare(ViewOf(state));
   auto glyphs = std::make_unique<FrameGlyphs>();
   for (const bool rigid : {false, true}) {
     Raster picture(kDrawingAreaSize, kDrawingAreaSize);
     glyphs->Begin(picture, state.StarColor);
     if (rigid)
-      state.Frames.PlotRigid(state, 0, *glyphs);
+      state.Frames.PlotRigid(ViewOf(state), 0, *glyphs);
     else
-      state.Frames.PlotDifferential(state, 0, *glyphs);
+      state.Frames.PlotDifferential(ViewOf(state), 0, *glyphs);
     glyphs->Draw();
     out.push_back({rigid ? "halves rigid" : "halves differential", PictureHash(picture)});
   }
