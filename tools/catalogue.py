@@ -111,8 +111,10 @@ def make_js(path):
     table = {"source": SOURCE_LANGUAGE,
              "languages": {code: {i: texts[i] for i in ids if i in texts}
                            for code, texts in languages}}
+    # Hung on the script's own element (id "texts" in the page), where the page's bundle reads
+    # it (web/page/language.js), so that the table needs no global name.
     write_if_changed(Path(path), "// Written by tools/catalogue.py from data/translations.\n"
-                     "'use strict';\nconst SternwirbelTexts = "
+                     "'use strict';\ndocument.currentScript.table = "
                      + json.dumps(table, ensure_ascii=False, indent=1) + ";\n")
 
 

@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 site="$root/build-web/site"
 port=8600
 
-"$root/tools/packages.sh" emscripten python3-fonttools python3-brotli
+"$root/tools/packages.sh" emscripten esbuild python3-fonttools python3-brotli
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
@@ -22,11 +22,15 @@ cmake --build "$root/build-web/cmake" -j2
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$root/web/page/page.css" "$root/web/page/language.js" "$root/web/page/fit.js" "$root/web/page/bars.js" \
-  "$root/web/page/page.js" "$root/web/page/aids.js" "$root/web/page/keyguide.js" \
-  "$root/web/page/fullscreen.js" "$root/web/page/loader.js" \
+cp "$root/web/page/page.css" \
   "$root/build-web/cmake/sternwirbel.js" "$root/build-web/cmake/sternwirbel-simd.js" \
   "$root/build/ui/resources/web/icon.png" "$site/"
+# The page's modules (web/page/main.js and what it imports) as one classic script, since a
+# browser loads no module script from the file system and the single file carries scripts as
+# they are. Not minified: the page's scripts never were, and without their comments the bundle
+# is smaller than they were. Strict, as modules are.
+esbuild "$root/web/page/main.js" --bundle --format=iife --banner:js="'use strict';" \
+  --log-level=warning --outfile="$site/page.js"
 # The page with its German texts in place and the info page's text and sketches in every
 # language in place of its marker; the table of every language's texts for language.js.
 infopages=()

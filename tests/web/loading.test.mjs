@@ -77,6 +77,34 @@ describe('the build the page loads', () => {
     });
   }
 
+  // The page's scripts name nothing in the global scope but what the program calls
+  // (web/*.cpp), the program's Emscripten settings and the status that tests wait for. Seen
+  // without the program's scripts, whose own names would hide the page's.
+  it("gives the global scope only the program's calls, its settings and the status", async () => {
+    const url = siteCopy((folder) => {
+      for (const name of kPrograms) fs.rmSync(path.join(folder, name));
+      fs.writeFileSync(path.join(folder, 'blank.html'), '<!DOCTYPE html><title>blank</title>\n');
+    });
+    const page = await chromium.browser.newPage();
+    try {
+      const globalNames = () => page.evaluate(() => Object.getOwnPropertyNames(globalThis));
+      await page.goto(url, { waitUntil: 'load' });
+      await page.waitForFunction(() => !document.getElementById('loadFailed').classList.contains('hidden'),
+        { timeout: kStepTimeoutMs });
+      const names = await globalNames();
+      // A page without scripts beside it, next in the same tab and waited for the same way, has
+      // every name that the browser and its driver give.
+      await page.goto(new URL('blank.html', url).href, { waitUntil: 'load' });
+      await page.waitForFunction(() => document.title === 'blank', { timeout: kStepTimeoutMs });
+      const blank = new Set(await globalNames());
+      const added = names.filter((name) => !blank.has(name)).sort();
+      assert.deepEqual(added, ['Module', 'SternwirbelAids', 'SternwirbelKeyGuide', 'SternwirbelLanguage',
+        'SternwirbelPage', 'sternwirbelStatus']);
+    } finally {
+      await page.close();
+    }
+  });
+
   it('starts in German without the table of texts', async () => {
     const url = siteCopy((folder) => fs.rmSync(path.join(folder, 'texts.js')));
     const page = await openProgram(chromium.browser, { url: `${url}?lang=en` });

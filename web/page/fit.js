@@ -2,71 +2,68 @@
 // from the client area's corner; it also spans the drawing area and the control panel) is
 // scaled as a whole to the largest size the viewport holds, up or down, and centred. The page
 // keeps its layout in CSS pixels of the unscaled window; input code maps pointer coordinates
-// back into it with SternwirbelFit.localX.
-'use strict';
+// back into it with localX.
+// The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner; with the
+// teaching aids' panel open, down to that panel's far corner (page.css, #Form1.aids-open).
+function contentSize(form) {
+  return { width: form.offsetWidth, height: form.offsetHeight };
+}
+// A scale this close to a whole number of device pixels per picture pixel is taken as that
+// number, so that a viewport of exactly the content's size gives exactly 1.
+const kWholeTolerance = 1e-6;
 
-(function () {
-  // The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner; with the
-  // teaching aids' panel open, down to that panel's far corner (page.css, #Form1.aids-open).
-  function contentSize(form) {
-    return { width: form.offsetWidth, height: form.offsetHeight };
+// The scale for a viewport, in CSS pixels, and the device pixels per picture pixel it gives.
+function scaleFor(viewportWidth, viewportHeight, devicePixelRatio, content) {
+  const scale = Math.min(viewportWidth / content.width, viewportHeight / content.height);
+  const devicePerPicture = scale * devicePixelRatio;
+  const whole = Math.round(devicePerPicture);
+  if (whole >= 1 && Math.abs(devicePerPicture - whole) < kWholeTolerance) {
+    return { scale: whole / devicePixelRatio, wholeDevicePixels: true };
   }
-  // A scale this close to a whole number of device pixels per picture pixel is taken as that
-  // number, so that a viewport of exactly the content's size gives exactly 1.
-  const kWholeTolerance = 1e-6;
+  return { scale, wholeDevicePixels: false };
+}
 
-  // The scale for a viewport, in CSS pixels, and the device pixels per picture pixel it gives.
-  function scaleFor(viewportWidth, viewportHeight, devicePixelRatio, content) {
-    const scale = Math.min(viewportWidth / content.width, viewportHeight / content.height);
-    const devicePerPicture = scale * devicePixelRatio;
-    const whole = Math.round(devicePerPicture);
-    if (whole >= 1 && Math.abs(devicePerPicture - whole) < kWholeTolerance) {
-      return { scale: whole / devicePixelRatio, wholeDevicePixels: true };
-    }
-    return { scale, wholeDevicePixels: false };
-  }
+// The offset that centres a length of content in the viewport, on a device pixel so that a
+// whole number of device pixels per picture pixel lands on the device's grid.
+function centredOffset(viewportLength, scaledLength, devicePixelRatio) {
+  return Math.max(0, Math.floor(((viewportLength - scaledLength) / 2) * devicePixelRatio) / devicePixelRatio);
+}
 
-  // The offset that centres a length of content in the viewport, on a device pixel so that a
-  // whole number of device pixels per picture pixel lands on the device's grid.
-  function centredOffset(viewportLength, scaledLength, devicePixelRatio) {
-    return Math.max(0, Math.floor(((viewportLength - scaledLength) / 2) * devicePixelRatio) / devicePixelRatio);
-  }
+function fit() {
+  const form = document.getElementById('Form1');
+  if (!form) return; // the program has ended
+  const root = document.documentElement;
+  const ratio = window.devicePixelRatio || 1;
+  const content = contentSize(form);
+  const { scale, wholeDevicePixels } = scaleFor(root.clientWidth, root.clientHeight, ratio, content);
+  const left = centredOffset(root.clientWidth, content.width * scale, ratio);
+  const top = centredOffset(root.clientHeight, content.height * scale, ratio);
+  form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  // Nearest neighbour where each picture pixel covers a whole number of device pixels; smooth
+  // filtering elsewhere, which keeps every star's light and its apparent size as it moves
+  // (docs/design.md, "Fitting the page to the screen").
+  document.getElementById('PaintBox1').classList.toggle('smooth', !wholeDevicePixels);
+}
 
-  function fit() {
-    const form = document.getElementById('Form1');
-    if (!form) return; // the program has ended
-    const root = document.documentElement;
-    const ratio = window.devicePixelRatio || 1;
-    const content = contentSize(form);
-    const { scale, wholeDevicePixels } = scaleFor(root.clientWidth, root.clientHeight, ratio, content);
-    const left = centredOffset(root.clientWidth, content.width * scale, ratio);
-    const top = centredOffset(root.clientHeight, content.height * scale, ratio);
-    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    // Nearest neighbour where each picture pixel covers a whole number of device pixels; smooth
-    // filtering elsewhere, which keeps every star's light and its apparent size as it moves
-    // (docs/design.md, "Fitting the page to the screen").
-    document.getElementById('PaintBox1').classList.toggle('smooth', !wholeDevicePixels);
-  }
+// A change of devicePixelRatio (browser zoom, a move to another screen) fires no resize in
+// every browser; a media query on the present ratio does.
+function watchPixelRatio() {
+  const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+  query.addEventListener('change', () => {
+    fit();
+    watchPixelRatio();
+  }, { once: true });
+}
 
-  // A change of devicePixelRatio (browser zoom, a move to another screen) fires no resize in
-  // every browser; a media query on the present ratio does.
-  function watchPixelRatio() {
-    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
-    query.addEventListener('change', () => {
-      fit();
-      watchPixelRatio();
-    }, { once: true });
-  }
+// Horizontal offset of a pointer from node's left edge, in the node's own unscaled CSS pixels.
+export function localX(node, clientX) {
+  const box = node.getBoundingClientRect();
+  return ((clientX - box.left) * node.offsetWidth) / box.width;
+}
 
-  // Horizontal offset of a pointer from node's left edge, in the node's own unscaled CSS pixels.
-  function localX(node, clientX) {
-    const box = node.getBoundingClientRect();
-    return ((clientX - box.left) * node.offsetWidth) / box.width;
-  }
+// After the content's box has changed.
+export { fit as refit };
 
-  // refit: after the content's box has changed.
-  globalThis.SternwirbelFit = { localX, refit: fit };
-  window.addEventListener('resize', fit);
-  watchPixelRatio();
-  fit();
-})();
+window.addEventListener('resize', fit);
+watchPixelRatio();
+fit();

@@ -2,16 +2,18 @@
 // parameter (?lang=en) first, then the choice made on the language switch (kept by the
 // browser), then the browser's preferred language when the catalogue has it, else German.
 // The page comes with the German texts in place (tools/catalogue.py); every other language
-// replaces them here from texts.js. A choice on the switch reloads the page in that language.
-'use strict';
+// replaces them here from the table of texts, which texts.js (tools/catalogue.py) hangs on its
+// own script element. A choice on the switch reloads the page in that language.
 
-const SternwirbelLanguage = (function () {
-  // A copy without the table of texts stays as it was built: in German.
-  if (typeof SternwirbelTexts === 'undefined') return { current: '' };
+// { current, text(id) }: the language's code and its text by id; { current: '' } alone for a
+// copy without the table of texts, which stays as it was built: in German.
+export const language = (function () {
+  const table = document.getElementById('texts')?.table;
+  if (table === undefined) return { current: '' };
   const kStoredChoice = 'sternwirbel.language';
-  const source = SternwirbelTexts.source;
+  const source = table.source;
   const known = (code) =>
-    (code && Object.prototype.hasOwnProperty.call(SternwirbelTexts.languages, code) ? code : null);
+    (code && Object.prototype.hasOwnProperty.call(table.languages, code) ? code : null);
   // "en-US", "en_GB", "EN" name English.
   const primary = (tag) => String(tag ?? '').toLowerCase().split(/[-_]/)[0];
 
@@ -32,7 +34,7 @@ const SternwirbelLanguage = (function () {
 
   const current = fromLink() ?? chosen() ?? fromBrowser();
   // A text in a language, the German one where that language has none.
-  const textIn = (code, id) => SternwirbelTexts.languages[code][id] ?? SternwirbelTexts.languages[source][id];
+  const textIn = (code, id) => table.languages[code][id] ?? table.languages[source][id];
   const text = (id) => textIn(current, id);
 
   function choose(code) {
@@ -49,7 +51,7 @@ const SternwirbelLanguage = (function () {
 
   function fillSwitch(languageSwitch) {
     languageSwitch.setAttribute('aria-label', text('LanguageSwitch'));
-    Object.keys(SternwirbelTexts.languages).forEach((code, k) => {
+    Object.keys(table.languages).forEach((code, k) => {
       if (k > 0) {
         const bar = document.createElement('span');
         bar.setAttribute('aria-hidden', 'true');

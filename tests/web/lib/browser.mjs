@@ -151,7 +151,7 @@ export async function startServer(folder) {
   };
 }
 
-// The program's status record (see page.js): ready, flushes, ended, idle, heldWhileHidden.
+// The program's status record (see web/page/status.js): ready, flushes, ended, idle, heldWhileHidden.
 export async function programStatus(page) {
   return page.evaluate(() => {
     const s = globalThis.sternwirbelStatus;
