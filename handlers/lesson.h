@@ -18,7 +18,7 @@ enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid, Mystery
 // (sterne=11000&lehrhilfen=1) or as command-line options (--sterne 11000 --lehrhilfen 1),
 // the same names for both. The defaults are the layout's.
 struct Lesson {
-  static constexpr int kNoSpoke = -1;
+  static constexpr int kNoSpoke = TeachingAids::kNoSpoke;
 
   int stars = 7000;                       // sterne: 4000..11000 in steps of 1000
   int sharpness = 26;                     // schaerfe: 20..30
