@@ -12,13 +12,6 @@ namespace sternwirbel {
 
 namespace {
 
-constexpr double kEccentricityPerPosition = 0.02;
-// Phase is drawn in [0, 6.285), a hair over a full turn, as the model has always done.
-constexpr double kPhaseRange = 6.285;
-// The fill rule's star bound DensityFactor A exp(-0.014 A) peaks at A = 1 / 0.014.
-constexpr double kDensityFalloffPerUnit = 0.014;
-constexpr int kKindCount = 5;
-
 void DrawAxes(Raster& canvas, TColor penColor) {
   constexpr int kFar = kDrawingAreaSize;
   canvas.SetPenColor(penColor);
@@ -27,6 +20,13 @@ void DrawAxes(Raster& canvas, TColor penColor) {
   canvas.MoveTo(ScreenCentre, 1);
   canvas.LineTo(ScreenCentre, kFar);
 }
+
+constexpr double kEccentricityPerPosition = 0.02;
+// Phase is drawn in [0, 6.285), a hair over a full turn, as the model has always done.
+constexpr double kPhaseRange = 6.285;
+// The fill rule's star bound DensityFactor A exp(-0.014 A) peaks at A = 1 / 0.014.
+constexpr double kDensityFalloffPerUnit = 0.014;
+constexpr int kKindCount = 5;
 
 }  // namespace
 
