@@ -11,11 +11,6 @@
 
 namespace sternwirbel {
 
-namespace {
-// Edit2's text before the first change of the density row: the count of the layout's row 4.
-constexpr const char* kStartExpectedCount = "7000";
-}  // namespace
-
 void FormHandlers::Run(Handler handler) {
   try {
     (this->*handler)();
@@ -27,7 +22,7 @@ void FormHandlers::Run(Handler handler) {
 void FormHandlers::FormCreate() {
   InitializeGalaxyState(state_, controls_.Position(Control::ScrollBar2),
                         controls_.Position(Control::ScrollBar1));
-  controls_.SetText(Control::Edit2, kStartExpectedCount);
+  controls_.SetText(Control::Edit2, std::string(kStartDensityRow.ExpectedCount));
   DescribePaintBox();
 }
 

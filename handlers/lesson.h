@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/aidsstate.h"
+#include "model/generation.h"
 
 namespace sternwirbel {
 
@@ -18,9 +19,9 @@ enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid, Mystery
 // (sterne=11000&lehrhilfen=1) or as command-line options (--sterne 11000 --lehrhilfen 1),
 // the same names for both. The defaults are the layout's.
 struct Lesson {
-  static constexpr int kNoSpoke = -1;
+  static constexpr int kNoSpoke = TeachingAids::kNoSpoke;
 
-  int stars = 7000;                       // sterne: 4000..11000 in steps of 1000
+  int stars = kStartExpectedStars;        // sterne: 4000..11000 in steps of 1000
   int sharpness = 26;                     // schaerfe: 20..30
   int inclination = 0;                    // inklination: degrees, 0..80
   int speed = 40;                         // geschwindigkeit: 0..200

@@ -9,7 +9,6 @@ namespace {
 constexpr double kPixelsPerModelUnit = 0.83;
 constexpr TColor kStarColor = clWhite;
 constexpr TColor kPenColor = 0x8C8C8C;  // grey 140, 140, 140
-constexpr int kStartDensityPosition = 4;
 }  // namespace
 
 void InitializeGalaxyState(GalaxyState& state, int inclinationDegrees, int speed) {
@@ -21,7 +20,7 @@ void InitializeGalaxyState(GalaxyState& state, int inclinationDegrees, int speed
   state.Scale = kPixelsPerModelUnit;
   state.DarkWeight = 1;
   state.NoDarkWeight = 0;
-  state.DensityFactor = DensityRowFor(kStartDensityPosition)->DensityFactor;
+  state.DensityFactor = kStartDensityRow.DensityFactor;
   state.CosInclination = CosInclinationFor(inclinationDegrees);
   state.Speed = speed;
   state.FrameBitmap.SetPenColor(state.PenColor);

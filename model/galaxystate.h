@@ -82,6 +82,10 @@ void InitializeGalaxyState(GalaxyState& state, int inclinationDegrees, int speed
 inline LawWeights WeightsOf(const GalaxyState& state) {
   return {state.DarkWeight, state.NoDarkWeight};
 }
+// A star's angular speed under the state's weights (AngularSpeed in framesight.h).
+inline double AngularSpeed(const GalaxyState& state, const TStar& star) {
+  return AngularSpeed(WeightsOf(state), star.OmegaDark, star.OmegaNoDark);
+}
 inline StarsInView ViewOf(const GalaxyState& state) {
   return {state.Stars,          state.StarCount,      state.StarTableVersion,
           state.Scale,          state.CosInclination, WeightsOf(state)};

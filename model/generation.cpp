@@ -12,24 +12,6 @@ namespace sternwirbel {
 
 namespace {
 
-constexpr std::array<DensityRow, 8> kDensityTable{{
-    {1, 3.05, "4000"},
-    {2, 3.82, "5000"},
-    {3, 4.59, "6000"},
-    {4, 5.37, "7000"},
-    {5, 6.14, "8000"},
-    {6, 6.92, "9000"},
-    {7, 7.69, "10000"},
-    {8, 8.48, "11000"},
-}};
-
-constexpr double kEccentricityPerPosition = 0.02;
-// Phase is drawn in [0, 6.285), a hair over a full turn, as the model has always done.
-constexpr double kPhaseRange = 6.285;
-// The fill rule's star bound DensityFactor A exp(-0.014 A) peaks at A = 1 / 0.014.
-constexpr double kDensityFalloffPerUnit = 0.014;
-constexpr int kKindCount = 5;
-
 void DrawAxes(Raster& canvas, TColor penColor) {
   constexpr int kFar = kDrawingAreaSize;
   canvas.SetPenColor(penColor);
@@ -38,6 +20,13 @@ void DrawAxes(Raster& canvas, TColor penColor) {
   canvas.MoveTo(ScreenCentre, 1);
   canvas.LineTo(ScreenCentre, kFar);
 }
+
+constexpr double kEccentricityPerPosition = 0.02;
+// Phase is drawn in [0, 6.285), a hair over a full turn, as the model has always done.
+constexpr double kPhaseRange = 6.285;
+// The fill rule's star bound DensityFactor A exp(-0.014 A) peaks at A = 1 / 0.014.
+constexpr double kDensityFalloffPerUnit = 0.014;
+constexpr int kKindCount = 5;
 
 }  // namespace
 

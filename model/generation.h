@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -16,8 +17,31 @@ struct DensityRow {
   std::string_view ExpectedCount;
 };
 
+// The table itself, by position; DensityRowFor reads it.
+inline constexpr std::array<DensityRow, 8> kDensityTable{{
+    {1, 3.05, "4000"},
+    {2, 3.82, "5000"},
+    {3, 4.59, "6000"},
+    {4, 5.37, "7000"},
+    {5, 6.14, "8000"},
+    {6, 6.92, "9000"},
+    {7, 7.69, "10000"},
+    {8, 8.48, "11000"},
+}};
+
 // The row for a track bar position 1..8; none for any other position.
 std::optional<DensityRow> DensityRowFor(int position);
+
+// The track bar's position when the window opens, its row, and that row's expected count as
+// a number (a lesson's default).
+inline constexpr int kStartDensityPosition = 4;
+inline constexpr DensityRow kStartDensityRow = kDensityTable[kStartDensityPosition - 1];
+inline constexpr int kStartExpectedStars = [] {
+  int stars = 0;
+  for (const char digit : kStartDensityRow.ExpectedCount) stars = 10 * stars + (digit - '0');
+  return stars;
+}();
+static_assert(kStartDensityRow.Position == kStartDensityPosition);
 
 // Eccentricity of every ellipse for a position of the sharpness track bar (20..30):
 // position x 0.02.

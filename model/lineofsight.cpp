@@ -18,11 +18,6 @@ namespace {
 constexpr double kRigidKmPerSecondPerKpc =
     units::kMyrPerKpcPerKmPerSecond / units::kMyrPerRigidRadian;
 
-double AngularSpeed(const GalaxyState& state, const TStar& star) {
-  return static_cast<double>(state.DarkWeight) * star.OmegaDark +
-         static_cast<double>(state.NoDarkWeight) * star.OmegaNoDark;
-}
-
 // Line-of-sight km/s per pixel per unit of the motion of in-plane vertical velocity.
 double KmPerSecondPerPixelSpeed(const GalaxyState& state, FrameMotion::Kind kind) {
   const double perModelLength = kind == FrameMotion::Kind::Rigid

@@ -22,11 +22,6 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 // Trails are drawn as the box glyph.
 constexpr std::int32_t kTrailGlyphKind = 0;
 
-double AngularSpeed(const GalaxyState& state, const TStar& star) {
-  return static_cast<double>(state.DarkWeight) * star.OmegaDark +
-         static_cast<double>(state.NoDarkWeight) * star.OmegaNoDark;
-}
-
 // Polar angle of record j in the frame at motion, before the inclination.
 double AngleAt(const GalaxyState& state, const TStar& star, const FrameMotion& motion) {
   switch (motion.kind) {

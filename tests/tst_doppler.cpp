@@ -15,6 +15,7 @@
 #include "model/diagrams/dopplerlegend.h"
 #include "model/observe/dopplercolours.h"
 #include "model/frame/frameglyphs.h"
+#include "model/frame/framesight.h"
 #include "model/frameplot.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
@@ -245,6 +246,41 @@ class TestDoppler : public QObject {
     QCOMPARE(DopplerStep(1.9), 0);      // 0.49 of a step
     QCOMPARE(DopplerStep(2.0), 1);      // 0.512
     QCOMPARE(DopplerStep(-97.7), -25);  // -25.01
+  }
+
+  // The frame path's palette entry of a speed is the scale's step of it from the first entry,
+  // for every kind of value: halves of a step (to even), the ends, beyond them and not a number.
+  void frameEntryIsStep_data() {
+    QTest::addColumn<double>("steps");
+    QTest::addColumn<int>("step");
+    QTest::newRow("rest") << 0.0 << 0;
+    QTest::newRow("half") << 0.5 << 0;
+    QTest::newRow("one and a half") << 1.5 << 2;
+    QTest::newRow("minus half") << -0.5 << 0;
+    QTest::newRow("minus two and a half") << -2.5 << -2;
+    QTest::newRow("below the end") << 63.5 << 64;
+    QTest::newRow("end") << 64.0 << 64;
+    QTest::newRow("beyond the end") << 64.5 << 64;
+    QTest::newRow("beyond the other end") << -64.5 << -64;
+    QTest::newRow("far") << 1e300 << 64;
+    QTest::newRow("infinite") << HUGE_VAL << 64;
+    QTest::newRow("minus infinite") << -HUGE_VAL << -64;
+    QTest::newRow("not a number") << std::nan("") << -64;
+  }
+  void frameEntryIsStep() {
+    QFETCH(double, steps);
+    QFETCH(int, step);
+    // Km/s that are the row's steps exactly: a step is a power of two of them.
+    SightScale scale;
+    scale.maxStep = doppler::kSteps;
+    scale.stepsPerKmPerSecond = 0.25;
+    QCOMPARE(int{ColourEntry(scale, steps * 4)} - doppler::kSteps, step);
+    for (double kmPerSecond = -300; kmPerSecond <= 300; kmPerSecond += 0.0625) {
+      scale.stepsPerKmPerSecond = doppler::kStepsPerKmPerSecond;
+      QCOMPARE(int{ColourEntry(scale, kmPerSecond)}, DopplerStep(kmPerSecond) + doppler::kSteps);
+    }
+    QCOMPARE(int{ColourEntry(scale, steps / doppler::kStepsPerKmPerSecond)},
+             DopplerStep(steps / doppler::kStepsPerKmPerSecond) + doppler::kSteps);
   }
 
   // The legend: the scale from -250 km/s on the left to 250 on the right over a bar, labelled.

@@ -123,8 +123,7 @@ class FrameCache {
     return MapToScreen(1.0, cosInclination, x, y);
   }
   static double AngularSpeed(const LawWeights& weights, const SharedSpeed& shared) {
-    return static_cast<double>(weights.dark) * shared.omegaDark +
-           static_cast<double>(weights.noDark) * shared.omegaNoDark;
+    return sternwirbel::AngularSpeed(weights, shared.omegaDark, shared.omegaNoDark);
   }
   // Plots stars first..end-1 of one run four at a time where it can, coloured when colouring
   // is given at speedFactor (see ColourEntry); returns the first star left to the scalar way.

@@ -55,12 +55,7 @@ void FrameGlyphs::DrawEntriesColoured() {
       continue;
     }
     Pixel* const pixel = bits + (entry >> kFlagBits);
-    if (box) {
-      // The top row as one 8-byte store, as the plain glyphs draw it.
-      const Pixel row[2] = {colour, colour};
-      std::memcpy(pixel - width - 1, row, sizeof row);
-      pixel[-1] = colour;
-    }
+    if (box) PutBoxRim(pixel, width, colour);
     *pixel = colour;
   }
 }
@@ -85,7 +80,7 @@ void FrameGlyphs::BlackenLeftover() {
 
 template <class Visit>
 void FrameGlyphs::ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit) {
-  const int side = mark.box ? 2 : 1;
+  const int side = mark.box ? kBoxSide : 1;
   for (int dy = 0; dy < side; ++dy) {
     for (int dx = 0; dx < side; ++dx) {
       // A box covers px-1..px and py-1..py; the offsets stay far from overflow, as the

@@ -39,6 +39,13 @@ struct LawWeights {
   bool operator==(const LawWeights&) const = default;
 };
 
+// A star's angular speed under the running law: dark x omegaDark + noDark x omegaNoDark, in
+// radians per unit of elapsed value.
+inline double AngularSpeed(const LawWeights& weights, double omegaDark, double omegaNoDark) {
+  return static_cast<double>(weights.dark) * omegaDark +
+         static_cast<double>(weights.noDark) * omegaNoDark;
+}
+
 // A run's frame whose slit is collected only when it is asked for (CollectSlit in
 // lineofsight.h): the slit's diagram is drawn a few times a second while frames come at the
 // display's rate, so the stars are turned a second time only for the frames that are looked
@@ -95,12 +102,21 @@ struct StarInSight {
   double vy;
 };
 
-// The palette entry of a line-of-sight speed in km/s on scale's colours: its step clamped to
-// the scale and rounded.
+// The colour step of a line-of-sight speed in km/s: kmPerSecond x stepsPerKmPerSecond clamped
+// to -maxStep..maxStep, not a number to -maxStep, then rounded to the nearest, halves to even.
+// The bounds being whole, clamping before the rounding equals clamping after it. Branch-free:
+// the frame path takes it for every star it colours. REQUIRES: maxStep >= 0.
+inline int SpeedStep(double kmPerSecond, double stepsPerKmPerSecond, int maxStep) {
+  const double bound = maxStep;
+  // std::max(-bound, x) is -bound for x not a number.
+  return Round(std::min(bound, std::max(-bound, kmPerSecond * stepsPerKmPerSecond)));
+}
+
+// The palette entry of a line-of-sight speed in km/s on scale's colours: its SpeedStep from
+// the palette's first entry.
 inline std::uint8_t ColourEntry(const SightScale& scale, double kmPerSecond) {
-  const double maxStep = scale.maxStep;
-  const double step = std::clamp(kmPerSecond * scale.stepsPerKmPerSecond, -maxStep, maxStep);
-  return static_cast<std::uint8_t>(Round(step) + scale.maxStep);
+  return static_cast<std::uint8_t>(
+      SpeedStep(kmPerSecond, scale.stepsPerKmPerSecond, scale.maxStep) + scale.maxStep);
 }
 
 }  // namespace sternwirbel

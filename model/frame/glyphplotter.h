@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "model/frame/mapping.h"
 #include "model/base/raster.h"
@@ -39,16 +38,12 @@ class GlyphPlotter {
            static_cast<std::uint32_t>(at.py - 1) < static_cast<std::uint32_t>(height - 1);
   }
 
-  // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour,
-  // or a pixel in the star colour. A box is its top row as one 8-byte store, its left pixel and
-  // the pixel itself. The branch on the kind mispredicts for about one glyph in five; measured,
+  // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour
+  // (PutBoxRim and the pixel itself), or a pixel in the star colour. The branch on the kind mispredicts for about one glyph in five; measured,
   // that still costs less than sending a pixel glyph's other writes to a sink.
   [[gnu::always_inline]] void PlotInside(std::ptrdiff_t offset, bool box) {
     Pixel* const pixel = bits_ + offset;
-    if (box) {
-      std::memcpy(pixel - width_ - 1, penRow_, sizeof penRow_);
-      pixel[-1] = penPixel_;
-    }
+    if (box) PutBoxRim(pixel, width_, penPixel_);
     *pixel = box ? penPixel_ : starPixel_;
   }
 
@@ -64,7 +59,6 @@ class GlyphPlotter {
   TColor starColor_;
   Pixel starPixel_;
   Pixel penPixel_;
-  Pixel penRow_[2] = {penPixel_, penPixel_};
 };
 
 }  // namespace sternwirbel

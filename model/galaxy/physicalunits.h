@@ -21,7 +21,7 @@ namespace units {
 
 inline constexpr double kKpcPerEllipse = 0.15;
 inline constexpr double kKmPerSecondPerSpeedUnit = 220.0;
-inline constexpr double kModelLengthPerEllipse = 3.8;
+inline constexpr double kModelLengthPerEllipse = kBandSpacing;
 inline constexpr double kKpcPerModelLength = kKpcPerEllipse / kModelLengthPerEllipse;
 // 1 kpc / (1 km/s) in millions of years: 3.0857e16 km / 1 km/s = 3.0857e16 s = 977.8 Myr.
 inline constexpr double kMyrPerKpcPerKmPerSecond = 977.8;

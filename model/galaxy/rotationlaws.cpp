@@ -14,7 +14,6 @@ constexpr double kNoDarkSlope = 0.31;
 constexpr double kNoDarkDecay = 0.36;
 constexpr double kNoDarkExponent = 0.55;
 constexpr double kTiltStepDegrees = -4.5;
-constexpr double kBandSpacing = 3.8;
 }  // namespace
 
 double RotationSpeedDark(double i) { return 1.0 - std::exp(-kDarkRise * i); }

@@ -31,8 +31,9 @@ double OmegaNoDarkFor(int i);
 // clockwise against the one inside it. Evaluated as i x (-4.5) x pi / 180 + pi / 4.
 double EllipseTilt(int i);
 
-// Semi-major axis of the innermost band of ellipse i: 3.8 i model units. A star of ellipse i
-// lies on one of four ellipses with axes 3.8 i + k, k in 0..3.
+// Semi-major axis of the innermost band of ellipse i: kBandSpacing x i model units. A star of
+// ellipse i lies on one of four ellipses with axes kBandSpacing x i + k, k in 0..3.
+inline constexpr double kBandSpacing = 3.8;
 double InnerSemiMajorAxis(int i);
 inline constexpr int kBandCount = 4;
 

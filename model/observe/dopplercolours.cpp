@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/base/checkedmath.h"
+#include "model/frame/framesight.h"
 #include "model/base/viewcolours.h"
 
 namespace sternwirbel {
@@ -72,10 +73,7 @@ static_assert(NeverBlack(kPaletteOnBlack) && NeverBlack(kPaletteOnWhite));
 }  // namespace
 
 int DopplerStep(double kmPerSecond) {
-  const double steps = kmPerSecond * doppler::kStepsPerKmPerSecond;
-  if (!(steps > -doppler::kSteps)) return -doppler::kSteps;  // not a number too
-  if (steps >= doppler::kSteps) return doppler::kSteps;
-  return Round(steps);
+  return SpeedStep(kmPerSecond, doppler::kStepsPerKmPerSecond, doppler::kSteps);
 }
 
 TColor DopplerColour(int step, bool projector) { return ColourOfStep(step, projector); }
