@@ -93,7 +93,7 @@ std::span<const AidBinding> AidBindings() { return kAidBindings; }
 
 const AidBinding* FindAidBinding(std::string_view name) {
   for (const AidBinding& binding : kAidBindings)
-    if (binding.name == name) return &binding;
+    if (std::string_view(binding.name) == name) return &binding;
   return nullptr;
 }
 

@@ -23,7 +23,7 @@ enum class ControlEvent {
 // The main window's events: each runs the handler of the same name through FormHandlers::Run.
 // TrackBar1's position is read by the next generation and has no handler.
 struct FormBinding {
-  std::string_view control;
+  const char* control;
   ControlEvent event;
   FormHandlers::Handler handler;
 };
@@ -35,7 +35,7 @@ std::span<const FormBinding> FormBindings();
 struct AidBinding {
   // The control's name, or for an event that is not a control's own (a press, a key, the
   // refresh, a lesson's start) the event's name, the same on every front end.
-  std::string_view name;
+  const char* name;
   ControlEvent event;
   int valueCount;
   void (*run)(AidHandlers& aids, std::span<const int> values);

@@ -45,6 +45,10 @@ struct LayoutRow {
   int height;
   bool tabStop = false;  // in the tab order, which follows the rows' order and wraps around
   BarRange bar = {};     // for a ScrollBar or TrackBar only
+
+  constexpr bool IsBar() const {
+    return kind == LayoutKind::ScrollBar || kind == LayoutKind::TrackBar;
+  }
 };
 
 // The window's layout: every control in the layout's stacking order, parents before their
@@ -104,13 +108,20 @@ inline constexpr std::array<LayoutRow, 38> kWindowLayout{{
 inline constexpr LayoutRow kAidsSwitchLayout{"AidsSwitch", "Form1", LayoutKind::Switch, 8, 616,
                                              120,          20};
 
-// The row of that name. REQUIRES: name is a row of kWindowLayout or kAidsSwitchLayout.
-constexpr const LayoutRow& LayoutOf(std::string_view name) {
-  if (name == kAidsSwitchLayout.name) return kAidsSwitchLayout;
+// The row of that name in kWindowLayout or kAidsSwitchLayout, or nullptr.
+constexpr const LayoutRow* FindLayout(std::string_view name) {
+  if (name == kAidsSwitchLayout.name) return &kAidsSwitchLayout;
   for (const LayoutRow& row : kWindowLayout)
-    if (row.name == name) return row;
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+// The row of that name. REQUIRES: FindLayout(name) finds it.
+constexpr const LayoutRow& LayoutOf(std::string_view name) {
+  const LayoutRow* row = FindLayout(name);
   // Not a constant expression: a name that is no row fails the build where it is constant.
-  throw std::out_of_range("no such control in the window's layout");
+  if (row == nullptr) throw std::out_of_range("no such control in the window's layout");
+  return *row;
 }
 
 // A rectangle in the window's client coordinates.

@@ -284,8 +284,7 @@ void AidsPanel::Connect() {
   AidHandlers& aids = *handlers_;
   for (const AidBinding& binding : AidBindings()) {
     const AidBinding* row = &binding;
-    const QString name =
-        QString::fromLatin1(binding.name.data(), static_cast<qsizetype>(binding.name.size()));
+    const QString name = QString::fromLatin1(binding.name);
     const auto runWith = [&aids, row](int value) { RunAidBinding(aids, *row, std::array{value}); };
     switch (binding.event) {
       case ControlEvent::Click:

@@ -53,8 +53,7 @@ void TForm1::ReportError(QWidget* window, const QString& message) {
 
 void TForm1::ConnectHandlers() {
   for (const sternwirbel::FormBinding& binding : sternwirbel::FormBindings()) {
-    QObject* control = findChild<QObject*>(QString::fromLatin1(
-        binding.control.data(), static_cast<qsizetype>(binding.control.size())));
+    QObject* control = findChild<QObject*>(QString::fromLatin1(binding.control));
     const auto run = [this, handler = binding.handler] { handlers_->Run(handler); };
     if (binding.event == sternwirbel::ControlEvent::Click)
       connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, run);

@@ -32,9 +32,11 @@
     page.post({ kind: 'value', id, value });
   }
 
+  // The box passes what it says; an empty box says its lowest value, as the desktop's box
+  // shows its lowest value as a dash. What that value means is the program's.
   spokeBox.addEventListener('change', () => {
-    const degrees = spokeBox.value === '' ? -1 : Math.trunc(Number(spokeBox.value));
-    postValue('SpokeBox', [Number.isFinite(degrees) ? degrees : -1]);
+    const degrees = Math.trunc(spokeBox.valueAsNumber);
+    postValue('SpokeBox', [Number.isFinite(degrees) ? degrees : Number(spokeBox.min)]);
   });
 
   element('SlitWidth').addEventListener('input', (event) => {
@@ -119,7 +121,7 @@
       }, kRefreshMs);
     },
     showSpoke(degrees) {
-      spokeBox.value = degrees < 0 ? '' : String(degrees);
+      spokeBox.value = degrees <= Number(spokeBox.min) ? '' : String(degrees);
     },
     showProjector(on) {
       element('Projector').setAttribute('aria-pressed', String(on));
@@ -146,9 +148,12 @@
       element('DataBox').value = String(data);
     },
     setText(id, text) {
-      if (id === 'PictureFileName') pictureFileName = text;
-      else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
-      else element(id).textContent = text;
+      if (id === 'PictureFileName')
+        pictureFileName = text;
+      else if (id === 'DopplerLegendText')
+        element('DopplerLegend').setAttribute('aria-label', text);
+      else
+        element(id).textContent = text;
       if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
       if (id === 'Clock') refreshQueuedAt = null;
     },
