@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "handlers/texts.h"
+#include "handlers/windowlayout.h"
 #include "model/galaxy/mystery.h"
 
 namespace sternwirbel {
@@ -33,11 +34,18 @@ struct NumberRule {
   int Lesson::*field;
 };
 
+// A bar's setting takes the bar's range (the window's layout).
+constexpr NumberRule BarRule(std::string_view name, std::string_view bar, TextId range,
+                             int Lesson::*field) {
+  const BarRange& steps = LayoutOf(bar).bar;
+  return {name, steps.minimum, steps.maximum, 1, range, field};
+}
+
 constexpr std::array<NumberRule, 4> kNumbers{{
     {"sterne", 4000, 11000, 1000, TextId::RangeStars, &Lesson::stars},
-    {"schaerfe", 20, 30, 1, TextId::RangeSharpness, &Lesson::sharpness},
-    {"inklination", 0, 80, 1, TextId::RangeInclination, &Lesson::inclination},
-    {"geschwindigkeit", 0, 200, 1, TextId::RangeSpeed, &Lesson::speed},
+    BarRule("schaerfe", "TrackBar1", TextId::RangeSharpness, &Lesson::sharpness),
+    BarRule("inklination", "ScrollBar2", TextId::RangeInclination, &Lesson::inclination),
+    BarRule("geschwindigkeit", "ScrollBar1", TextId::RangeSpeed, &Lesson::speed),
 }};
 
 struct SwitchRule {

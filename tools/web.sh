@@ -13,9 +13,10 @@ port=8600
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-# The info page and the icon, written by the desktop's own code.
+# The info page and the icon, written by the desktop's own code, and the tool that puts the
+# window's layout into the page.
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target web_pictures -j2 >/dev/null
+cmake --build "$root/build" --target web_pictures make_windowpage -j2 >/dev/null
 
 emcmake cmake -S "$root/web" -B "$root/build-web/cmake" >/dev/null
 cmake --build "$root/build-web/cmake" -j2
@@ -38,7 +39,10 @@ for infopage in "$root"/build/ui/resources/web/infopage-*.html; do
   code="${infopage##*/infopage-}"
   infopages+=("${code%.html}=$infopage")
 done
-/usr/bin/python3 "$root/tools/catalogue.py" page "$root/web/page/index.html" "$site/index.html" "${infopages[@]}"
+# The window's layout in place first; the page tests read the same layout beside the site.
+"$root/build/handlers/make_windowpage" "$root/web/page/index.html" "$root/build-web/index.html" \
+  "$root/build-web/windowlayout.json"
+/usr/bin/python3 "$root/tools/catalogue.py" page "$root/build-web/index.html" "$site/index.html" "${infopages[@]}"
 /usr/bin/python3 "$root/tools/catalogue.py" js "$site/texts.js"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/texts.js" \
   "$site/fonts.css"

@@ -1,26 +1,30 @@
 #include "ui/aidspanel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <array>
 
+#include "handlers/eventbindings.h"
 #include "handlers/texts.h"
-#include "ui/resources/qttext.h"
+#include "handlers/windowlayout.h"
 #include "model/base/viewcolours.h"
+#include "ui/resources/qttext.h"
 #include "ui/barkeyfilter.h"
 #include "ui/colors.h"
 #include "ui/formhost.h"
@@ -35,7 +39,6 @@ using PanelText = AidControls::PanelText;
 namespace {
 
 constexpr TColor kPanelColor = 0x5F5F5F;
-constexpr QRect kSwitchPlace(8, 616, 120, 20);
 // Below the drawing area: the window's free area under the drawing area and the controls.
 constexpr QPoint kBelowCorner(8, 640);
 // Beside the controls, whose panel ends at x = 937.
@@ -120,7 +123,8 @@ void AidsPanel::CreateWidgets() {
   // The switch reaches the keyboard by its command key (Alt+L, bound with the key guide's
   // keys), not by Tab: the window's tab order stays as laid out.
   Switch = Named(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch");
-  Switch->setGeometry(kSwitchPlace);
+  Switch->setGeometry(kAidsSwitchLayout.left, kAidsSwitchLayout.top, kAidsSwitchLayout.width,
+                      kAidsSwitchLayout.height);
   Switch->setFocusPolicy(Qt::ClickFocus);
   WhiteText(Switch);
 
@@ -278,49 +282,39 @@ void AidsPanel::PlacePanel() {
 
 void AidsPanel::Connect() {
   AidHandlers& aids = *handlers_;
-  connect(Switch, &QCheckBox::clicked, this,
-          [&aids] { aids.Run([&] { aids.AidsSwitchClick(); }); });
-  connect(SpokeBox, &QSpinBox::valueChanged, this, [&aids](int degrees) {
-    aids.Run([&] {
-      if (degrees == Lesson::kNoSpoke)
-        aids.ClearSpokeClick();
-      else
-        aids.SpokeDirectionChange(degrees);
-    });
-  });
-  connect(ClearSpokeButton, &QPushButton::clicked, this,
-          [&aids] { aids.Run([&] { aids.ClearSpokeClick(); }); });
-  connect(StepButton, &QPushButton::clicked, this,
-          [&aids] { aids.Run([&] { aids.StepClick(); }); });
-  connect(ProjectorBox, &QCheckBox::clicked, this,
-          [&aids] { aids.Run([&] { aids.ProjectorClick(); }); });
-  connect(CopyLinkButton, &QPushButton::clicked, this,
-          [&aids] { aids.Run([&] { aids.CopyLinkClick(); }); });
+  for (const AidBinding& binding : AidBindings()) {
+    const AidBinding* row = &binding;
+    const QString name = QString::fromLatin1(binding.name);
+    const auto runWith = [&aids, row](int value) { RunAidBinding(aids, *row, std::array{value}); };
+    switch (binding.event) {
+      case ControlEvent::Click:
+        connect(form_.findChild<QAbstractButton*>(name), &QAbstractButton::clicked, this,
+                [&aids, row] { RunAidBinding(aids, *row, {}); });
+        break;
+      case ControlEvent::Change: {
+        // Each control passes what it says: a box or bar its value, the list its item's data.
+        QWidget* control = form_.findChild<QWidget*>(name);
+        if (auto* box = qobject_cast<QSpinBox*>(control))
+          connect(box, &QSpinBox::valueChanged, this, runWith);
+        else if (auto* bar = qobject_cast<QSlider*>(control))
+          connect(bar, &QSlider::valueChanged, this, runWith);
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+          connect(list, &QComboBox::activated, this,
+                  [list, runWith](int index) { runWith(list->itemData(index).toInt()); });
+        break;
+      }
+      case ControlEvent::Tick:
+        connect(&refresh_, &QTimer::timeout, this, [&aids, row] { RunAidBinding(aids, *row, {}); });
+        break;
+      case ControlEvent::Press:  // eventFilter
+      case ControlEvent::Key:    // eventFilter
+      case ControlEvent::Start:  // OpenLesson
+        break;
+    }
+  }
+  // Saving the picture and the key guide are the desktop's own dialogs.
   connect(SaveButton, &QPushButton::clicked, this, [this] { SavePicture(); });
   connect(KeyGuideButton, &QPushButton::clicked, this, [this] { ShowKeyGuide(form_); });
-  connect(DopplerBox, &QCheckBox::clicked, this,
-          [&aids] { aids.Run([&] { aids.DopplerClick(); }); });
-  connect(SlitBox, &QCheckBox::clicked, this, [&aids] { aids.Run([&] { aids.SlitClick(); }); });
-  connect(SlitWidthBar, &QSlider::valueChanged, this,
-          [&aids](int pixels) { aids.Run([&] { aids.SlitWidthChange(pixels); }); });
-  connect(DeprojectBox, &QCheckBox::clicked, this,
-          [&aids] { aids.Run([&] { aids.DeprojectClick(); }); });
-  connect(DataBox, &QComboBox::activated, this, [this, &aids](int index) {
-    const auto data = static_cast<DataSet>(DataBox->itemData(index).toInt());
-    aids.Run([&] { aids.DataSetChange(data); });
-  });
-  connect(MysteryButton, &QPushButton::clicked, this,
-          [&aids] { aids.Run([&] { aids.MysteryClick(); }); });
-  const Law answers[] = {Law::WithDarkMatter, Law::WithoutDarkMatter,
-                              Law::Rigid};
-  for (int k = 0; k < 3; ++k) {
-    connect(AnswerButtons[k], &QPushButton::clicked, this, [&aids, law = answers[k]] {
-      aids.Run([&] { aids.MysteryAnswer(law); });
-    });
-  }
-  connect(SolveButton, &QPushButton::clicked, this,
-          [&aids] { aids.Run([&] { aids.SolveClick(); }); });
-  connect(&refresh_, &QTimer::timeout, this, [&aids] { aids.Run([&] { aids.RefreshPanel(); }); });
   refresh_.setInterval(kRefreshMilliseconds);
   form_.PaintBox1->installEventFilter(this);
   Curve->installEventFilter(this);
@@ -334,13 +328,12 @@ bool AidsPanel::eventFilter(QObject* watched, QEvent* event) {
                        (event->type() == QEvent::MouseMove &&
                         (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton));
     if (press) {
-      const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-      handlers_->Run([&] { handlers_->CurvePress(x); });
+      RunEvent("CurvePress", {static_cast<QMouseEvent*>(event)->position().toPoint().x()});
       return true;
     }
     if (event->type() == QEvent::KeyPress) {
       if (const auto key = BarKeyOf(*static_cast<QKeyEvent*>(event))) {
-        handlers_->Run([&] { handlers_->CurveKey(*key); });
+        RunEvent("CurveKey", {static_cast<int>(*key)});
         return true;
       }
     }
@@ -348,9 +341,13 @@ bool AidsPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form_.PaintBox1 && event->type() == QEvent::MouseButtonPress &&
       state_.Aids.Shown) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    handlers_->Run([&] { handlers_->DrawingAreaClick({at.x(), at.y()}); });
+    RunEvent("PaintBox1", {at.x(), at.y()});
   }
   return QObject::eventFilter(watched, event);
+}
+
+void AidsPanel::RunEvent(std::string_view name, std::initializer_list<int> values) {
+  RunAidBinding(*handlers_, *FindAidBinding(name), values);
 }
 
 void AidsPanel::OpenLesson(const LessonReading& reading) {

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/aidhandlers.h"
@@ -89,7 +91,11 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
 
  private:
   void CreateWidgets();
+  // Binds each row of AidBindings to its control's signal; presses and keys go through
+  // eventFilter, the refresh through its timer.
   void Connect();
+  // Runs the row of AidBindings named name with the values the control gave.
+  void RunEvent(std::string_view name, std::initializer_list<int> values);
   void SavePicture();
   // Puts the panel into the window's free room for the window's present size.
   void PlacePanel();

@@ -1,13 +1,13 @@
 #include "ui/unit1.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSlider>
 
+#include "handlers/eventbindings.h"
 #include "ui/accessiblenames.h"
 #include "ui/aidspanel.h"
 #include "ui/formhost.h"
@@ -51,24 +51,15 @@ void TForm1::ReportError(QWidget* window, const QString& message) {
   CurrentErrorReporter()(window, message);
 }
 
-template <class Sender, class Signal>
-void TForm1::Bind(Sender* sender, Signal signal, FormHandlers::Handler handler) {
-  connect(sender, signal, this, [this, handler] { handlers_->Run(handler); });
-}
-
 void TForm1::ConnectHandlers() {
-  Bind(Button1, &QPushButton::clicked, &FormHandlers::Button1Click);
-  Bind(TrackBar2, &QSlider::valueChanged, &FormHandlers::TrackBar2Change);
-  Bind(ScrollBar2, &QScrollBar::valueChanged, &FormHandlers::ScrollBar2Change);
-  Bind(Button5, &QPushButton::clicked, &FormHandlers::Button5Click);
-  Bind(Button9, &QPushButton::clicked, &FormHandlers::Button9Click);
-  Bind(Button3, &QPushButton::clicked, &FormHandlers::Button3Click);
-  Bind(Button7, &QPushButton::clicked, &FormHandlers::Button7Click);
-  Bind(Button8, &QPushButton::clicked, &FormHandlers::Button8Click);
-  Bind(ScrollBar1, &QScrollBar::valueChanged, &FormHandlers::ScrollBar1Change);
-  Bind(Button4, &QPushButton::clicked, &FormHandlers::Button4Click);
-  Bind(Button6, &QPushButton::clicked, &FormHandlers::Button6Click);
-  Bind(Button2, &QPushButton::clicked, &FormHandlers::Button2Click);
+  for (const sternwirbel::FormBinding& binding : sternwirbel::FormBindings()) {
+    QObject* control = findChild<QObject*>(QString::fromLatin1(binding.control));
+    const auto run = [this, handler = binding.handler] { handlers_->Run(handler); };
+    if (binding.event == sternwirbel::ControlEvent::Click)
+      connect(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, run);
+    else
+      connect(qobject_cast<QAbstractSlider*>(control), &QAbstractSlider::valueChanged, this, run);
+  }
 }
 
 bool TForm1::event(QEvent* event) {

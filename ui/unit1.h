@@ -104,10 +104,8 @@ class TForm1 : public QWidget {
 
  private:
   void CreateComponents();
+  // Binds each row of FormBindings: its control's click or change runs its handler.
   void ConnectHandlers();
-  // Runs handler whenever sender emits signal.
-  template <class Sender, class Signal>
-  void Bind(Sender* sender, Signal signal, sternwirbel::FormHandlers::Handler handler);
 
   std::unique_ptr<FormHost> host_;
   WidgetControls controls_{*this};

@@ -2,10 +2,12 @@
 
 #include <emscripten.h>
 
-#include <iterator>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "handlers/eventbindings.h"
 #include "handlers/lesson.h"
 #include "handlers/texts.h"
 #include "web/browserhost.h"
@@ -18,58 +20,10 @@ namespace {
 // The aids' event codes start here, above the window's own.
 constexpr int kFirstAidCode = 1000;
 
-struct AidBinding {
-  const char* elementId;
-  void (*run)(AidHandlers& aids);
-};
+// The most values an aids' event carries (see AidBindings).
+constexpr std::size_t kMostValues = 2;
 
 EM_JS(int, AidsValue, (int index), { return SternwirbelPage.messageValue(index); });
-
-// Clicks on buttons, and the page's own messages carrying values (taken from the message).
-constexpr AidBinding kAidBindings[] = {
-    {"AidsSwitch", [](AidHandlers& aids) { aids.AidsSwitchClick(); }},
-    {"ClearSpoke", [](AidHandlers& aids) { aids.ClearSpokeClick(); }},
-    {"Step", [](AidHandlers& aids) { aids.StepClick(); }},
-    {"Projector", [](AidHandlers& aids) { aids.ProjectorClick(); }},
-    {"CopyLink", [](AidHandlers& aids) { aids.CopyLinkClick(); }},
-    {"Doppler", [](AidHandlers& aids) { aids.DopplerClick(); }},
-    {"Slit", [](AidHandlers& aids) { aids.SlitClick(); }},
-    {"Deproject", [](AidHandlers& aids) { aids.DeprojectClick(); }},
-    {"SlitWidth", [](AidHandlers& aids) { aids.SlitWidthChange(AidsValue(0)); }},
-    {"DataBox",
-     [](AidHandlers& aids) {
-       const int data = AidsValue(0);
-       if (data >= 0 && data <= static_cast<int>(sternwirbel::DataSet::Ngc3198))
-         aids.DataSetChange(static_cast<sternwirbel::DataSet>(data));
-     }},
-    {"CurvePress", [](AidHandlers& aids) { aids.CurvePress(AidsValue(0)); }},
-    {"CurveKey",
-     [](AidHandlers& aids) {
-       const int key = AidsValue(0);
-       if (key >= 0 && key <= static_cast<int>(sternwirbel::BarKey::End))
-         aids.CurveKey(static_cast<sternwirbel::BarKey>(key));
-     }},
-    {"SpokeBox",
-     [](AidHandlers& aids) {
-       const int degrees = AidsValue(0);
-       if (degrees == sternwirbel::Lesson::kNoSpoke)
-         aids.ClearSpokeClick();
-       else
-         aids.SpokeDirectionChange(degrees);
-     }},
-    {"PaintBox1",
-     [](AidHandlers& aids) {
-       aids.DrawingAreaClick({AidsValue(0), AidsValue(1)});
-     }},
-    {"AidsTick", [](AidHandlers& aids) { aids.RefreshPanel(); }},
-    {"MysteryStart", [](AidHandlers& aids) { aids.MysteryClick(); }},
-    {"AnswerDark", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::Law::WithDarkMatter); }},
-    {"AnswerNoDark",
-     [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::Law::WithoutDarkMatter); }},
-    {"AnswerRigid", [](AidHandlers& aids) { aids.MysteryAnswer(sternwirbel::Law::Rigid); }},
-    {"Solve", [](AidHandlers& aids) { aids.SolveClick(); }},
-    {"StartLesson", [](AidHandlers& aids) { aids.StartLesson(); }},
-};
 
 EM_JS(void, AidsBindEvent, (const char* id, int eventCode),
       { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
@@ -127,14 +81,23 @@ EM_JS(void, AidsSetElementText, (const char* id, const char* text),
 void BindAidEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers, AidHandlers& aids) {
   for (const ElementText& text : kTexts)
     AidsSetElementText(text.elementId, std::string(sternwirbel::Text(text.text)).c_str());
-  for (std::size_t k = 0; k < std::size(kAidBindings); ++k)
-    AidsBindEvent(kAidBindings[k].elementId, kFirstAidCode + static_cast<int>(k));
-  host.SetDispatcher([&handlers, &aids](int eventCode) {
+  const auto bindings = sternwirbel::AidBindings();
+  for (std::size_t k = 0; k < bindings.size(); ++k)
+    AidsBindEvent(bindings[k].name, kFirstAidCode + static_cast<int>(k));
+  host.SetDispatcher([&handlers, &aids, bindings](int eventCode) {
     const auto index = static_cast<std::size_t>(eventCode - kFirstAidCode);
-    if (eventCode < kFirstAidCode)
+    if (eventCode < kFirstAidCode) {
       RunPageEvent(handlers, eventCode);
-    else if (index < std::size(kAidBindings))
-      aids.Run([&] { kAidBindings[index].run(aids); });
+    } else if (index < bindings.size()) {
+      // The values the page's message carries, as many as the row takes.
+      std::array<int, kMostValues> values{};
+      const auto count = static_cast<std::size_t>(bindings[index].valueCount);
+      for (std::size_t k = 0; k < count && k < values.size(); ++k)
+        values[k] = AidsValue(static_cast<int>(k));
+      sternwirbel::RunAidBinding(
+          aids, bindings[index],
+          std::span<const int>(values.data(), std::min(count, values.size())));
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include "handlers/barkeys.h"
 #include "handlers/barvaluetext.h"
 #include "handlers/barwheel.h"
+#include "handlers/eventbindings.h"
 #include "handlers/keyguide.h"
 #include "web/browserhost.h"
 #include "web/pagecontrols.h"
@@ -17,22 +18,6 @@ using sternwirbel::Control;
 using sternwirbel::FormHandlers;
 
 namespace {
-
-struct Binding {
-  const char* elementId;
-  FormHandlers::Handler handler;
-};
-
-// Every event of the page that has a handler; no other event is handled. TrackBar1's
-// position is read by the next generation and has no handler.
-constexpr Binding kBindings[] = {
-    {"Button1", &FormHandlers::Button1Click},        {"TrackBar2", &FormHandlers::TrackBar2Change},
-    {"ScrollBar2", &FormHandlers::ScrollBar2Change}, {"Button5", &FormHandlers::Button5Click},
-    {"Button9", &FormHandlers::Button9Click},        {"Button3", &FormHandlers::Button3Click},
-    {"Button7", &FormHandlers::Button7Click},        {"Button8", &FormHandlers::Button8Click},
-    {"ScrollBar1", &FormHandlers::ScrollBar1Change}, {"Button4", &FormHandlers::Button4Click},
-    {"Button6", &FormHandlers::Button6Click},        {"Button2", &FormHandlers::Button2Click},
-};
 
 // The keys a focused bar answers, by their names in the browser's key events.
 struct BarKeyName {
@@ -106,8 +91,9 @@ EM_JS(void, PageBindEvent, (const char* id, int eventCode),
 
 void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
   // An event's code is its binding's index + 1; 0 is an event without a handler.
-  for (std::size_t k = 0; k < std::size(kBindings); ++k)
-    PageBindEvent(kBindings[k].elementId, static_cast<int>(k + 1));
+  const auto bindings = sternwirbel::FormBindings();
+  for (std::size_t k = 0; k < bindings.size(); ++k)
+    PageBindEvent(bindings[k].control, static_cast<int>(k + 1));
   for (const BarKeyName& key : kBarKeys) PageBindBarKey(key.name, static_cast<int>(key.key));
   for (const Control bar : kBars) {
     const char* id = ElementId(bar);
@@ -122,6 +108,7 @@ void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
 }
 
 void RunPageEvent(FormHandlers& handlers, int eventCode) {
+  const auto bindings = sternwirbel::FormBindings();
   const auto index = static_cast<std::size_t>(eventCode - 1);
-  if (index < std::size(kBindings)) handlers.Run(kBindings[index].handler);
+  if (index < bindings.size()) handlers.Run(bindings[index].handler);
 }

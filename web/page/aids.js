@@ -29,9 +29,11 @@ function postValue(id, value) {
   post({ kind: 'value', id, value });
 }
 
+// The box passes what it says; an empty box says its lowest value, as the desktop's box
+// shows its lowest value as a dash. What that value means is the program's.
 spokeBox.addEventListener('change', () => {
-  const degrees = spokeBox.value === '' ? -1 : Math.trunc(Number(spokeBox.value));
-  postValue('SpokeBox', [Number.isFinite(degrees) ? degrees : -1]);
+  const degrees = Math.trunc(spokeBox.valueAsNumber);
+  postValue('SpokeBox', [Number.isFinite(degrees) ? degrees : Number(spokeBox.min)]);
 });
 
 element('SlitWidth').addEventListener('input', (event) => {
@@ -116,7 +118,7 @@ export const aids = {
     }, kRefreshMs);
   },
   showSpoke(degrees) {
-    spokeBox.value = degrees < 0 ? '' : String(degrees);
+    spokeBox.value = degrees <= Number(spokeBox.min) ? '' : String(degrees);
   },
   showProjector(on) {
     element('Projector').setAttribute('aria-pressed', String(on));

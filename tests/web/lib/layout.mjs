@@ -3,8 +3,38 @@
 // viewport; in the tests' default viewport, kClientSize, the scale is exactly 1 and the content
 // starts at the page's (0, 0), so layout points are page points there. At any other viewport,
 // pageMapping() in browser.mjs maps them.
+//
+// The places are the window's layout (handlers/windowlayout.h), as tools/web.sh writes it
+// beside the built site (STERNWIRBEL_SITE): windowlayout.json, one row per control with its
+// place in the window ("window").
 
-export const kContentBox = { x: 0, y: 0, width: 1038, height: 713 };
+import fs from 'node:fs';
+import path from 'node:path';
+
+function readLayout() {
+  const site = process.env.STERNWIRBEL_SITE;
+  if (!site) throw new Error('STERNWIRBEL_SITE names the built site (build-web/site)');
+  const file = path.join(path.resolve(site), '..', 'windowlayout.json');
+  return new Map(JSON.parse(fs.readFileSync(file, 'utf8')).map((row) => [row.name, row]));
+}
+const kLayout = readLayout();
+
+// The control's rectangle in the window's client area.
+function place(name) {
+  const row = kLayout.get(name);
+  if (!row) throw new Error(`no control ${name} in the window's layout`);
+  return row.window;
+}
+
+// The control's centre, on whole layout points.
+function centre(name) {
+  const { x, y, width, height } = place(name);
+  return { x: x + Math.floor(width / 2), y: y + Math.floor(height / 2) };
+}
+
+// The content the page scales: the window's controls, which the info page covers.
+const kInfoPage = place('Panel7');
+export const kContentBox = { x: 0, y: 0, width: kInfoPage.x + kInfoPage.width, height: kInfoPage.y + kInfoPage.height };
 export const kClientSize = { width: kContentBox.width, height: kContentBox.height };
 
 // A layout point ({ x, y }) or rectangle ({ x, y, width, height }) in page coordinates (CSS
@@ -16,22 +46,23 @@ export function layoutToPage(box, item) {
   return { ...point, width: item.width * scale, height: item.height * scale };
 }
 
-// Centres of the controls, from the layout's nested positions.
+// Points on the controls: their centres, and on the inclination bar a point of its track right
+// of the thumb at position 0.
 export const at = {
-  zurSimulation: { x: 527, y: 682 }, // Panel7 (8, 8) + Button9 (447, 656), 145 x 37
-  galaxieErzeugen: { x: 772, y: 176 }, // Panel3 (616, 8) + Panel5 (48, 16) + Button1 (32, 140)
-  mitDunklerMaterie: { x: 776, y: 268 }, // Panel3 + Panel2 (48, 208) + Button3 (32, 40)
-  ohneDunklerMaterie: { x: 776, y: 308 }, // Panel3 + Panel2 + Button7 (32, 80)
-  starreScheibe: { x: 776, y: 348 }, // Panel3 + Panel2 + Button8 (32, 120)
-  inclinationBar: { x: 750, y: 418 }, // Panel3 + Panel4 (48, 376) + ScrollBar2 (15, 28), 153 x 12
-  pauseWeiter: { x: 772, y: 522 }, // Panel3 + Panel6 (48, 439) + Button4/Button6 (32, 63)
-  info: { x: 738, y: 563 }, // Panel3 + Panel6 + Button5 (39, 104), 70 x 25
-  ende: { x: 814, y: 563 }, // Panel3 + Panel6 + Button2 (115, 104), 70 x 25
-  speedBar: { x: 775, y: 482 }, // Panel3 + Panel6 + ScrollBar1 (15, 29), 193 x 12
+  zurSimulation: centre('Button9'),
+  galaxieErzeugen: centre('Button1'),
+  mitDunklerMaterie: centre('Button3'),
+  ohneDunklerMaterie: centre('Button7'),
+  starreScheibe: centre('Button8'),
+  inclinationBar: { x: place('ScrollBar2').x + 71, y: centre('ScrollBar2').y },
+  pauseWeiter: centre('Button4'), // Button6 lies at the same place
+  info: centre('Button5'),
+  ende: centre('Button2'),
+  speedBar: centre('ScrollBar1'),
 };
 
-// The drawing area: PaintBox1 in Panel1 at (8, 8).
-export const kDrawingArea = { x: 8, y: 8, width: 600, height: 600 };
+// The drawing area.
+export const kDrawingArea = place('PaintBox1');
 
 // Colours as a canvas reads them back, 0xRRGGBB.
 export const kBlack = 0x000000;
