@@ -40,7 +40,7 @@ for infopage in "$root"/build/ui/resources/web/infopage-*.html; do
   infopages+=("${code%.html}=$infopage")
 done
 # The window's layout in place first; the page tests read the same layout beside the site.
-"$root/build/handlers/make_windowpage" "$root/web/page/index.html" "$root/build-web/index.html" \
+"$root/build/make_windowpage" "$root/web/page/index.html" "$root/build-web/index.html" \
   "$root/build-web/windowlayout.json"
 /usr/bin/python3 "$root/tools/catalogue.py" page "$root/build-web/index.html" "$site/index.html" "${infopages[@]}"
 /usr/bin/python3 "$root/tools/catalogue.py" js "$site/texts.js"
