@@ -87,7 +87,7 @@ void BM_DifferentialFrameAids(benchmark::State& bench) {
     }
     const double f = ElapsedValue(galaxy.Speed, n);
     galaxy.Frames.PlotDifferential(ViewOf(galaxy), f, glyphs);
-    AfterStarsPlotted(galaxy, {FrameMotion::Kind::Differential, f}, glyphs);
+    AfterStarsPlotted(galaxy, {Law::WithDarkMatter, f}, glyphs);
   });
 }
 
@@ -109,8 +109,7 @@ void BM_DifferentialFrameObserving(benchmark::State& bench) {
   for (auto _ : bench) {
     ++frame;
     ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) {
-      PlotFrame(*galaxy, {FrameMotion::Kind::Differential, ElapsedValue(galaxy->Speed, frame)},
-                glyphs);
+      PlotFrame(*galaxy, {Law::WithDarkMatter, ElapsedValue(galaxy->Speed, frame)}, glyphs);
     });
     // The panel's refresh, between frames.
     if (kSlit && frame % kCollectEvery == 0) CollectSlit(*galaxy);
@@ -128,8 +127,7 @@ void BM_SlitDiagram(benchmark::State& bench) {
   galaxy->Aids.Slit = true;
   NullHost host;
   ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) {
-    PlotFrame(*galaxy, {FrameMotion::Kind::Differential, ElapsedValue(galaxy->Speed, kFirstFrame)},
-              glyphs);
+    PlotFrame(*galaxy, {Law::WithDarkMatter, ElapsedValue(galaxy->Speed, kFirstFrame)}, glyphs);
   });
   Raster diagram(AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
   for (auto _ : bench) {

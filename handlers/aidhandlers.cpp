@@ -1,13 +1,13 @@
 #include "handlers/aidhandlers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <exception>
 #include <chrono>
 #include <string>
 
 #include "handlers/errortext.h"
+#include "handlers/paintboxdescription.h"
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
@@ -47,28 +47,6 @@ TextId CurveTitle(Law law) {
       break;
   }
   return TextId::CurveRigid;
-}
-
-// The caption of the button that starts law, in the order of Law.
-TextId LawCaption(Law law) {
-  constexpr std::array<TextId, 3> kCaptions{TextId::WithDarkMatter, TextId::WithoutDarkMatter,
-                                            TextId::RigidDisc};
-  return kCaptions[static_cast<std::size_t>(law)];
-}
-
-std::optional<Law> LawOfStart(LessonStart start) {
-  switch (start) {
-    case LessonStart::WithDarkMatter:
-      return Law::WithDarkMatter;
-    case LessonStart::WithoutDarkMatter:
-      return Law::WithoutDarkMatter;
-    case LessonStart::Rigid:
-      return Law::Rigid;
-    case LessonStart::None:
-    case LessonStart::Mystery:
-      break;
-  }
-  return std::nullopt;
 }
 
 // A seed for a new mystery's code that no two starts share: the clock's ticks, which
@@ -240,16 +218,16 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
   if (lesson.aids) RefreshPanel();
-  return lesson.start != LessonStart::None;
+  return lesson.start.Given();
 }
 
 void AidHandlers::StartLesson() {
   handlers_.Run(&FormHandlers::Button9Click);
-  if (pending_.start == LessonStart::Mystery) {
+  if (pending_.start.mystery) {
     StartMystery(pending_.mystery.empty() ? NewMysteryCode(ClockSeed()) : pending_.mystery,
                  pending_.inclination);
-  } else if (const auto law = LawOfStart(pending_.start)) {
-    GenerateAndStart(pending_.inclination, *law);
+  } else if (pending_.start.law) {
+    GenerateAndStart(pending_.inclination, *pending_.start.law);
   }
 }
 
@@ -337,14 +315,10 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
   if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
-    lesson.start = LessonStart::Mystery;
+    lesson.start = LessonStart::Mystery();
     lesson.mystery = mysteryCode_;
   } else if (state_.RunningLoops > 0) {
-    if (state_.Aids.Motion.kind == FrameMotion::Kind::Rigid)
-      lesson.start = LessonStart::Rigid;
-    else
-      lesson.start =
-          state_.DarkWeight != 0 ? LessonStart::WithDarkMatter : LessonStart::WithoutDarkMatter;
+    lesson.start = LessonStart::Of(CurrentCurveLaw(state_));
   }
   // A link from a class working in another language than German opens in that language; one
   // in German leaves the choice to whoever opens it.

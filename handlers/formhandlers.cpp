@@ -43,7 +43,7 @@ void FormHandlers::Button1Click() {
   controls_.SetText(Control::Edit1, std::to_string(state_.StarCount));
   // A generation stops every run, unless it came in the single pump of a start whose run has
   // not begun yet: that run begins after it, on the new galaxy.
-  if (state_.AnimationStarts == state_.RunningLoops) motion_ = ShownMotion::None;
+  if (state_.AnimationStarts == state_.RunningLoops) motion_.reset();
   DescribePaintBox();
 }
 
@@ -80,17 +80,17 @@ void FormHandlers::Button9Click() {
 }
 
 void FormHandlers::Button3Click() {
-  StartShown(ShownMotion::WithDarkMatter);
-  StartDifferentialRotation(state_, host_, RotationLaw::WithDarkMatter);
+  StartShown(Law::WithDarkMatter);
+  StartDifferentialRotation(state_, host_, Law::WithDarkMatter);
 }
 
 void FormHandlers::Button7Click() {
-  StartShown(ShownMotion::WithoutDarkMatter);
-  StartDifferentialRotation(state_, host_, RotationLaw::WithoutDarkMatter);
+  StartShown(Law::WithoutDarkMatter);
+  StartDifferentialRotation(state_, host_, Law::WithoutDarkMatter);
 }
 
 void FormHandlers::Button8Click() {
-  StartShown(ShownMotion::RigidDisc);
+  StartShown(Law::Rigid);
   StartRigidRotation(state_, host_);
 }
 
@@ -118,10 +118,10 @@ void FormHandlers::Button2Click() {
 
 void FormHandlers::FormClose() { RequestEnd(state_); }
 
-void FormHandlers::StartShown(ShownMotion motion) {
+void FormHandlers::StartShown(Law law) {
   // A start once the program is ending begins no run.
   if (host_.Terminated()) return;
-  motion_ = motion;
+  motion_ = law;
   state_.Aids.MysteryRun = std::exchange(state_.Aids.HideNextLaw, false);
   state_.Aids.Solved = false;
   DescribePaintBox();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "handlers/formcontrols.h"
@@ -65,12 +66,12 @@ class FormHandlers {
   void ShowInclination();
   // The start of a motion: described before its run begins, since the run returns only when
   // it ends. The run is a mystery's when the aids asked the next start to hide its law.
-  void StartShown(ShownMotion motion);
+  void StartShown(Law law);
 
   GalaxyState& state_;
   WindowHost& host_;
   FormControls& controls_;
-  ShownMotion motion_ = ShownMotion::None;
+  std::optional<Law> motion_;  // the law of the run described; none for the still picture
   bool infoPageShown_ = true;  // the layout shows it at start
   std::string paintBoxDescription_;
 };

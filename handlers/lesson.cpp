@@ -64,10 +64,10 @@ struct ValueName {
   Value value;
 };
 constexpr std::array<ValueName<LessonStart>, 4> kStartNames{
-    {{"dm", LessonStart::WithDarkMatter},
-     {"ohne", LessonStart::WithoutDarkMatter},
-     {"starr", LessonStart::Rigid},
-     {"raetsel", LessonStart::Mystery}}};
+    {{"dm", LessonStart::Of(Law::WithDarkMatter)},
+     {"ohne", LessonStart::Of(Law::WithoutDarkMatter)},
+     {"starr", LessonStart::Of(Law::Rigid)},
+     {"raetsel", LessonStart::Mystery()}}};
 constexpr std::array<ValueName<DataSet>, 3> kDataNames{
     {{"keine", DataSet::None},
      {"milchstrasse", DataSet::MilkyWay},
@@ -214,12 +214,11 @@ LessonReading ReadLesson(const std::vector<LessonParameter>& parameters) {
     if (auto message = ReadParameter(parameter, lesson)) reading.messages.push_back(*message);
   }
   // A mystery's code starts the mystery: another start would contradict it.
-  if (!lesson.mystery.empty() && lesson.start != LessonStart::None &&
-      lesson.start != LessonStart::Mystery) {
+  if (!lesson.mystery.empty() && lesson.start.law) {
     reading.messages.push_back(FillText(
         TextId::BadValue, {kStartName, NameOf(kStartNames, lesson.start), kMysteryName}));
   }
-  if (!lesson.mystery.empty()) lesson.start = LessonStart::Mystery;
+  if (!lesson.mystery.empty()) lesson.start = LessonStart::Mystery();
   if (reading.messages.empty()) reading.lesson = lesson;
   return reading;
 }

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "model/aidsstate.h"
+#include "model/galaxy/law.h"
 #include "model/generation.h"
 
 namespace sternwirbel {
 
-// Which law a lesson starts at once, if any.
-// Mystery: a mystery galaxy (model/mystery.h) under a law drawn at random, or under the law of
-// the lesson's mystery code when it has one.
-enum class LessonStart { None, WithDarkMatter, WithoutDarkMatter, Rigid, Mystery };
+// What a lesson starts at once, if anything: a law, or a mystery galaxy (model/mystery.h) under
+// a law drawn at random, or under the law of the lesson's mystery code when it has one. Never
+// both: a mystery's law is not named.
+struct LessonStart {
+  std::optional<Law> law;
+  bool mystery = false;
+
+  static constexpr LessonStart Of(Law law) { return {law, false}; }
+  static constexpr LessonStart Mystery() { return {std::nullopt, true}; }
+  constexpr bool Given() const { return law || mystery; }
+  friend constexpr bool operator==(const LessonStart&, const LessonStart&) = default;
+};
 
 // A lesson prepared in advance: the settings of the window, given as the parameters of a link
 // (sterne=11000&lehrhilfen=1) or as command-line options (--sterne 11000 --lehrhilfen 1),
@@ -32,7 +42,7 @@ struct Lesson {
   bool slit = false;                      // spalt: 0 or 1
   DataSet data = DataSet::None;  // messdaten: keine, milchstrasse
                                                              // or ngc3198
-  LessonStart start = LessonStart::None;  // start: dm, ohne, starr or raetsel
+  LessonStart start;  // start: dm, ohne, starr or raetsel
   // raetsel: a mystery galaxy's code, upper case (model/mystery.h); it starts that mystery, so
   // start may only be raetsel or left out. Written instead of start, so a link never names the
   // mystery's law.

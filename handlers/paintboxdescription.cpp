@@ -4,25 +4,17 @@
 
 namespace sternwirbel {
 
-namespace {
-
-// The captions of the buttons that start each motion, so that the text names the motion as
-// the control panel does.
-TextId MotionCaption(ShownMotion motion, bool lawHidden) {
-  if (lawHidden) return TextId::MysteryGalaxy;
-  switch (motion) {
-    case ShownMotion::WithDarkMatter:
+TextId LawCaption(Law law) {
+  switch (law) {
+    case Law::WithDarkMatter:
       return TextId::WithDarkMatter;
-    case ShownMotion::WithoutDarkMatter:
+    case Law::WithoutDarkMatter:
       return TextId::WithoutDarkMatter;
-    case ShownMotion::RigidDisc:
-    case ShownMotion::None:
+    case Law::Rigid:
       break;
   }
   return TextId::RigidDisc;
 }
-
-}  // namespace
 
 std::string DescribePaintBox(const PaintBoxView& view) {
   std::string text;
@@ -33,11 +25,12 @@ std::string DescribePaintBox(const PaintBoxView& view) {
   } else {
     const std::string stars = std::to_string(view.starCount);
     const std::string degrees = std::to_string(view.inclinationDegrees);
-    if (view.motion == ShownMotion::None)
+    if (!view.motion)
       text = FillText(TextId::GalaxyStill, {stars, degrees});
     else
       text = FillText(view.paused ? TextId::GalaxyPaused : TextId::GalaxyRunning,
-                      {stars, degrees, Text(MotionCaption(view.motion, view.lawHidden))});
+                      {stars, degrees,
+                       Text(view.lawHidden ? TextId::MysteryGalaxy : LawCaption(*view.motion))});
   }
   if (view.coveredByInfoPage) text = FillText(TextId::CoveredByInfoPage, {text});
   return text;

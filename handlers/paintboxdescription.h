@@ -1,18 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "handlers/textids.h"
+#include "model/galaxy/law.h"
 
 namespace sternwirbel {
 
-// What moves the stars on the drawing area: nothing (the still picture of a generation), one
-// of the two differential laws or the rigid disc.
-enum class ShownMotion { None, WithDarkMatter, WithoutDarkMatter, RigidDisc };
+// The caption of the button that starts law, so that a text names the law as the control
+// panel does.
+TextId LawCaption(Law law);
 
 // The facts the drawing area's text alternative is made of.
 struct PaintBoxView {
   int starCount = 0;           // stars of the galaxy on display; 0 before the first generation
   int inclinationDegrees = 0;  // 0..80
-  ShownMotion motion = ShownMotion::None;
+  // The law moving the stars; none for the still picture of a generation.
+  std::optional<Law> motion;
   bool paused = false;             // a running motion holds its frame
   bool coveredByInfoPage = false;  // the info page lies over the drawing area
   bool lawHidden = false;          // a mystery galaxy: the motion is not named

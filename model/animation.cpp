@@ -26,20 +26,19 @@ class StartInProgress {
 
 // The state of one run, local to it. A start taken over at the stop check resets it.
 struct Run {
-  AnimationKind kind;
+  Law law;
   std::int64_t frameNumber = 0;  // differential: frames shown so far in this run
   double turnAngle = 0;          // rigid: phi, radians
 
   void Begin(GalaxyState& state, WindowHost& host) {
-    state.PendingStart = AnimationKind::None;
+    state.PendingStart.reset();
     state.Frames.Prepare(ViewOf(state));
     frameNumber = 0;
     turnAngle = 0;
     state.StopRequested = false;
     state.StepRequested = false;
-    BeginMotion(state, kind == AnimationKind::Differential ? FrameMotion::Kind::Differential
-                                                           : FrameMotion::Kind::Rigid);
-    if (kind == AnimationKind::Differential) {
+    BeginMotion(state, law);
+    if (IsDifferential(law)) {
       state.StillView = false;
       // The area shows black until the first frame arrives.
       host.RefreshPaintBox();
@@ -47,15 +46,13 @@ struct Run {
   }
 
   void ComposeNextFrame(GalaxyState& state, WindowHost& host) {
-    if (kind == AnimationKind::Differential) {
+    if (IsDifferential(law)) {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
-      ComposeFrame(state, host, [&](FrameGlyphs& frame) {
-        PlotFrame(state, {FrameMotion::Kind::Differential, f}, frame);
-      });
+      ComposeFrame(state, host, [&](FrameGlyphs& frame) { PlotFrame(state, {law, f}, frame); });
     } else {
       ComposeFrame(state, host, [&](FrameGlyphs& frame) {
-        PlotFrame(state, {FrameMotion::Kind::Rigid, turnAngle}, frame);
+        PlotFrame(state, {law, turnAngle}, frame);
         turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
       });
     }
@@ -76,11 +73,11 @@ class LoopInProgress {
   int level_;
 };
 
-void RunAnimation(GalaxyState& state, WindowHost& host, AnimationKind kind) {
+void RunAnimation(GalaxyState& state, WindowHost& host, Law law) {
   const LoopInProgress loop(state);
   // A start beyond the bound, caught in the pump of the start that begins this run, came
   // later than it: below the bound it would have nested and be the one the user sees.
-  Run run{state.PendingStart != AnimationKind::None ? state.PendingStart : kind};
+  Run run{state.PendingStart.value_or(law)};
   run.Begin(state, host);
   FramePacer pacer(host);
   for (;;) {
@@ -89,13 +86,13 @@ void RunAnimation(GalaxyState& state, WindowHost& host, AnimationKind kind) {
     run.ComposeNextFrame(state, host);
     // A start beyond the bound ends the wait as a nested run's first frame would: it is shown
     // at once, and then the new run waits. "Schritt" ends it for one frame.
-    while (state.Paused && state.PendingStart == AnimationKind::None && !state.StepRequested)
+    while (state.Paused && !state.PendingStart && !state.StepRequested)
       host.WaitForMessages(WindowHost::Clock::time_point::max());
     state.StepRequested = false;
     host.ProcessMessages();
     pacer.WaitUntilDue(state);
-    if (state.PendingStart != AnimationKind::None) {
-      run.kind = state.PendingStart;
+    if (state.PendingStart) {
+      run.law = *state.PendingStart;
       run.Begin(state, host);
       continue;
     }
@@ -109,20 +106,20 @@ double ElapsedValue(std::int32_t speed, std::int64_t frameNumber) {
   return static_cast<double>(static_cast<std::int64_t>(speed) * frameNumber) / kFramesPerSpeedUnit;
 }
 
-void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw law) {
+void StartDifferentialRotation(GalaxyState& state, WindowHost& host, Law law) {
   if (host.Terminated()) return;
   const StartInProgress start(state);
   state.StopRequested = true;
   // Beyond the bound there is no pump: it is what would nest one more level.
   if (!start.BeyondBound()) host.ProcessMessages();
   // A start beyond the bound caught in that pump keeps its own weights: it is the later one.
-  if (start.BeyondBound() || state.PendingStart == AnimationKind::None) {
-    const bool withDarkMatter = law == RotationLaw::WithDarkMatter;
+  if (start.BeyondBound() || !state.PendingStart) {
+    const bool withDarkMatter = law == Law::WithDarkMatter;
     state.DarkWeight = withDarkMatter ? 1 : 0;
     state.NoDarkWeight = withDarkMatter ? 0 : 1;
   }
   if (start.BeyondBound()) {
-    state.PendingStart = AnimationKind::Differential;
+    state.PendingStart = law;
     return;
   }
   RunDifferentialRotation(state, host);
@@ -132,24 +129,24 @@ void StartRigidRotation(GalaxyState& state, WindowHost& host) {
   if (host.Terminated()) return;
   const StartInProgress start(state);
   if (start.BeyondBound()) {
-    state.PendingStart = AnimationKind::Rigid;
+    state.PendingStart = Law::Rigid;
     return;
   }
   RunRigidRotation(state, host);
 }
 
 void RunDifferentialRotation(GalaxyState& state, WindowHost& host) {
-  RunAnimation(state, host, AnimationKind::Differential);
+  RunAnimation(state, host, DifferentialLawOf(state));
 }
 
 void RunRigidRotation(GalaxyState& state, WindowHost& host) {
-  RunAnimation(state, host, AnimationKind::Rigid);
+  RunAnimation(state, host, Law::Rigid);
 }
 
 void RequestEnd(GalaxyState& state) {
   state.Paused = false;
   state.StopRequested = true;
-  state.PendingStart = AnimationKind::None;
+  state.PendingStart.reset();
 }
 
 }  // namespace sternwirbel

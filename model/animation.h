@@ -33,19 +33,19 @@ inline constexpr double kRigidTurnPerSpeedUnit = 0.0002;
 // Elapsed value of differential frame n at a speed: Speed x n / 120, the product in 64 bits.
 double ElapsedValue(std::int32_t speed, std::int64_t frameNumber);
 
-enum class RotationLaw { WithDarkMatter, WithoutDarkMatter };
-
 // "mit Dunkler Materie" and "ohne Dunkler Materie": StopRequested := true, one pump, the
 // weights of the law, then RunDifferentialRotation. Returns when that run ends.
+// REQUIRES: IsDifferential(law).
 // A start handled once the application has been told to end (host.Terminated()) does nothing:
 // a click queued behind a close never keeps the program alive. A start already in its single
 // pump when the close arrives still begins its own run, as with a click queued behind it.
-void StartDifferentialRotation(GalaxyState& state, WindowHost& host, RotationLaw law);
+void StartDifferentialRotation(GalaxyState& state, WindowHost& host, Law law);
 // "starre Scheibe": RunRigidRotation at once. Returns when that run ends. Does nothing once the
 // application has been told to end.
 void StartRigidRotation(GalaxyState& state, WindowHost& host);
 
-// The loops themselves. The differential loop clears StillView and StopRequested, repaints
+// The loops themselves; the differential one runs the law its weights name (DifferentialLawOf).
+// The differential loop clears StillView and StopRequested, repaints
 // the drawing area black and draws frame n = 1, 2, ... at f = Speed x n / 120 (the product
 // formed in 64 bits, so a run never overflows). The rigid loop clears StopRequested and draws
 // the disc turned by phi = 0, then phi grown by Speed x 0.0002 per frame.

@@ -11,9 +11,9 @@ namespace sternwirbel {
 namespace {
 
 void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
-  const SightScale scale = ColourScale(state, motion.kind);
+  const SightScale scale = ColourScale(state, motion.law);
   const FrameCache::Colouring colouring{scale, state.Sight};
-  if (motion.kind == FrameMotion::Kind::Differential)
+  if (motion.Differential())
     state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs, &colouring);
   else
     state.Frames.PlotRigid(ViewOf(state), motion.elapsed, glyphs, &colouring);
@@ -25,20 +25,14 @@ void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
 
 void PlotFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   // A still frame is plotted once per redraw: its colours are taken after it, from the records.
-  if (state.Aids.Colouring() && motion.kind != FrameMotion::Kind::Still) [[unlikely]] {
+  if (state.Aids.Colouring() && !motion.Still()) [[unlikely]] {
     PlotColoured(state, motion, glyphs);
+  } else if (motion.Differential()) {
+    state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs);
+  } else if (motion.Rigid()) {
+    state.Frames.PlotRigid(ViewOf(state), motion.elapsed, glyphs);
   } else {
-    switch (motion.kind) {
-      case FrameMotion::Kind::Differential:
-        state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs);
-        break;
-      case FrameMotion::Kind::Rigid:
-        state.Frames.PlotRigid(ViewOf(state), motion.elapsed, glyphs);
-        break;
-      case FrameMotion::Kind::Still:
-        state.Frames.PlotStill(ViewOf(state), glyphs);
-        break;
-    }
+    state.Frames.PlotStill(ViewOf(state), glyphs);
   }
   AfterStarsPlotted(state, motion, glyphs);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/aidsstate.h"
 #include "model/frame/framecache.h"
@@ -10,13 +11,11 @@
 #include "model/base/randomsource.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
+#include "model/galaxy/law.h"
 #include "model/galaxy/startable.h"
 #include "model/base/tcolor.h"
 
 namespace sternwirbel {
-
-// The two kinds of animation loop.
-enum class AnimationKind { None, Differential, Rigid };
 
 // Everything the handlers share: the star table, the model's parameters and flags and the
 // off-screen frame. One instance lives for the whole program; only the GUI thread touches it.
@@ -65,7 +64,7 @@ struct GalaxyState {
   // may hold a running loop nested inside an older one, and a start beyond the nesting bound
   // that the newest loop takes over at its next stop check.
   int AnimationStarts = 0;
-  AnimationKind PendingStart = AnimationKind::None;
+  std::optional<Law> PendingStart;
   // Loops inside RunDifferentialRotation or RunRigidRotation now, and frames composed by a
   // loop that was not the newest: a self-check that must stay 0, since older loops are
   // suspended beneath the newest one.
@@ -85,6 +84,10 @@ inline LawWeights WeightsOf(const GalaxyState& state) {
 // A star's angular speed under the state's weights (AngularSpeed in framesight.h).
 inline double AngularSpeed(const GalaxyState& state, const TStar& star) {
   return AngularSpeed(WeightsOf(state), star.OmegaDark, star.OmegaNoDark);
+}
+// The differential law the weights name: (1, 0) the flat curve, (0, 1) the declining one.
+inline Law DifferentialLawOf(const GalaxyState& state) {
+  return state.DarkWeight != 0 ? Law::WithDarkMatter : Law::WithoutDarkMatter;
 }
 inline StarsInView ViewOf(const GalaxyState& state) {
   return {state.Stars,          state.StarCount,      state.StarTableVersion,

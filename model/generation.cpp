@@ -51,7 +51,7 @@ void BeginGeneration(GalaxyState& state) {
   state.StillView = true;
   state.Paused = false;
   state.StopRequested = true;
-  state.PendingStart = AnimationKind::None;
+  state.PendingStart.reset();
   // The clock and the trails belong to the galaxy on show.
   state.Aids.Motion = FrameMotion{};
   state.Aids.TrailFill = 0;

@@ -14,10 +14,8 @@ double CosInclinationFor(int degrees) { return std::cos(degrees * std::numbers::
 void ApplyInclination(GalaxyState& state, WindowHost& host, int degrees) {
   state.CosInclination = CosInclinationFor(degrees);
   if (!state.StillView) return;
-  BeginMotion(state, FrameMotion::Kind::Still);
-  ComposeFrame(state, host, [&state](FrameGlyphs& glyphs) {
-    PlotFrame(state, {FrameMotion::Kind::Still, 0}, glyphs);
-  });
+  BeginMotion(state, std::nullopt);
+  ComposeFrame(state, host, [&state](FrameGlyphs& glyphs) { PlotFrame(state, {}, glyphs); });
 }
 
 }  // namespace sternwirbel

@@ -19,8 +19,8 @@ constexpr double kRigidKmPerSecondPerKpc =
     units::kMyrPerKpcPerKmPerSecond / units::kMyrPerRigidRadian;
 
 // Line-of-sight km/s per pixel per unit of the motion of in-plane vertical velocity.
-double KmPerSecondPerPixelSpeed(const GalaxyState& state, FrameMotion::Kind kind) {
-  const double perModelLength = kind == FrameMotion::Kind::Rigid
+double KmPerSecondPerPixelSpeed(const GalaxyState& state, std::optional<Law> law) {
+  const double perModelLength = law == Law::Rigid
                                     ? units::kKpcPerModelLength * kRigidKmPerSecondPerKpc
                                     : units::kKmPerSecondPerModelSpeed;
   return perModelLength / state.Scale * SinInclination(state);
@@ -48,7 +48,7 @@ void ObserveStars(std::size_t first, std::size_t end, double kmPerSecondPerPixel
 // The generated galaxy: records 1..StarCount at their generated places, moving as at the start
 // of a differential run. Once per redraw, so the angle's sine and cosine are taken per star.
 void ObserveStill(const GalaxyState& state, const SightScale& scale, FrameSight& sight) {
-  const double perPixelSpeed = KmPerSecondPerPixelSpeed(state, FrameMotion::Kind::Still);
+  const double perPixelSpeed = KmPerSecondPerPixelSpeed(state, std::nullopt);
   ObserveStars(0, static_cast<std::size_t>(std::max(state.StarCount, 0)), perPixelSpeed, scale,
                sight, [&](std::size_t i) {
                  const TStar& star = state.Stars[static_cast<int>(i) + 1];
@@ -59,12 +59,12 @@ void ObserveStill(const GalaxyState& state, const SightScale& scale, FrameSight&
                });
 }
 
-// The scale's speed and rows for a frame of the kind, without colours or slit.
-SightScale MotionScale(const GalaxyState& state, FrameMotion::Kind kind) {
+// The scale's speed and rows for a frame of the law (none: the still frame), without colours
+// or slit.
+SightScale MotionScale(const GalaxyState& state, std::optional<Law> law) {
   SightScale scale;
-  scale.kmPerSecondPerPixelSpeed = KmPerSecondPerPixelSpeed(state, kind);
-  scale.rowFactor = kind == FrameMotion::Kind::Still ? state.Scale * state.CosInclination
-                                                     : state.CosInclination;
+  scale.kmPerSecondPerPixelSpeed = KmPerSecondPerPixelSpeed(state, law);
+  scale.rowFactor = !law ? state.Scale * state.CosInclination : state.CosInclination;
   return scale;
 }
 
@@ -100,14 +100,14 @@ double SinInclination(const GalaxyState& state) {
 double LineOfSightSpeed(const GalaxyState& state, int j, const FrameMotion& motion) {
   const TStar& star = state.Stars[j];
   const double sinInclination = SinInclination(state);
-  if (motion.kind == FrameMotion::Kind::Rigid) {
+  if (motion.Rigid()) {
     // The disc's point turned by phi: x = r cos(psi + phi); its y moves at dy/dphi = x.
     const double r = std::sqrt(star.X * star.X + star.Y * star.Y);
     const double x = r * std::cos(PolarAngle(star.X, star.Y) + motion.elapsed);
     return x * units::kKpcPerModelLength * kRigidKmPerSecondPerKpc * sinInclination;
   }
   const double omega = AngularSpeed(state, star);
-  const double f = motion.kind == FrameMotion::Kind::Differential ? motion.elapsed : 0.0;
+  const double f = motion.Differential() ? motion.elapsed : 0.0;
   // y = A cos t sin(tilt) + B sin t cos(tilt) at t = Phase + f omega moves at omega dy/dt.
   const double t = star.Phase + f * omega;
   const double vy =
@@ -121,8 +121,8 @@ SlitRows SlitRowsFor(int slitWidth) {
   return {top, top + width};
 }
 
-SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind) {
-  SightScale scale = MotionScale(state, kind);
+SightScale ColourScale(const GalaxyState& state, std::optional<Law> law) {
+  SightScale scale = MotionScale(state, law);
   AddColours(state, scale);
   return scale;
 }
@@ -130,14 +130,14 @@ SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind) {
 void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   const TeachingAids& aids = state.Aids;
   FrameSight& sight = state.Sight;
-  const bool still = motion.kind == FrameMotion::Kind::Still;
+  const bool still = motion.Still();
   sight.SlitCount = 0;
   sight.SlitCollected = aids.Slit;
   sight.SlitPending = false;
   sight.SinInclination = SinInclination(state);
   // A still frame, plotted once per redraw, is observed now from its records, in one pass;
   // a run's frame was coloured by its plot (PlotFrame).
-  SightScale now = MotionScale(state, motion.kind);
+  SightScale now = MotionScale(state, motion.law);
   if (aids.Doppler && still) AddColours(state, now);
   if (aids.Slit) {
     const SlitRows rows = SlitRowsFor(aids.SlitWidth);
@@ -145,8 +145,8 @@ void ObserveFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
       AddSlit(state, rows, now);
     } else {
       SlitFrame& later = sight.Pending;
-      later = {motion, WeightsOf(state), state.Frames.Preparation(),
-               MotionScale(state, motion.kind), glyphs.Frame()};
+      later = {motion, WeightsOf(state), state.Frames.Preparation(), MotionScale(state, motion.law),
+               glyphs.Frame()};
       AddSlit(state, rows, later.scale);
       sight.SlitPending = true;
     }
@@ -176,7 +176,7 @@ void CollectSlit(GalaxyState& state) {
     sight.SlitCollected = false;
     return;
   }
-  if (frame.motion.kind == FrameMotion::Kind::Rigid)
+  if (frame.motion.Rigid())
     state.Frames.SlitOfRigid(frame.motion.elapsed, frame.scale, *glyphs, sight);
   else
     state.Frames.SlitOfDifferential(frame.weights, frame.motion.elapsed, frame.scale, *glyphs,

@@ -41,9 +41,9 @@ SlitRows SlitRowsFor(int slitWidth);
 // drawn beneath the stars; with projector colours a pale warm grey on white.
 inline constexpr TColor kSlitColour = 0x383028;
 
-// The Doppler colours' scale of a frame of the kind, for the plot to take each star's colour in
-// its own pass (FrameCache::Colouring): no slit.
-SightScale ColourScale(const GalaxyState& state, FrameMotion::Kind kind);
+// The Doppler colours' scale of a frame of the law (none: the still frame), for the plot to take
+// each star's colour in its own pass (FrameCache::Colouring): no slit.
+SightScale ColourScale(const GalaxyState& state, std::optional<Law> law);
 
 // For a frame composed at motion whose stars are plotted and not yet drawn: while the aids
 // show Doppler colours, every glyph of the generated galaxy gets its star's colour (a run's

@@ -24,18 +24,13 @@ constexpr std::int32_t kTrailGlyphKind = 0;
 
 // Polar angle of record j in the frame at motion, before the inclination.
 double AngleAt(const GalaxyState& state, const TStar& star, const FrameMotion& motion) {
-  switch (motion.kind) {
-    case FrameMotion::Kind::Differential: {
-      const double t = star.Phase + motion.elapsed * AngularSpeed(state, star);
-      const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
-      const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
-      return PolarAngle(x, y);
-    }
-    case FrameMotion::Kind::Rigid:
-      return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
-    case FrameMotion::Kind::Still:
-      break;
+  if (motion.Differential()) {
+    const double t = star.Phase + motion.elapsed * AngularSpeed(state, star);
+    const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
+    const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
+    return PolarAngle(x, y);
   }
+  if (motion.Rigid()) return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
   return PolarAngle(star.X, star.Y);
 }
 
@@ -46,14 +41,9 @@ double AngleBetween(double a, double b) {
 
 // The pixel record j's glyph has in the frame at motion: the frame path's own point.
 ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {
-  switch (motion.kind) {
-    case FrameMotion::Kind::Differential:
-      return state.Frames.DifferentialPoint(ViewOf(state), j, motion.elapsed);
-    case FrameMotion::Kind::Rigid:
-      return state.Frames.RigidPoint(ViewOf(state), j, motion.elapsed);
-    case FrameMotion::Kind::Still:
-      break;
-  }
+  if (motion.Differential())
+    return state.Frames.DifferentialPoint(ViewOf(state), j, motion.elapsed);
+  if (motion.Rigid()) return state.Frames.RigidPoint(ViewOf(state), j, motion.elapsed);
   return state.Frames.StillPoint(ViewOf(state), j);
 }
 
@@ -122,8 +112,8 @@ int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at) {
   return degrees % 360;
 }
 
-void BeginMotion(GalaxyState& state, FrameMotion::Kind kind) {
-  state.Aids.Motion = {kind, 0};
+void BeginMotion(GalaxyState& state, std::optional<Law> law) {
+  state.Aids.Motion = {law, 0};
   state.Aids.TrailFill = 0;
   RefreshSpoke(state);
 }
@@ -156,8 +146,8 @@ void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs
 
 void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {
   const FrameMotion motion = state.Aids.Motion;
-  const bool running = state.RunningLoops > 0 && motion.kind != FrameMotion::Kind::Still;
-  const bool still = motion.kind == FrameMotion::Kind::Still && state.StillView;
+  const bool running = state.RunningLoops > 0 && !motion.Still();
+  const bool still = motion.Still() && state.StillView;
   if (!running && !still) return;
   ComposeFrame(state, host, [&](FrameGlyphs& glyphs) { PlotFrame(state, motion, glyphs); });
 }
@@ -165,8 +155,8 @@ void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {
 TurnCount TurnsSinceStart(const GalaxyState& state) {
   const TeachingAids& aids = state.Aids;
   const FrameMotion& motion = aids.Motion;
-  if (motion.kind == FrameMotion::Kind::Still || state.StarCount < 1) return {};
-  if (motion.kind == FrameMotion::Kind::Rigid) {
+  if (motion.Still() || state.StarCount < 1) return {};
+  if (motion.Rigid()) {
     const double turns = std::fabs(motion.elapsed) / kFullTurn;
     return {turns, turns};
   }
@@ -180,20 +170,14 @@ TurnCount TurnsSinceStart(const GalaxyState& state) {
 }
 
 double ElapsedMyr(const FrameMotion& motion) {
-  switch (motion.kind) {
-    case FrameMotion::Kind::Differential:
-      return std::fabs(motion.elapsed) * units::kMyrPerElapsed;
-    case FrameMotion::Kind::Rigid:
-      return std::fabs(motion.elapsed) * units::kMyrPerRigidRadian;
-    case FrameMotion::Kind::Still:
-      break;
-  }
+  if (motion.Differential()) return std::fabs(motion.elapsed) * units::kMyrPerElapsed;
+  if (motion.Rigid()) return std::fabs(motion.elapsed) * units::kMyrPerRigidRadian;
   return 0;
 }
 
 Law CurrentCurveLaw(const GalaxyState& state) {
-  if (state.Aids.Motion.kind == FrameMotion::Kind::Rigid) return Law::Rigid;
-  return state.DarkWeight != 0 ? Law::WithDarkMatter : Law::WithoutDarkMatter;
+  if (state.Aids.Motion.Rigid()) return Law::Rigid;
+  return DifferentialLawOf(state);
 }
 
 

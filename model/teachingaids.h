@@ -34,8 +34,9 @@ void RefreshSpoke(GalaxyState& state);
 // drawing area seen from its centre, the inclination undone; kNoSpoke at the centre itself.
 int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at);
 
-// A run begins or the view is redrawn: the motion of the frame to come; trails restart.
-void BeginMotion(GalaxyState& state, FrameMotion::Kind kind);
+// A run of the law begins, or the still view (no law) is redrawn: the motion of the frame to
+// come; trails restart.
+void BeginMotion(GalaxyState& state, std::optional<Law> law);
 // Adds the marked stars, in the mark colour at the places and with the glyphs the frame gives
 // their records, and their trails, to a frame composed at motion. REQUIRES: Marking().
 void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);

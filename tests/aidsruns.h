@@ -33,9 +33,7 @@ inline sternwirbel::Raster RunToFrame(GalaxyFixture& galaxy, Law law, int frame,
   if (law == Rigid)
     StartRigidRotation(*galaxy.state, galaxy.host);
   else
-    StartDifferentialRotation(
-        *galaxy.state, galaxy.host,
-        law == Dark ? RotationLaw::WithDarkMatter : RotationLaw::WithoutDarkMatter);
+    StartDifferentialRotation(*galaxy.state, galaxy.host, law);
   galaxy.host.onFlush = nullptr;
   galaxy.state->StopRequested = false;
   return shown;

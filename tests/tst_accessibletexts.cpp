@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ QStringList Texts(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(sternwirbel::ShownMotion)
+Q_DECLARE_METATYPE(std::optional<sternwirbel::Law>)
 Q_DECLARE_METATYPE(sternwirbel::Control)
 
 class TestAccessibleTexts : public QObject, HandlersFixture {
@@ -58,30 +59,31 @@ class TestAccessibleTexts : public QObject, HandlersFixture {
   void paintBoxDescription_data() {
     QTest::addColumn<int>("starCount");
     QTest::addColumn<int>("degrees");
-    QTest::addColumn<ShownMotion>("motion");
+    QTest::addColumn<std::optional<Law>>("motion");
     QTest::addColumn<bool>("paused");
     QTest::addColumn<bool>("covered");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no galaxy") << 0 << 0 << ShownMotion::None << false << false
+    QTest::newRow("no galaxy") << 0 << 0 << std::optional<Law>() << false << false
                                << "Noch keine Galaxie erzeugt";
     QTest::newRow("no galaxy, a run and a tilt")
-        << 0 << 45 << ShownMotion::RigidDisc << false << false << "Noch keine Galaxie erzeugt";
+        << 0 << 45 << std::optional(Law::Rigid) << false << false << "Noch keine Galaxie erzeugt";
     QTest::newRow("no galaxy, info page")
-        << 0 << 0 << ShownMotion::None << false << true
+        << 0 << 0 << std::optional<Law>() << false << true
         << "Noch keine Galaxie erzeugt (von der Infoseite verdeckt)";
-    QTest::newRow("still") << 7012 << 0 << ShownMotion::None << false << false
+    QTest::newRow("still") << 7012 << 0 << std::optional<Law>() << false << false
                            << "Galaxie mit 7012 Sternen, Inklination 0 Grad, steht still";
     QTest::newRow("still while Pause was pressed")
-        << 7012 << 80 << ShownMotion::None << true << false
+        << 7012 << 80 << std::optional<Law>() << true << false
         << "Galaxie mit 7012 Sternen, Inklination 80 Grad, steht still";
-    QTest::newRow("dark matter") << 7000 << 30 << ShownMotion::WithDarkMatter << false << false
+    QTest::newRow("dark matter") << 7000 << 30 << std::optional(Law::WithDarkMatter) << false
+                                 << false
                                  << "Galaxie mit 7000 Sternen, Inklination 30 Grad, mit Dunkler "
                                     "Materie, läuft";
     QTest::newRow("no dark matter, paused")
-        << 11043 << 5 << ShownMotion::WithoutDarkMatter << true << false
+        << 11043 << 5 << std::optional(Law::WithoutDarkMatter) << true << false
         << "Galaxie mit 11043 Sternen, Inklination 5 Grad, ohne Dunkler Materie, angehalten";
     QTest::newRow("rigid disc under the info page")
-        << 4001 << 0 << ShownMotion::RigidDisc << false << true
+        << 4001 << 0 << std::optional(Law::Rigid) << false << true
         << "Galaxie mit 4001 Sternen, Inklination 0 Grad, starre Scheibe, läuft (von der "
            "Infoseite verdeckt)";
   }
@@ -89,7 +91,7 @@ class TestAccessibleTexts : public QObject, HandlersFixture {
   void paintBoxDescription() {
     QFETCH(int, starCount);
     QFETCH(int, degrees);
-    QFETCH(ShownMotion, motion);
+    QFETCH(std::optional<Law>, motion);
     QFETCH(bool, paused);
     QFETCH(bool, covered);
     QFETCH(QString, text);

@@ -200,7 +200,7 @@ class TestAids : public QObject, WindowFixture {
     QCOMPARE(form_->ScrollBar2->value(), 30);
     QVERIFY(state_->Aids.Shown);
     QCOMPARE(state_->Aids.MarkedCount, TeachingAids::kMaxMarks);
-    QCOMPARE(state_->Aids.Motion.kind, FrameMotion::Kind::Rigid);
+    QVERIFY(state_->Aids.Motion.Rigid());
   }
 
   // The observing aids on the generated galaxy at 60 degrees: the Doppler colours recolour the

@@ -91,7 +91,7 @@ class TestAnimation : public QObject {
   void differentialFramesAdvanceFromTheFirst() {
     OneStarRun run;
     run.script[5] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QList<QPoint> expected;
     for (int n = 1; n <= 5; ++n) expected << DifferentialPixel(40, n, 0.012);
     QCOMPARE(run.shown, expected);
@@ -102,7 +102,7 @@ class TestAnimation : public QObject {
   void theLawChoosesTheAngularSpeed() {
     OneStarRun run;
     run.script[3] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithoutDarkMatter);
     QCOMPARE(run.shown.last(), DifferentialPixel(40, 3, 0.024));
     QCOMPARE(run.state->DarkWeight, 0);
     QCOMPARE(run.state->NoDarkWeight, 1);
@@ -122,7 +122,7 @@ class TestAnimation : public QObject {
       else
         run.host.Post([&] { run.state->Paused = false; });
     };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(idleWaits, 2);
     QList<QPoint> expected;
     for (int n = 1; n <= 6; ++n) expected << DifferentialPixel(40, n, 0.012);
@@ -145,7 +145,7 @@ class TestAnimation : public QObject {
     run.script[3] = [&] { run.state->Speed = 100; };
     run.script[5] = [&] { run.state->Speed = 0; };
     run.script[6] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     const QList<QPoint> expected{DifferentialPixel(40, 1, 0.012),  DifferentialPixel(40, 2, 0.012),
                                  DifferentialPixel(40, 3, 0.012),  DifferentialPixel(100, 4, 0.012),
                                  DifferentialPixel(100, 5, 0.012), QPoint(549, 300)};
@@ -160,14 +160,14 @@ class TestAnimation : public QObject {
     const Raster still = galaxy.host.screen;
     galaxy.state->Speed = 0;
     galaxy.host.onFlush = [&](int) { galaxy.host.Post([&] { RequestEnd(*galaxy.state); }); };
-    StartDifferentialRotation(*galaxy.state, galaxy.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*galaxy.state, galaxy.host, Law::WithDarkMatter);
     QVERIFY(SamePixels(still, galaxy.host.screen));
   }
 
   void emptyTableDrawsRecordOne() {
     GalaxyFixture galaxy;
     galaxy.host.onFlush = [&](int) { galaxy.host.Post([&] { RequestEnd(*galaxy.state); }); };
-    StartDifferentialRotation(*galaxy.state, galaxy.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*galaxy.state, galaxy.host, Law::WithDarkMatter);
     int grey = 0;
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 600; ++x) {
@@ -250,7 +250,7 @@ class TestAnimation : public QObject {
       QVERIFY(!run.state->StillView);
       RequestEnd(*run.state);
     };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(stopDuringPump, std::optional<bool>(true));
     QCOMPARE(run.host.refreshes, 1);
 
@@ -270,10 +270,10 @@ class TestAnimation : public QObject {
     OneStarRun run;
     run.script[2] = [&] { StartRigidRotation(*run.state, run.host); };
     run.script[4] = [&] {
-      StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
+      StartDifferentialRotation(*run.state, run.host, Law::WithoutDarkMatter);
     };
     run.script[6] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(run.startsAtFlush, (QList<int>{1, 1, 2, 2, 3, 3}));
     // Each new start begins again: rigid at phi 0, then differential at frame 1.
     QCOMPARE(run.shown[2], RigidPixel(0));
@@ -285,11 +285,10 @@ class TestAnimation : public QObject {
   void clickQueuedBeforeTheFirstPumpRunsFirst() {
     OneStarRun run;
     // Two clicks arrive together: the second is handled in the first handler's own pump.
-    run.host.Post(
-        [&] { StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter); });
+    run.host.Post([&] { StartDifferentialRotation(*run.state, run.host, Law::WithoutDarkMatter); });
     run.script[2] = [&] { RequestEnd(*run.state); };
     run.script[5] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     const QList<QPoint> expected{DifferentialPixel(40, 1, 0.024), DifferentialPixel(40, 2, 0.024),
                                  DifferentialPixel(40, 1, 0.012), DifferentialPixel(40, 2, 0.012),
                                  DifferentialPixel(40, 3, 0.012)};
@@ -314,7 +313,7 @@ class TestAnimation : public QObject {
       if (rigid)
         StartRigidRotation(*run.state, run.host);
       else
-        StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
+        StartDifferentialRotation(*run.state, run.host, Law::WithoutDarkMatter);
     };
     auto close = [&] {
       RequestEnd(*run.state);
@@ -325,7 +324,7 @@ class TestAnimation : public QObject {
         close();
         run.host.Post(start);
       };
-      StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+      StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
       QCOMPARE(run.startsAtFlush, (QList<int>{1, 1}));
     } else {
       close();
@@ -345,7 +344,7 @@ class TestAnimation : public QObject {
       run.host.terminated = true;
     });
     run.script[3] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(run.shown,
              (QList<QPoint>{DifferentialPixel(40, 1, 0.012), DifferentialPixel(40, 2, 0.012),
                             DifferentialPixel(40, 3, 0.012)}));
@@ -384,7 +383,7 @@ class TestAnimation : public QObject {
           });
       };
     }
-    StartDifferentialRotation(*galaxy.state, galaxy.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*galaxy.state, galaxy.host, Law::WithDarkMatter);
     // Only generation's own flushes, one per ellipse, follow it; the loop drew nothing more.
     QCOMPARE(framesAfterGeneration, 0);
     QVERIFY(!galaxy.state->Paused);
@@ -398,7 +397,7 @@ class TestAnimation : public QObject {
     run.state->Stars[1].Phase = M_PI / 2;  // on the y axis, where the inclination shows
     run.script[2] = [&] { ApplyInclination(*run.state, run.host, 80); };
     run.script[3] = [&] { RequestEnd(*run.state); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(run.host.flushes, 3);  // no redraw in between
     const double theta = M_PI / 2 + ElapsedValue(40, 3) * 0.012;
     const ScreenPoint at =
@@ -443,7 +442,7 @@ class TestAnimation : public QObject {
       if (flush == 2) run.host.now += 40ms;  // a slow frame: the next follows at once
       if (flush == 5) run.host.Post([&] { RequestEnd(*run.state); });
     };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(frameTimes, (QList<WindowHost::Clock::duration>{0ms, 16ms, 56ms, 72ms, 88ms}));
   }
 
@@ -451,7 +450,7 @@ class TestAnimation : public QObject {
     OneStarRun run;
     run.host.refreshInterval = 16ms;
     run.host.onFlush = [&](int) { run.host.Post([&] { RequestEnd(*run.state); }); };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(run.host.now.time_since_epoch(), WindowHost::Clock::duration::zero());
     QCOMPARE(run.host.waits, 0);
   }
@@ -471,12 +470,12 @@ class TestAnimation : public QObject {
           else
             StartDifferentialRotation(
                 *run.state, run.host,
-                flush % 3 == 1 ? RotationLaw::WithDarkMatter : RotationLaw::WithoutDarkMatter);
+                flush % 3 == 1 ? Law::WithDarkMatter : Law::WithoutDarkMatter);
         });
       }
       if (flush == kStarts + 2) run.host.Post([&] { RequestEnd(*run.state); });
     };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(maxStarts, kMaxNestedAnimations);
     QCOMPARE(run.state->AnimationStarts, 0);
     // The last start, posted after flush 9999 (9999 % 3 == 0: the rigid disc), replaced the
@@ -504,10 +503,9 @@ class TestAnimation : public QObject {
       } else {
         pairAtFlush = flush;
         run.host.Post(
-            [&] { StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter); });
-        run.host.Post([&] {
-          StartDifferentialRotation(*run.state, run.host, RotationLaw::WithoutDarkMatter);
-        });
+            [&] { StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter); });
+        run.host.Post(
+            [&] { StartDifferentialRotation(*run.state, run.host, Law::WithoutDarkMatter); });
       }
     };
     StartRigidRotation(*run.state, run.host);
@@ -524,7 +522,7 @@ class TestAnimation : public QObject {
       run.shown << LitPixel(run.host.screen).value_or(QPoint(-1, -1));
       if (run.state->AnimationStarts <= stacked)
         run.host.Post(
-            [&] { StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter); });
+            [&] { StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter); });
       else if (!run.state->Paused && run.shown.size() == stacked + 1)
         run.host.Post([&] { run.state->Paused = true; });
     };
@@ -538,7 +536,7 @@ class TestAnimation : public QObject {
         run.host.Post([&] { RequestEnd(*run.state); });
       }
     };
-    StartDifferentialRotation(*run.state, run.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(*run.state, run.host, Law::WithDarkMatter);
     QCOMPARE(idleWaits, 2);
     // Exactly one frame after the start, still paused: the disc at phi 0.
     QCOMPARE(run.shown.size(), shownBeforeStart + 1);

@@ -220,15 +220,14 @@ class TestControls : public QObject, WindowFixture {
       PaintBoxView shows;  // the star count is the galaxy's
     };
     const QList<Row> rows{
-        {[&] { Click(form_->Button7); }, {0, 0, ShownMotion::WithoutDarkMatter, false, false}},
-        {[&] { form_->ScrollBar2->setValue(25); },
-         {0, 25, ShownMotion::WithoutDarkMatter, false, false}},
-        {[&] { Click(form_->Button4); }, {0, 25, ShownMotion::WithoutDarkMatter, true, false}},
-        {[&] { Click(form_->Button6); }, {0, 25, ShownMotion::WithoutDarkMatter, false, false}},
-        {[&] { Click(form_->Button8); }, {0, 25, ShownMotion::RigidDisc, false, false}},
-        {[&] { Click(form_->Button5); }, {0, 25, ShownMotion::RigidDisc, false, true}},
-        {[&] { Click(form_->Button9); }, {0, 25, ShownMotion::RigidDisc, false, false}},
-        {[&] { Click(form_->Button1); }, {0, 0, ShownMotion::None, false, false}},
+        {[&] { Click(form_->Button7); }, {0, 0, Law::WithoutDarkMatter, false, false}},
+        {[&] { form_->ScrollBar2->setValue(25); }, {0, 25, Law::WithoutDarkMatter, false, false}},
+        {[&] { Click(form_->Button4); }, {0, 25, Law::WithoutDarkMatter, true, false}},
+        {[&] { Click(form_->Button6); }, {0, 25, Law::WithoutDarkMatter, false, false}},
+        {[&] { Click(form_->Button8); }, {0, 25, Law::Rigid, false, false}},
+        {[&] { Click(form_->Button5); }, {0, 25, Law::Rigid, false, true}},
+        {[&] { Click(form_->Button9); }, {0, 25, Law::Rigid, false, false}},
+        {[&] { Click(form_->Button1); }, {0, 0, std::nullopt, false, false}},
     };
     QStringList names;
     QStringList expected;

@@ -89,9 +89,7 @@ std::unique_ptr<GalaxyState> HandGalaxy(Law law, int inclination) {
   return state;
 }
 
-FrameMotion StartOf(Law law) {
-  return {Law(law) == Rigid ? FrameMotion::Kind::Rigid : FrameMotion::Kind::Differential, 0};
-}
+FrameMotion StartOf(Law law) { return {law, 0}; }
 
 // One frame of the state at motion through the frame path, into picture.
 void PlotFrame(GalaxyState& state, const FrameMotion& motion, Raster& picture) {
@@ -196,7 +194,7 @@ class TestDoppler : public QObject {
       const TColor colour = DopplerColour(steps[j - 1], false);
       QCOMPARE(ColorFromPixel(state->Sight.Colour(k)), colour);
       // The glyph in the picture, a box too, is in the colour: at (300 + 0.83 x, ...).
-      const ScreenPoint at = state->Aids.Motion.kind == FrameMotion::Kind::Rigid
+      const ScreenPoint at = state->Aids.Motion.Rigid()
                                  ? state->Frames.RigidPoint(ViewOf(*state), j, 0)
                                  : state->Frames.DifferentialPoint(ViewOf(*state), j, 0);
       QCOMPARE(picture.ColorAt(at.px, at.py), colour);

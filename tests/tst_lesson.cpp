@@ -105,24 +105,24 @@ class TestLesson : public QObject {
              l.aids = true;
              l.doppler = true;
              l.slit = true;
-             l.start = LessonStart::WithDarkMatter;
+             l.start = LessonStart::Of(Law::WithDarkMatter);
            });
-    QTest::newRow("start dm") << "start=dm"
-                              << With([](Lesson& l) { l.start = LessonStart::WithDarkMatter; });
+    QTest::newRow("start dm") << "start=dm" << With([](Lesson& l) {
+      l.start = LessonStart::Of(Law::WithDarkMatter);
+    });
     QTest::newRow("start ohne") << "start=ohne" << With([](Lesson& l) {
-      l.start = LessonStart::WithoutDarkMatter;
+      l.start = LessonStart::Of(Law::WithoutDarkMatter);
     });
     QTest::newRow("start starr") << "start=starr"
-                                 << With([](Lesson& l) { l.start = LessonStart::Rigid; });
-    QTest::newRow("start raetsel") << "start=raetsel"
-                                   << With([](Lesson& l) { l.start = LessonStart::Mystery; });
-    QTest::newRow("raetsel code, written in upper case")
-        << "raetsel=k7q2m" << With([](Lesson& l) {
-             l.start = LessonStart::Mystery;
-             l.mystery = "K7Q2M";
-           });
+                                 << With([](Lesson& l) { l.start = LessonStart::Of(Law::Rigid); });
+    QTest::newRow("start raetsel")
+        << "start=raetsel" << With([](Lesson& l) { l.start = LessonStart::Mystery(); });
+    QTest::newRow("raetsel code, written in upper case") << "raetsel=k7q2m" << With([](Lesson& l) {
+      l.start = LessonStart::Mystery();
+      l.mystery = "K7Q2M";
+    });
     QTest::newRow("raetsel with its start") << "start=raetsel&raetsel=AB12" << With([](Lesson& l) {
-      l.start = LessonStart::Mystery;
+      l.start = LessonStart::Mystery();
       l.mystery = "AB12";
     });
     QTest::newRow("the example link")
@@ -130,7 +130,7 @@ class TestLesson : public QObject {
              l.stars = 11000;
              l.aids = true;
              l.spoke = 45;
-             l.start = LessonStart::WithDarkMatter;
+             l.start = LessonStart::Of(Law::WithDarkMatter);
            });
   }
   void goodValues() {

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
@@ -17,6 +18,7 @@ using namespace sternwirbel;
 
 Q_DECLARE_METATYPE(DataSet)
 Q_DECLARE_METATYPE(Law)
+Q_DECLARE_METATYPE(std::optional<Law>)
 
 namespace {
 
@@ -297,27 +299,28 @@ class TestProbe : public QObject {
   // years; a rigid run's radian the rim's 15 / 220 kpc per km/s, 66.67 million years.
   void clockTime_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<std::optional<Law>>("law");
     QTest::addColumn<double>("elapsed");
     QTest::addColumn<QString>("expected");
-    using Kind = FrameMotion::Kind;
-    QTest::newRow("de still") << "de" << int(Kind::Still) << 5.0 << "0,0 Millionen Jahre";
-    QTest::newRow("de differential") << "de" << int(Kind::Differential) << 1.0
-                                     << "0,7 Millionen Jahre";
+    const std::optional<Law> still;
+    const std::optional<Law> differential = Law::WithoutDarkMatter;
+    const std::optional<Law> rigid = Law::Rigid;
+    QTest::newRow("de still") << "de" << still << 5.0 << "0,0 Millionen Jahre";
+    QTest::newRow("de differential") << "de" << differential << 1.0 << "0,7 Millionen Jahre";
     // 327 x 0.66664 = 217.99.
-    QTest::newRow("en differential, the Sun's orbit") << "en" << int(Kind::Differential) << 327.0
-                                                      << "218 million years";
-    QTest::newRow("de rigid") << "de" << int(Kind::Rigid) << 1.0 << "66,7 Millionen Jahre";
-    QTest::newRow("en rigid, a whole turn") << "en" << int(Kind::Rigid) << 2 * std::numbers::pi
-                                            << "419 million years";
+    QTest::newRow("en differential, the Sun's orbit")
+        << "en" << differential << 327.0 << "218 million years";
+    QTest::newRow("de rigid") << "de" << rigid << 1.0 << "66,7 Millionen Jahre";
+    QTest::newRow("en rigid, a whole turn")
+        << "en" << rigid << 2 * std::numbers::pi << "419 million years";
   }
   void clockTime() {
     QFETCH(QString, language);
-    QFETCH(int, kind);
+    QFETCH(std::optional<Law>, law);
     QFETCH(double, elapsed);
     QFETCH(QString, expected);
     SetLanguage(language.toStdString());
-    QCOMPARE(Q(ClockTimeText({FrameMotion::Kind(kind), elapsed})), expected);
+    QCOMPARE(Q(ClockTimeText({law, elapsed})), expected);
   }
 
   void dataSource_data() {

@@ -42,7 +42,7 @@ std::unique_ptr<GalaxyFixture> GalaxyUnder(Law law) {
   GalaxyState& state = *galaxy->state;
   state.DarkWeight = law == Law::WithoutDarkMatter ? 0 : 1;
   state.NoDarkWeight = 1 - state.DarkWeight;
-  if (law == Law::Rigid) state.Aids.Motion = {FrameMotion::Kind::Rigid, 0};
+  if (law == Law::Rigid) state.Aids.Motion = {Law::Rigid, 0};
   return galaxy;
 }
 

@@ -238,7 +238,7 @@ class TestTeachingAids : public QObject {
       else
         galaxy.host.Post([&] { RequestEnd(state); });
     };
-    StartDifferentialRotation(state, galaxy.host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(state, galaxy.host, Law::WithDarkMatter);
     QCOMPARE(galaxy.host.flushes - start, 1 + steps);
     QCOMPARE(state.Aids.Motion.elapsed, ElapsedValue(state.Speed, 1 + steps));
   }

@@ -7,6 +7,10 @@ namespace sternwirbel {
 // runs, or a mystery hides the law, the code says so beside a Law, never by another value of it.
 enum class Law { WithDarkMatter, WithoutDarkMatter, Rigid };
 
+// Whether the law turns each ellipse at its own speed (the two curves) rather than the disc as
+// a whole: which loop runs it and how its frame turns the stars.
+constexpr bool IsDifferential(Law law) { return law != Law::Rigid; }
+
 // The law's speed at ellipse i (0..100) on the info page's scale: the flat law's top and the
 // rigid disc's rim are 1.
 double CurveSpeed(Law law, double i);

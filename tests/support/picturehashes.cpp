@@ -96,10 +96,10 @@ std::vector<NamedHash> PictureHashes(const PictureRequest& request) {
   ApplyInclination(*state, window, 0);
 
   HashRun(*state, request, "dark", out, [](GalaxyState& s, WindowHost& host) {
-    StartDifferentialRotation(s, host, RotationLaw::WithDarkMatter);
+    StartDifferentialRotation(s, host, Law::WithDarkMatter);
   });
   HashRun(*state, request, "nodark", out, [](GalaxyState& s, WindowHost& host) {
-    StartDifferentialRotation(s, host, RotationLaw::WithoutDarkMatter);
+    StartDifferentialRotation(s, host, Law::WithoutDarkMatter);
   });
   HashRun(*state, request, "rigid", out,
           [](GalaxyState& s, WindowHost& host) { StartRigidRotation(s, host); });
