@@ -19,7 +19,7 @@
 #include "model/diagrams/rotationdiagram.h"
 #include "model/teachingaids.h"
 #include "model/base/viewcolours.h"
-#include "support/formulaframes.h"
+#include "support/model/formulaframes.h"
 
 using namespace sternwirbel;
 
