@@ -19,7 +19,7 @@
 #include "model/diagrams/slitdiagram.h"
 #include "model/teachingaids.h"
 #include "model/base/vectorstate.h"
-#include "support/formulaframes.h"
+#include "support/model/formulaframes.h"
 
 using namespace sternwirbel;
 

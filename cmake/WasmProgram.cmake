@@ -6,8 +6,9 @@ find_program(STERNWIRBEL_EMCC emcc)
 
 # sternwirbel_wasm_program(<target> <output.js> [ALL] [SIMD] SOURCES <files...>)
 # Builds <output.js> in the current binary folder. Sources are compiled with the model's
-# include paths (the repository root and tests/). SIMD builds with WebAssembly's 128-bit
-# vectors, which the model's frame path then uses (an engine without them cannot load it).
+# include paths (the repository root, tests/ and the model's test helpers, tests/support/model/).
+# SIMD builds with WebAssembly's 128-bit vectors, which the model's frame path then uses (an
+# engine without them cannot load it).
 function(sternwirbel_wasm_program target output)
   cmake_parse_arguments(PARSE_ARGV 2 WASM "ALL;SIMD" "" "SOURCES")
   set(vector_flags)
@@ -18,14 +19,15 @@ function(sternwirbel_wasm_program target output)
     message(FATAL_ERROR "emcc not found: install Debian's emscripten package")
   endif()
   file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/model/*.h ${PROJECT_SOURCE_DIR}/model/*/*.h
-       ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/tests/support/*.h
+       ${PROJECT_SOURCE_DIR}/tests/support/model/*.h
        ${PROJECT_SOURCE_DIR}/bench/*.h)
   # The machine's node is not Debian's: emcc's optimiser finds Debian's acorn only by NODE_PATH.
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
             ${STERNWIRBEL_EMCC} -std=c++20 -O2 -fexceptions ${vector_flags}
-            -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests ${WASM_SOURCES}
+            -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests
+            -I${PROJECT_SOURCE_DIR}/tests/support/model ${WASM_SOURCES}
             -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0
             -sEXPORTED_RUNTIME_METHODS=callMain
             -o ${CMAKE_CURRENT_BINARY_DIR}/${output}

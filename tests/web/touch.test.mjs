@@ -1,8 +1,8 @@
 // A finger and the mouse wheel on the page's controls: a tap on a button, finger drags of every
 // bar over its whole range, a finger held on an arrow or in a track, drags that end without
 // the finger being lifted, and wheel notches on the four bars, which move as the desktop's
-// (tests/tst_window.cpp, barWheel) and leave the page where it is. Every point is taken from
-// the controls' boxes on screen, so it holds wherever the window stands and at any scale.
+// (tests/desktop/tst_window.cpp, barWheel) and leave the page where it is. Every point is taken
+// from the controls' boxes on screen, so it holds wherever the window stands and at any scale.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';

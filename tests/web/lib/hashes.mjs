@@ -1,4 +1,4 @@
-// The fingerprints of tests/support/picturehashes.h from the desktop build (the native
+// The fingerprints of tests/support/model/picturehashes.h from the desktop build (the native
 // printhashes program) and from the browser builds of the same sources (printhashes.js, and
 // printhashes-simd.js beside it with WebAssembly's vectors, run in a tab of the browser under
 // test).

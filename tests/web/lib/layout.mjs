@@ -1,5 +1,5 @@
 // Where the controls are, in layout points: the desktop window's client coordinates
-// (tests/tst_xvfb.cpp). The page scales the window's content (kContentBox) to fit its
+// (tests/system/tst_xvfb.cpp). The page scales the window's content (kContentBox) to fit its
 // viewport; in the tests' default viewport, kClientSize, the scale is exactly 1 and the content
 // starts at the page's (0, 0), so layout points are page points there. At any other viewport,
 // pageMapping() in browser.mjs maps them.

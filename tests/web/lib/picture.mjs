@@ -48,7 +48,7 @@ export function differencesOffAxes(a, b) {
   return n;
 }
 
-// FNV-1a, 64 bits, over the RGBA bytes: the value tests/support/picturehashes.h computes.
+// FNV-1a, 64 bits, over the RGBA bytes: the value tests/support/model/picturehashes.h computes.
 // The 64-bit product is formed from two 32-bit halves; every intermediate stays below 2^53.
 const kTwo32 = 2 ** 32;
 export function pictureHash(picture) {

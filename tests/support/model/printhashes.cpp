@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/generation.h"
-#include "support/picturehashes.h"
+#include "support/model/picturehashes.h"
 
 namespace {
 constexpr int kFixedArguments = 5;

@@ -1,4 +1,4 @@
-#include "support/formulaframes.h"
+#include "support/model/formulaframes.h"
 
 #include <cmath>
 

@@ -20,7 +20,7 @@
 #include "model/diagrams/rotationdiagram.h"
 #include "model/teachingaids.h"
 #include "model/base/viewcolours.h"
-#include "support/formulaframes.h"
+#include "support/model/formulaframes.h"
 
 using namespace sternwirbel;
 

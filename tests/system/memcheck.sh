@@ -5,7 +5,7 @@
 set -euo pipefail
 program="$1"; window="$2"; controls="$3"; animation="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../tools/xvfb.sh"
+source "$here/../../tools/xvfb.sh"
 start_xvfb
 log="$(mktemp)"
 trap 'stop_started_processes; rm -f "$log"' EXIT

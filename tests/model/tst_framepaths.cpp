@@ -18,8 +18,8 @@
 #include "model/inclinationview.h"
 #include "model/frame/mapping.h"
 #include "rasterprobe.h"
-#include "support/formulaframes.h"
-#include "support/halfpixelstars.h"
+#include "support/model/formulaframes.h"
+#include "support/model/halfpixelstars.h"
 
 using namespace sternwirbel;
 

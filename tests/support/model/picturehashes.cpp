@@ -1,4 +1,4 @@
-#include "support/picturehashes.h"
+#include "support/model/picturehashes.h"
 
 
 #include <memory>
@@ -10,7 +10,7 @@
 #include "model/galaxystate.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
-#include "support/halfpixelstars.h"
+#include "support/model/halfpixelstars.h"
 
 using namespace sternwirbel;
 

@@ -6,7 +6,7 @@
 #include "model/animation.h"
 #include "model/frame/mapping.h"
 #include "model/galaxy/law.h"
-#include "support/formulaframes.h"
+#include "support/model/formulaframes.h"
 
 // Runs of the three laws as the teaching aids' tests drive them: the real animation loop on a
 // fake host, ended after the frame a test wants to see.

@@ -38,7 +38,7 @@ done
 [ "$(dpkg-deb -f "$package" Version)" = "1.0.0.0" ] || fail "version"
 desktop-file-validate "$work/root/usr/share/applications/org.sternwirbel.Sternwirbel.desktop"
 appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml"
-python3 "$work/tree/tests/support/packagetexts.py" "$work/tree/data/translations" \
+python3 "$work/tree/tests/support/system/packagetexts.py" "$work/tree/data/translations" \
   "$work/root/usr/share/applications/org.sternwirbel.Sternwirbel.desktop" \
   "$work/root/usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml" ||
   fail "the desktop entry or the metainfo lacks a language of the catalogue"

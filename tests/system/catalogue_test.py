@@ -12,7 +12,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2])
 CATALOGUE = ROOT / "tools" / "catalogue.py"
 TRANSLATIONS = Path("data") / "translations"
 GERMAN = "sternwirbel_de.ts"
