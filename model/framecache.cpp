@@ -224,9 +224,9 @@ void FrameCache::PlotRigid(const GalaxyState& state, double phi, FrameGlyphs& gl
   const double cosInclination = state.CosInclination;
   const double c = std::cos(phi);
   const double s = std::sin(phi);
-  const auto count = static_cast<std::size_t>(rigidCount_);
   int rest = 0;
 #if STERNWIRBEL_HAS_FOUR_LANES
+  const auto count = static_cast<std::size_t>(rigidCount_);
   if (vectorised_ && HasVectorUnit()) {
     if (colouring == nullptr) {
       rest = PlotRotatedFourAtATime<false>(a_.data(), b_.data(), kind_.data(), count, c, s,

@@ -13,12 +13,18 @@ port=8600
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-# The info page and the icon, written by the desktop's own code.
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target web_pictures -j2 >/dev/null
+# The builds of CMakePresets.json: the info page and the icon, written by the desktop's own
+# code, then the page's programs. A browser build configured from web/ alone cannot be
+# configured again from the root: it starts afresh.
+cd "$root"
+cmake --preset desktop >/dev/null
+cmake --build --preset desktop --target web_pictures -j2 >/dev/null
 
-emcmake cmake -S "$root/web" -B "$root/build-web/cmake" >/dev/null
-cmake --build "$root/build-web/cmake" -j2
+if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root/web" "$root/build-web/cmake/CMakeCache.txt" 2>/dev/null; then
+  rm -rf "$root/build-web/cmake"
+fi
+cmake --preset web >/dev/null
+cmake --build --preset web -j2
 
 rm -rf "$site"
 mkdir -p "$site"
