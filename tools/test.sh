@@ -9,7 +9,7 @@ extra=()
 command -v node >/dev/null && command -v npm >/dev/null || extra+=(nodejs npm)
 "$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc valgrind \
   desktop-file-utils appstream dpkg-dev file chromium firefox-esr webkit2gtk-driver emscripten \
-  at-spi2-core python3-pyatspi dbus-x11 "${extra[@]}"
+  at-spi2-core python3-pyatspi dbus-x11 clang-format-14 git "${extra[@]}"
 
 echo "== the page for the browser tests"
 bash "$root/tools/web.sh" build
@@ -22,7 +22,8 @@ cmake --build --preset desktop -j"$(nproc)"
 echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$(nproc)"
-# The package and memcheck tests check the plain build; they run below.
+# The package and memcheck tests check the plain build, and the lint tests the source: they
+# run below.
 ctest --preset sanitize
 
 echo "== plain build"
