@@ -20,7 +20,8 @@ cd "$root"
 cmake --preset desktop >/dev/null
 cmake --build --preset desktop --target web_pictures -j2 >/dev/null
 
-if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root/web" "$root/build-web/cmake/CMakeCache.txt" 2>/dev/null; then
+web_cache="$root/build-web/cmake/CMakeCache.txt"
+if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root/web" "$web_cache" 2>/dev/null; then
   rm -rf "$root/build-web/cmake"
 fi
 cmake --preset web >/dev/null
