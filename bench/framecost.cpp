@@ -52,6 +52,7 @@ int main() {
   NullHost host;
   for (int i = 0; i < kWarmUpBatches; ++i) MeasureBatch(*galaxy, host);
   std::vector<double> perFrame;
+  perFrame.reserve(kMeasuredBatches);
   for (int i = 0; i < kMeasuredBatches; ++i) perFrame.push_back(MeasureBatch(*galaxy, host));
   std::sort(perFrame.begin(), perFrame.end());
   std::printf("differential frame: fastest %.1f us, median %.1f us, %d stars\n", perFrame.front(),

@@ -11,6 +11,11 @@ find_program(STERNWIRBEL_EMCC emcc)
 # engine without them cannot load it).
 function(sternwirbel_wasm_program target output)
   cmake_parse_arguments(PARSE_ARGV 2 WASM "ALL;SIMD" "" "SOURCES")
+  # The same warnings as every other build of these sources, as errors where the build asks.
+  set(warning_flags -Wall -Wextra -Wpedantic)
+  if(STERNWIRBEL_WERROR)
+    list(APPEND warning_flags -Werror)
+  endif()
   set(vector_flags)
   if(WASM_SIMD)
     set(vector_flags -msimd128)
@@ -25,7 +30,7 @@ function(sternwirbel_wasm_program target output)
   add_custom_command(
     OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-            ${STERNWIRBEL_EMCC} -std=c++20 -O2 -fexceptions ${vector_flags}
+            ${STERNWIRBEL_EMCC} -std=c++20 -O2 -fexceptions ${warning_flags} ${vector_flags}
             -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/tests
             -I${PROJECT_SOURCE_DIR}/tests/support/model ${WASM_SOURCES}
             -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0

@@ -177,6 +177,8 @@ std::string Decoded(std::string_view text) {
 // The lesson's parameters in the order of the table above.
 std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   std::vector<LessonParameter> parameters;
+  // At most one for each rule, and one each for the data, the spoke, the start and the language.
+  parameters.reserve(kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 4);
   for (const NumberRule& rule : kNumbers)
     parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
   for (const SwitchRule& rule : kSwitches)

@@ -9,26 +9,22 @@ extra=()
 command -v node >/dev/null && command -v npm >/dev/null || extra+=(nodejs npm)
 "$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc valgrind \
   desktop-file-utils appstream dpkg-dev file chromium firefox-esr webkit2gtk-driver emscripten \
-  at-spi2-core python3-pyatspi dbus-x11 "${extra[@]}"
+  at-spi2-core python3-pyatspi dbus-x11 clang-format-14 git "${extra[@]}"
 
 echo "== the page for the browser tests"
 bash "$root/tools/web.sh" build
 (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-cmake -S "$root" -B "$root/build" -DSTERNWIRBEL_WEB_SITE="$root/build-web/site" >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+# The builds and test runs of CMakePresets.json, warnings as errors.
+cd "$root"
+cmake --preset desktop -DSTERNWIRBEL_WEB_SITE="$root/build-web/site" >/dev/null
+cmake --build --preset desktop -j"$(nproc)"
 
 echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake -S "$root" -B "$root/build-sanitize" -DSTERNWIRBEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build-sanitize" -j"$(nproc)"
-(
-  cd "$root/build-sanitize"
-  # The package and memcheck tests check the plain build; they run below.
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure -j2 -E "^(package|memcheck)$"
-)
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"$(nproc)"
+# The package and memcheck tests check the plain build, and the lint tests the source: they
+# run below.
+ctest --preset sanitize
 
 echo "== plain build"
-cd "$root/build"
-ctest --output-on-failure -j2
+ctest --preset desktop

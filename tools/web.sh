@@ -13,13 +13,19 @@ port=8600
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
-# The info page and the icon, written by the desktop's own code, and the tool that puts the
-# window's layout into the page.
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target web_pictures make_windowpage -j2 >/dev/null
+# The builds of CMakePresets.json: the info page and the icon, written by the desktop's own
+# code, and the tool that puts the window's layout into the page; then the page's programs. A browser build configured from web/ alone cannot be
+# configured again from the root: it starts afresh.
+cd "$root"
+cmake --preset desktop >/dev/null
+cmake --build --preset desktop --target web_pictures make_windowpage -j2 >/dev/null
 
-emcmake cmake -S "$root/web" -B "$root/build-web/cmake" >/dev/null
-cmake --build "$root/build-web/cmake" -j2
+web_cache="$root/build-web/cmake/CMakeCache.txt"
+if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root/web" "$web_cache" 2>/dev/null; then
+  rm -rf "$root/build-web/cmake"
+fi
+cmake --preset web >/dev/null
+cmake --build --preset web -j2
 
 rm -rf "$site"
 mkdir -p "$site"

@@ -219,9 +219,9 @@ void FrameCache::PlotRigid(const StarsInView& view, double phi, FrameGlyphs& gly
   const double cosInclination = view.CosInclination;
   const double c = std::cos(phi);
   const double s = std::sin(phi);
-  const auto count = static_cast<std::size_t>(rigidCount_);
   int rest = 0;
 #if STERNWIRBEL_HAS_FOUR_LANES
+  const auto count = static_cast<std::size_t>(rigidCount_);
   if (vectorised_ && HasVectorUnit()) {
     if (colouring == nullptr) {
       rest = PlotRotatedFourAtATime<false>(a_.data(), b_.data(), kind_.data(), count, c, s,

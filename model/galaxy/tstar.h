@@ -17,6 +17,8 @@ struct TStar {
   double CosTilt = 0;
   double OmegaDark = 0;    // angular speed under the flat rotation curve
   double OmegaNoDark = 0;  // angular speed under the declining rotation curve
+
+  bool operator==(const TStar&) const = default;
 };
 
 }  // namespace sternwirbel

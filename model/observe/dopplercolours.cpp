@@ -53,9 +53,9 @@ constexpr TColor ColourOfStep(int step, bool projector) {
 
 constexpr std::array<Pixel, doppler::kPaletteSize> MakePalette(bool projector) {
   std::array<Pixel, doppler::kPaletteSize> palette{};
-  for (int step = -doppler::kSteps; step <= doppler::kSteps; ++step)
-    palette[static_cast<std::size_t>(step + doppler::kSteps)] =
-        PixelFromColor(ColourOfStep(step, projector));
+  for (std::size_t entry = 0; entry < palette.size(); ++entry)
+    palette[entry] =
+        PixelFromColor(ColourOfStep(static_cast<int>(entry) - doppler::kSteps, projector));
   return palette;
 }
 

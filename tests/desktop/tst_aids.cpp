@@ -220,8 +220,8 @@ class TestAids : public QObject, WindowFixture {
         for (int x = 0; x < canvas.Width(); ++x) {
           const TColor colour = canvas.ColorAt(x, y);
           lit += colour != clBlack;
-          const int red = colour & 0xFF;
-          const int blue = (colour >> 16) & 0xFF;
+          const int red = static_cast<int>(colour & 0xFF);
+          const int blue = static_cast<int>((colour >> 16) & 0xFF);
           coloured += std::abs(red - blue) > 40;
         }
       }

@@ -37,7 +37,7 @@ class TestControls : public QObject, WindowFixture {
   // then; returns the application's exit status. A watchdog fails the test after 60 s. Each
   // step sets the timer of the next before it acts, since an act that starts an animation
   // returns only when the animation ends.
-  int RunSession(QList<Step> steps) {
+  int RunSession(const QList<Step>& steps) {
     auto next = std::make_shared<std::function<void(int)>>();
     *next = [this, steps, next](int index) {
       if (index >= steps.size()) return;

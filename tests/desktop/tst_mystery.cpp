@@ -36,7 +36,7 @@ const QStringList kEveryLawButtons{"Button3", "Button7", "Button8",
 // The first code of a few short ones whose law is law.
 std::string CodeFor(Law law) {
   for (char first = 'A'; first <= 'Z'; ++first) {
-    const std::string code{first, 'Q'};
+    std::string code{first, 'Q'};
     if (MysteryLaw(code) == law) return code;
   }
   return {};

@@ -245,7 +245,7 @@ class TestWindow : public QObject, WindowFixture {
     struct Row {
       const char* bar;
       int start;
-      int expected[std::size(keys)];  // after each key above
+      int expected[std::extent_v<decltype(keys)>];  // after each key above
     };
     const Row rows[] = {
         {"ScrollBar1", 0, {0, 0, 1, 1, 0, 1, 0, 200}},
@@ -327,7 +327,8 @@ class TestWindow : public QObject, WindowFixture {
     struct Row {
       const char* bar;
       int start;
-      QList<int> expected[std::size(series)];  // after each event of each series above
+      // after each event of each series above
+      QList<int> expected[std::extent_v<decltype(series)>];
     };
     // clang-format off
     const Row rows[] = {

@@ -86,7 +86,8 @@ class TestDiagramAxes : public QObject {
       Raster glyph(5, 8);
       DrawText(glyph, 0, 0, std::string(1, c), clWhite, 1);
       QVERIFY2(CountLit(glyph) > 0, std::string(1, c).c_str());
-      shapes.insert(std::string(reinterpret_cast<const char*>(glyph.Bits()), 5 * 8 * 4));
+      shapes.insert(
+          std::string(reinterpret_cast<const char*>(glyph.Bits()), std::size_t{5} * 8 * 4));
     }
     QCOMPARE(static_cast<int>(shapes.size()), static_cast<int>(needed.size()));
     QVERIFY(HasGlyph(' '));

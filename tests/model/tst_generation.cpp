@@ -3,7 +3,6 @@
 
 #include <QtTest>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -202,8 +201,7 @@ class TestGeneration : public QObject {
     galaxy.Generate();
     QVERIFY(galaxy.state->StarCount < largeCount);
     for (int j = galaxy.state->StarCount + 1; j <= largeCount; ++j)
-      QVERIFY(std::memcmp(&galaxy.state->Stars[j], &large[static_cast<std::size_t>(j - 1)],
-                          sizeof(TStar)) == 0);
+      QVERIFY(galaxy.state->Stars[j] == large[static_cast<std::size_t>(j - 1)]);
     QCOMPARE(galaxy.state->Stars[largeCount + 1].A, 0.0);
   }
 

@@ -111,6 +111,7 @@ class TestSlit : public QObject {
     // A star on a half pixel may round to the other row than the formula's.
     QVERIFY(std::abs(sight.SlitCount - static_cast<int>(expected.size())) <= 2);
     std::vector<double> found;
+    found.reserve(static_cast<std::size_t>(sight.SlitCount));
     for (int k = 0; k < sight.SlitCount; ++k)
       found.push_back(sight.Slit[static_cast<std::size_t>(k)].kpc);
     std::sort(expected.begin(), expected.end());

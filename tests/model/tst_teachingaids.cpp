@@ -125,7 +125,8 @@ class TestTeachingAids : public QObject {
       other.state->Aids.Shown = shown;
       if (spoke != TeachingAids::kNoSpoke) MarkSpoke(*other.state, spoke);
       const Raster with = RunToFrame(other, law, kCapturedFrame);
-      QVERIFY(std::equal(with.Bits(), with.Bits() + kDrawingAreaSize * kDrawingAreaSize,
+      QVERIFY(std::equal(with.Bits(),
+                         with.Bits() + std::ptrdiff_t{kDrawingAreaSize} * kDrawingAreaSize,
                          without.Bits()));
     }
   }
@@ -194,7 +195,7 @@ class TestTeachingAids : public QObject {
     galaxy.state->Aids.Shown = true;
     MarkSpoke(*galaxy.state, 200);
     const Raster frame = RunToFrame(galaxy, Dark, kCapturedFrame);
-    const std::size_t count = kDrawingAreaSize * kDrawingAreaSize;
+    const std::size_t count = std::size_t{kDrawingAreaSize} * kDrawingAreaSize;
     std::vector<Pixel> view(count);
     ToViewColours(frame.Bits(), view.data(), count, true);
     std::map<Pixel, Pixel> classes;

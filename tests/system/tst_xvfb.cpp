@@ -100,7 +100,7 @@ QImage StillPicture(const std::function<bool(const QImage&)>& accept) {
   QImage last = DrawingArea();
   for (;;) {
     QTest::qWait(kStillReadsApartMs);
-    const QImage now = DrawingArea();
+    QImage now = DrawingArea();
     if (now.isNull() || (now == last && accept(now)) || waited.hasExpired(kScreenTimeoutMs))
       return now;
     last = now;

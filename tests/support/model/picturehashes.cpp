@@ -44,7 +44,7 @@ std::uint64_t PictureHash(const Raster& picture) {
     hash *= kFnvPrime;
   };
   const Pixel* pixel = picture.Bits();
-  const Pixel* const end = pixel + picture.Width() * picture.Height();
+  const Pixel* const end = pixel + std::ptrdiff_t{picture.Width()} * picture.Height();
   for (; pixel != end; ++pixel) {
     add((*pixel >> 16) & 0xFFu);
     add((*pixel >> 8) & 0xFFu);

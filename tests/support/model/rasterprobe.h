@@ -8,9 +8,9 @@
 // Questions tests ask of a picture.
 
 inline int CountColor(const sternwirbel::Raster& raster, sternwirbel::TColor color) {
-  return static_cast<int>(std::count(raster.Bits(),
-                                     raster.Bits() + raster.Width() * raster.Height(),
-                                     sternwirbel::PixelFromColor(color)));
+  return static_cast<int>(
+      std::count(raster.Bits(), raster.Bits() + std::ptrdiff_t{raster.Width()} * raster.Height(),
+                 sternwirbel::PixelFromColor(color)));
 }
 
 inline int CountLit(const sternwirbel::Raster& raster) {
@@ -19,7 +19,7 @@ inline int CountLit(const sternwirbel::Raster& raster) {
 
 inline bool SamePixels(const sternwirbel::Raster& a, const sternwirbel::Raster& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
-         std::equal(a.Bits(), a.Bits() + a.Width() * a.Height(), b.Bits());
+         std::equal(a.Bits(), a.Bits() + std::ptrdiff_t{a.Width()} * a.Height(), b.Bits());
 }
 
 // True when nothing is lit farther than halfHeight rows from the middle row 300: the disc
