@@ -9,16 +9,16 @@
 
 #include "benchgalaxy.h"
 #include "handlers/aidhandlers.h"
-#include "model/statediagrams.h"
 #include "model/animation.h"
+#include "model/base/vectorstate.h"
 #include "model/composeframe.h"
-#include "model/generation.h"
+#include "model/diagrams/slitdiagram.h"
 #include "model/frameplot.h"
+#include "model/generation.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
-#include "model/diagrams/slitdiagram.h"
+#include "model/statediagrams.h"
 #include "model/teachingaids.h"
-#include "model/base/vectorstate.h"
 #include "support/model/formulaframes.h"
 
 using namespace sternwirbel;
@@ -181,8 +181,8 @@ void BM_DifferentialFrameQPainter(benchmark::State& bench) {
 
 void BM_RigidFrame(benchmark::State& bench) {
   MeasureComposedFrames(bench, [](const GalaxyState& galaxy, std::int64_t n, FrameGlyphs& glyphs) {
-    galaxy.Frames.PlotRigid(ViewOf(galaxy), static_cast<double>(n) * galaxy.Speed * kRigidTurnPerSpeedUnit,
-                            glyphs);
+    galaxy.Frames.PlotRigid(ViewOf(galaxy),
+                            static_cast<double>(n) * galaxy.Speed * kRigidTurnPerSpeedUnit, glyphs);
   });
 }
 

@@ -30,8 +30,9 @@ void BM_WholeFrameInWindow(benchmark::State& bench) {
   std::int64_t frame = 0;
   for (auto _ : bench) {
     const double f = 40.0 * static_cast<double>(++frame) / 120.0;
-    ComposeFrame(*state, host,
-                 [&](FrameGlyphs& glyphs) { state->Frames.PlotDifferential(ViewOf(*state), f, glyphs); });
+    ComposeFrame(*state, host, [&](FrameGlyphs& glyphs) {
+      state->Frames.PlotDifferential(ViewOf(*state), f, glyphs);
+    });
     host.ProcessMessages();
   }
   bench.counters["frames_per_s"] =

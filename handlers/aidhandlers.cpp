@@ -1,9 +1,9 @@
 #include "handlers/aidhandlers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
-#include <chrono>
 #include <string>
 
 #include "handlers/errortext.h"
@@ -11,18 +11,18 @@
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
-#include "model/diagrams/dopplerlegend.h"
-#include "model/statediagrams.h"
 #include "model/animation.h"
+#include "model/base/viewcolours.h"
 #include "model/diagrams/diagramaxes.h"
-#include "model/observe/dopplercolours.h"
-#include "model/generation.h"
-#include "model/galaxy/mystery.h"
-#include "model/observe/probe.h"
+#include "model/diagrams/dopplerlegend.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/diagrams/slitdiagram.h"
+#include "model/galaxy/mystery.h"
+#include "model/generation.h"
+#include "model/observe/dopplercolours.h"
+#include "model/observe/probe.h"
+#include "model/statediagrams.h"
 #include "model/teachingaids.h"
-#include "model/base/viewcolours.h"
 
 namespace sternwirbel {
 
@@ -160,8 +160,8 @@ void AidHandlers::RefreshPanel() {
       hidden ? std::string(Text(TextId::MysteryClock))
              : FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}) +
                    "\n" + ClockTimeText(state_.Aids.Motion));
-  aidControls_.SetCurveTitle(std::string(
-      Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
+  aidControls_.SetCurveTitle(
+      std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
   aidControls_.SetPanelText(AidControls::PanelText::Probe,
@@ -178,10 +178,11 @@ void AidHandlers::RefreshPanel() {
   if (state_.Aids.Slit) {
     const SlitReading slit = DrawSlitDiagram(state_, slitDiagram_, OneDecimalText(0.5)[1]);
     aidControls_.ShowSlitDiagram(slitDiagram_);
-    aidControls_.SetPanelText(AidControls::PanelText::SlitTitle,
-                              std::string(Text(slit.faceOn                   ? TextId::SlitFaceOn
-                                               : state_.Aids.SlitDeprojected ? TextId::SlitTitleDeprojected
-                                                                             : TextId::SlitTitleMeasured)));
+    aidControls_.SetPanelText(
+        AidControls::PanelText::SlitTitle,
+        std::string(Text(slit.faceOn                   ? TextId::SlitFaceOn
+                         : state_.Aids.SlitDeprojected ? TextId::SlitTitleDeprojected
+                                                       : TextId::SlitTitleMeasured)));
   }
 }
 
@@ -291,10 +292,12 @@ void AidHandlers::ShowMysteryNow() {
   if (mysteryCode_.empty() || !state_.Aids.MysteryRun) {
     text = Text(TextId::MysteryIdle);
   } else if (!hidden) {
-    text = FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
+    text =
+        FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
   } else if (answer_) {
-    text = FillText(*answer_ == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
-                    {mysteryCode_, Text(LawCaption(*answer_))});
+    text =
+        FillText(*answer_ == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
+                 {mysteryCode_, Text(LawCaption(*answer_))});
   } else {
     text = FillText(TextId::MysteryAsk, {mysteryCode_});
   }

@@ -9,10 +9,10 @@
 #include "handlers/formcontrols.h"
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
-#include "model/diagrams/diagramaxes.h"
-#include "model/galaxystate.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
+#include "model/diagrams/diagramaxes.h"
+#include "model/galaxystate.h"
 #include "model/teachingaids.h"
 #include "model/windowhost.h"
 
@@ -118,7 +118,7 @@ class AidHandlers {
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
-  std::string mysteryCode_;       // of the last mystery started; empty before the first
+  std::string mysteryCode_;    // of the last mystery started; empty before the first
   std::optional<Law> answer_;  // the pupils' last answer to it
 };
 

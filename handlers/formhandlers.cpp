@@ -128,8 +128,9 @@ void FormHandlers::StartShown(Law law) {
 }
 
 void FormHandlers::DescribePaintBox() {
-  const PaintBoxView view{state_.StarCount, controls_.Position(Control::ScrollBar2), motion_,
-                          state_.Paused, infoPageShown_, state_.Aids.LawHidden()};
+  const PaintBoxView view{state_.StarCount, controls_.Position(Control::ScrollBar2),
+                          motion_,          state_.Paused,
+                          infoPageShown_,   state_.Aids.LawHidden()};
   std::string text = sternwirbel::DescribePaintBox(view);
   if (text == paintBoxDescription_) return;
   paintBoxDescription_ = std::move(text);

@@ -69,15 +69,14 @@ constexpr std::array<ValueName<LessonStart>, 4> kStartNames{
      {"starr", LessonStart::Of(Law::Rigid)},
      {"raetsel", LessonStart::Mystery()}}};
 constexpr std::array<ValueName<DataSet>, 3> kDataNames{
-    {{"keine", DataSet::None},
-     {"milchstrasse", DataSet::MilkyWay},
-     {"ngc3198", DataSet::Ngc3198}}};
+    {{"keine", DataSet::None}, {"milchstrasse", DataSet::MilkyWay}, {"ngc3198", DataSet::Ngc3198}}};
 
 template <class Value, std::size_t N>
 const ValueName<Value>* FindName(const std::array<ValueName<Value>, N>& names,
                                  std::string_view name) {
-  const auto* found = std::find_if(names.begin(), names.end(),
-                                   [&](const ValueName<Value>& entry) { return entry.name == name; });
+  const auto* found = std::find_if(names.begin(), names.end(), [&](const ValueName<Value>& entry) {
+    return entry.name == name;
+  });
   return found == names.end() ? nullptr : found;
 }
 
@@ -217,8 +216,8 @@ LessonReading ReadLesson(const std::vector<LessonParameter>& parameters) {
   }
   // A mystery's code starts the mystery: another start would contradict it.
   if (!lesson.mystery.empty() && lesson.start.law) {
-    reading.messages.push_back(FillText(
-        TextId::BadValue, {kStartName, NameOf(kStartNames, lesson.start), kMysteryName}));
+    reading.messages.push_back(
+        FillText(TextId::BadValue, {kStartName, NameOf(kStartNames, lesson.start), kMysteryName}));
   }
   if (!lesson.mystery.empty()) lesson.start = LessonStart::Mystery();
   if (reading.messages.empty()) reading.lesson = lesson;

@@ -31,18 +31,18 @@ struct LessonStart {
 struct Lesson {
   static constexpr int kNoSpoke = TeachingAids::kNoSpoke;
 
-  int stars = kStartExpectedStars;        // sterne: 4000..11000 in steps of 1000
-  int sharpness = 26;                     // schaerfe: 20..30
-  int inclination = 0;                    // inklination: degrees, 0..80
-  int speed = 40;                         // geschwindigkeit: 0..200
-  bool aids = false;                      // lehrhilfen: 0 or 1
-  int spoke = kNoSpoke;                   // speiche: degrees, 0..359
-  bool projector = false;                 // projektor: 0 or 1
-  bool doppler = false;                   // doppler: 0 or 1
-  bool slit = false;                      // spalt: 0 or 1
-  DataSet data = DataSet::None;  // messdaten: keine, milchstrasse
-                                                             // or ngc3198
-  LessonStart start;  // start: dm, ohne, starr or raetsel
+  int stars = kStartExpectedStars;  // sterne: 4000..11000 in steps of 1000
+  int sharpness = 26;               // schaerfe: 20..30
+  int inclination = 0;              // inklination: degrees, 0..80
+  int speed = 40;                   // geschwindigkeit: 0..200
+  bool aids = false;                // lehrhilfen: 0 or 1
+  int spoke = kNoSpoke;             // speiche: degrees, 0..359
+  bool projector = false;           // projektor: 0 or 1
+  bool doppler = false;             // doppler: 0 or 1
+  bool slit = false;                // spalt: 0 or 1
+  DataSet data = DataSet::None;     // messdaten: keine, milchstrasse
+                                    // or ngc3198
+  LessonStart start;                // start: dm, ohne, starr or raetsel
   // raetsel: a mystery galaxy's code, upper case (model/mystery.h); it starts that mystery, so
   // start may only be raetsel or left out. Written instead of start, so a link never names the
   // mystery's law.
@@ -76,7 +76,8 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
 
 // The lesson as a link's query without '?' ("sterne=11000&schaerfe=26&..."), every parameter
 // written, the observing and comparing aids' (doppler, spalt, messdaten), speiche, start and
-// lang only when set, so that links written before those aids read the same; and as the command line that opens it.
+// lang only when set, so that links written before those aids read the same; and as the command
+// line that opens it.
 std::string LessonQuery(const Lesson& lesson);
 std::string LessonCommandLine(const Lesson& lesson);
 

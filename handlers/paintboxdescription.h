@@ -23,9 +23,9 @@ struct PaintBoxView {
   bool lawHidden = false;          // a mystery galaxy: the motion is not named
 };
 
-// The drawing area's text alternative in the current language, e.g. "Galaxie mit 7000 Sternen, Inklination
-// 30 Grad, mit Dunkler Materie, läuft". Both front ends give it to assistive technology as
-// the drawing area's accessible name; it changes with the facts above, never with a frame.
+// The drawing area's text alternative in the current language, e.g. "Galaxie mit 7000 Sternen,
+// Inklination 30 Grad, mit Dunkler Materie, läuft". Both front ends give it to assistive technology
+// as the drawing area's accessible name; it changes with the facts above, never with a frame.
 std::string DescribePaintBox(const PaintBoxView& view);
 
 }  // namespace sternwirbel

@@ -1,7 +1,7 @@
 #include "handlers/probekeys.h"
 
-#include "model/statediagrams.h"
 #include "model/diagrams/rotationdiagram.h"
+#include "model/statediagrams.h"
 
 namespace sternwirbel {
 

@@ -15,7 +15,7 @@ namespace sternwirbel {
 // each language orders its words as it must.
 
 struct CatalogueLanguage {
-  std::string_view code;  // ISO 639, as "de"
+  std::string_view code;                           // ISO 639, as "de"
   std::array<std::string_view, kTextCount> texts;  // empty where not translated
 };
 // The source language (German) first.

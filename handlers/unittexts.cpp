@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "handlers/texts.h"
-#include "model/observe/measuredcurves.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
+#include "model/observe/measuredcurves.h"
 #include "model/teachingaids.h"
 
 namespace sternwirbel {
@@ -74,9 +74,9 @@ ProbeTexts ProbeReadoutTexts(const ProbeReading& reading) {
   texts.radius = FillText(TextId::ProbeRadius, {OneDecimalText(reading.kpc)});
   texts.note = WhereFrom(reading);
   if (reading.source == ProbeSource::None) return texts;
-  texts.speed = FillText(reading.source == ProbeSource::Data ? TextId::ProbeSpeedMeasured
-                                                             : TextId::ProbeSpeedOfModel,
-                         {SpeedText(reading.kmPerSecond)});
+  texts.speed = FillText(
+      reading.source == ProbeSource::Data ? TextId::ProbeSpeedMeasured : TextId::ProbeSpeedOfModel,
+      {SpeedText(reading.kmPerSecond)});
   texts.orbit = FillText(TextId::ProbeOrbit, {MillionsOfYearsText(reading.orbitMyr)});
   texts.mass = FillText(TextId::ProbeMass, {SolarMassesText(reading.solarMasses)});
   if (reading.visibleShare) {

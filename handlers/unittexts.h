@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/aidsstate.h"
-#include "model/observe/probe.h"
 #include "model/diagrams/rotationdiagram.h"
+#include "model/observe/probe.h"
 
 namespace sternwirbel {
 

@@ -27,7 +27,7 @@ struct TeachingAids {
 
   // Observing: each star in the colour of its line-of-sight speed, and a horizontal slit
   // through the centre whose stars fill a position-velocity diagram.
-  static constexpr int kMinSlitWidth = 4;    // pixels of the drawing area
+  static constexpr int kMinSlitWidth = 4;  // pixels of the drawing area
   static constexpr int kMaxSlitWidth = 120;
   static constexpr int kDefaultSlitWidth = 20;
   bool Doppler = false;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/base/vectorstate.h"
 #include "model/frame/frameglyphs.h"
 #include "model/galaxystate.h"
-#include "model/base/vectorstate.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {

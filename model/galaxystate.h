@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "model/aidsstate.h"
-#include "model/frame/framecache.h"
-#include "model/frame/frameglyphs.h"
-#include "model/frame/framesight.h"
 #include "model/base/randomsource.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
+#include "model/base/tcolor.h"
+#include "model/frame/framecache.h"
+#include "model/frame/frameglyphs.h"
+#include "model/frame/framesight.h"
 #include "model/galaxy/law.h"
 #include "model/galaxy/startable.h"
-#include "model/base/tcolor.h"
 
 namespace sternwirbel {
 
@@ -90,8 +90,8 @@ inline Law DifferentialLawOf(const GalaxyState& state) {
   return state.DarkWeight != 0 ? Law::WithDarkMatter : Law::WithoutDarkMatter;
 }
 inline StarsInView ViewOf(const GalaxyState& state) {
-  return {state.Stars,          state.StarCount,      state.StarTableVersion,
-          state.Scale,          state.CosInclination, WeightsOf(state)};
+  return {state.Stars, state.StarCount,      state.StarTableVersion,
+          state.Scale, state.CosInclination, WeightsOf(state)};
 }
 
 // The pixel of the model point (x, y) at the state's scale and inclination.

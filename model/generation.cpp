@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "model/base/vectorstate.h"
 #include "model/frame/glyphplotter.h"
 #include "model/frame/mapping.h"
 #include "model/galaxy/rotationlaws.h"
-#include "model/base/vectorstate.h"
 
 namespace sternwirbel {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/observe/dopplercolours.h"
+#include "model/base/polarangle.h"
 #include "model/frame/framecache.h"
 #include "model/frame/frameglyphs.h"
 #include "model/galaxy/physicalunits.h"
-#include "model/base/polarangle.h"
+#include "model/observe/dopplercolours.h"
 
 namespace sternwirbel {
 

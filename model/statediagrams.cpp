@@ -14,7 +14,8 @@ RotationCurveScene RotationCurveSceneOf(const GalaxyState& state) {
   scene.probeKpc = aids.ProbeKpc;
   scene.markedEllipses.reserve(static_cast<std::size_t>(aids.MarkedCount));
   for (int m = 0; m < aids.MarkedCount; ++m)
-    scene.markedEllipses.push_back(EllipseOf(state.Stars[aids.Marked[static_cast<std::size_t>(m)]]));
+    scene.markedEllipses.push_back(
+        EllipseOf(state.Stars[aids.Marked[static_cast<std::size_t>(m)]]));
   scene.starColor = state.StarColor;
   scene.penColor = state.PenColor;
   return scene;
@@ -23,8 +24,8 @@ RotationCurveScene RotationCurveSceneOf(const GalaxyState& state) {
 SlitReading DrawSlitDiagram(GalaxyState& state, Raster& diagram, char decimalMark) {
   CollectSlit(state);
   const TeachingAids& aids = state.Aids;
-  const SlitScene scene{state.Sight, CurrentCurveLaw(state), aids.LawHidden(),
-                        aids.SlitDeprojected, aids.Projector};
+  const SlitScene scene{state.Sight, CurrentCurveLaw(state), aids.LawHidden(), aids.SlitDeprojected,
+                        aids.Projector};
   return DrawSlitDiagram(scene, diagram, decimalMark);
 }
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/base/polarangle.h"
 #include "model/composeframe.h"
 #include "model/frame/framecache.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frameplot.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
-#include "model/galaxy/physicalunits.h"
-#include "model/base/polarangle.h"
-#include "model/galaxy/rotationlaws.h"
 
 namespace sternwirbel {
 
@@ -179,6 +179,5 @@ Law CurrentCurveLaw(const GalaxyState& state) {
   if (state.Aids.Motion.Rigid()) return Law::Rigid;
   return DifferentialLawOf(state);
 }
-
 
 }  // namespace sternwirbel

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "model/aidsstate.h"
-#include "model/galaxystate.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
 #include "model/base/tcolor.h"
 #include "model/galaxy/law.h"
+#include "model/galaxystate.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {

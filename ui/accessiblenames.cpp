@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "handlers/barvaluetext.h"
+#include "ui/imagewidget.h"
 #include "ui/resources/infopagehtml.h"
 #include "ui/resources/qttext.h"
-#include "ui/imagewidget.h"
 #include "ui/unit1.h"
 
 using sternwirbel::Control;
@@ -24,8 +24,8 @@ void NameBy(QWidget* control, const QLabel* label) {
 }  // namespace
 
 void DescribeBarValue(QAbstractSlider& bar, Control which) {
-  bar.setAccessibleDescription(FromUtf8(
-      sternwirbel::BarValueText(which, bar.value(), bar.minimum(), bar.maximum())));
+  bar.setAccessibleDescription(
+      FromUtf8(sternwirbel::BarValueText(which, bar.value(), bar.minimum(), bar.maximum())));
 }
 
 void NameControlsForScreenReader(TForm1& form) {

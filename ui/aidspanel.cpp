@@ -24,13 +24,13 @@
 #include "handlers/texts.h"
 #include "handlers/windowlayout.h"
 #include "model/base/viewcolours.h"
-#include "ui/resources/qttext.h"
 #include "ui/barkeyfilter.h"
 #include "ui/colors.h"
 #include "ui/formhost.h"
 #include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
+#include "ui/resources/qttext.h"
 #include "ui/unit1.h"
 
 using namespace sternwirbel;
@@ -86,8 +86,7 @@ QFont Bold(QFont font) {
 }
 
 // A group of the panel under its heading, its parts one beneath the other.
-QVBoxLayout* Group(QBoxLayout* groups, const char* name, const char* headingName,
-                   TextId heading) {
+QVBoxLayout* Group(QBoxLayout* groups, const char* name, const char* headingName, TextId heading) {
   auto* group = Named(new QWidget, name);
   group->setFixedWidth(kGroupWidth);
   auto* parts = new QVBoxLayout(group);
@@ -134,8 +133,8 @@ void AidsPanel::CreateWidgets() {
   scroll_ = Named(new QScrollArea, "AidsScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
   // The area and its bars take the panel's name for a screen reader.
-  for (QWidget* part : std::initializer_list<QWidget*>{
-           scroll_, scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
+  for (QWidget* part : std::initializer_list<QWidget*>{scroll_, scroll_->horizontalScrollBar(),
+                                                       scroll_->verticalScrollBar()})
     part->setAccessibleName(QtText(TextId::AidsSwitch));
   // The groups keep the size their parts ask for, wrapped texts included, and the area
   // scrolls over them: a layout squeezed into the area would squeeze the diagrams.
@@ -172,11 +171,11 @@ void AidsPanel::CreateWidgets() {
   ClockLabel->setFont(Bold(ClockLabel->font()));
   motion->addWidget(ClockLabel);
 
-  QVBoxLayout* observing = Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
+  QVBoxLayout* observing =
+      Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
   DopplerBox = SwitchBox("Doppler", TextId::Doppler);
   observing->addWidget(DopplerBox, 0, Qt::AlignLeft);
-  DopplerLegend =
-      Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight);
+  DopplerLegend = Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight);
   DopplerLegend->setToolTip(QtText(TextId::DopplerLegend));
   observing->addWidget(DopplerLegend);
   SlitBox = SwitchBox("Slit", TextId::Slit);
@@ -199,15 +198,15 @@ void AidsPanel::CreateWidgets() {
   SlitDiagram = Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
   observing->addWidget(SlitDiagram);
 
-  QVBoxLayout* comparing = Group(groups_, "ComparingGroup", "ComparingHeading", TextId::GroupComparing);
+  QVBoxLayout* comparing =
+      Group(groups_, "ComparingGroup", "ComparingHeading", TextId::GroupComparing);
   CurveTitle = Label("CurveTitle", QString());
   CurveTitle->setFont(Bold(CurveTitle->font()));
   comparing->addWidget(CurveTitle);
   auto* dataRow = new QHBoxLayout;
   DataBox = Named(new QComboBox, "DataBox");
   DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(DataSet::None));
-  DataBox->addItem(QtText(TextId::DataMilkyWay),
-                   static_cast<int>(DataSet::MilkyWay));
+  DataBox->addItem(QtText(TextId::DataMilkyWay), static_cast<int>(DataSet::MilkyWay));
   DataBox->addItem(QtText(TextId::DataNgc3198), static_cast<int>(DataSet::Ngc3198));
   QLabel* dataLabel = Label("DataLabel", QtText(TextId::DataSet));
   // Qt on Linux names a combo box by its chosen item and tells a screen reader its label by
@@ -418,12 +417,13 @@ void AidsPanel::ShowRaster(QLabel* label, QImage& image, const Raster& raster) {
   if (image.width() != raster.Width() || image.height() != raster.Height())
     image = QImage(raster.Width(), raster.Height(), QImage::Format_RGB32);
   ToViewColours(raster.Bits(), reinterpret_cast<Pixel*>(image.bits()),
-                static_cast<std::size_t>(raster.Width()) * raster.Height(),
-                state_.Aids.Projector);
+                static_cast<std::size_t>(raster.Width()) * raster.Height(), state_.Aids.Projector);
   label->setPixmap(QPixmap::fromImage(image));
 }
 
-void AidsPanel::ShowRotationCurve(const Raster& diagram) { ShowRaster(Curve, curveImage_, diagram); }
+void AidsPanel::ShowRotationCurve(const Raster& diagram) {
+  ShowRaster(Curve, curveImage_, diagram);
+}
 
 void AidsPanel::ShowSlitDiagram(const Raster& diagram) {
   ShowRaster(SlitDiagram, slitImage_, diagram);
@@ -442,8 +442,8 @@ void AidsPanel::ShowObserving(const TeachingAids& aids) {
     SlitWidthBar->setValue(aids.SlitWidth);
   }
   DeprojectBox->setChecked(aids.SlitDeprojected);
-  for (QWidget* part : std::initializer_list<QWidget*>{SlitWidthBar, DeprojectBox, SlitTitle,
-                                                        SlitDiagram})
+  for (QWidget* part :
+       std::initializer_list<QWidget*>{SlitWidthBar, DeprojectBox, SlitTitle, SlitDiagram})
     part->setEnabled(aids.Slit);
   SlitDiagram->setVisible(aids.Slit);
   FitContent();

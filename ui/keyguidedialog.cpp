@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "handlers/keyguide.h"
-#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
+#include "ui/resources/qttext.h"
 #include "ui/unit1.h"
 
 using sternwirbel::KeyCommand;

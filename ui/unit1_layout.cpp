@@ -10,14 +10,14 @@
 #include <QSlider>
 
 #include "handlers/windowlayout.h"
-#include "ui/resources/pictures.h"
-#include "ui/resources/qttext.h"
 #include "ui/barkeyfilter.h"
 #include "ui/barwheelfilter.h"
 #include "ui/colors.h"
 #include "ui/imagewidget.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
+#include "ui/resources/pictures.h"
+#include "ui/resources/qttext.h"
 #include "ui/shapewidget.h"
 #include "ui/unit1.h"
 

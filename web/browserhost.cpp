@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cstddef>
 
-#include "model/galaxystate.h"
 #include "model/base/tcolor.h"
 #include "model/base/viewcolours.h"
+#include "model/galaxystate.h"
 
 namespace {
 

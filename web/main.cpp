@@ -30,7 +30,7 @@ EM_JS(double, PageTestSeed, (), {
 // The language the page has chosen (language.js) before the program started; none, and so
 // German, when that script did not come.
 EM_JS(void, PageLanguageCode, (char* code, int size), {
-  const chosen = typeof SternwirbelLanguage === 'undefined' ? "" : SternwirbelLanguage.current;
+  const chosen = typeof SternwirbelLanguage == = 'undefined' ? "" : SternwirbelLanguage.current;
   stringToUTF8(chosen, code, size);
 });
 EM_JS(void, PageReady, (), { SternwirbelPage.ready(); });

@@ -188,8 +188,9 @@ STERNWIRBEL_LANE_OP FourInts ShiftLeft(FourInts a) {
 }
 STERNWIRBEL_LANE_OP int SignBits(FourInts a) { return static_cast<int>(wasm_i32x4_bitmask(a.v)); }
 STERNWIRBEL_LANE_OP FourInts Gather(const std::int32_t* table, FourInts index) {
-  return {wasm_i32x4_make(table[wasm_i32x4_extract_lane(index.v, 0)], table[wasm_i32x4_extract_lane(index.v, 1)],
-                          table[wasm_i32x4_extract_lane(index.v, 2)], table[wasm_i32x4_extract_lane(index.v, 3)])};
+  return {wasm_i32x4_make(
+      table[wasm_i32x4_extract_lane(index.v, 0)], table[wasm_i32x4_extract_lane(index.v, 1)],
+      table[wasm_i32x4_extract_lane(index.v, 2)], table[wasm_i32x4_extract_lane(index.v, 3)])};
 }
 
 #endif

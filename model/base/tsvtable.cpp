@@ -42,7 +42,8 @@ std::optional<double> ReadNumber(std::string_view field) {
     }
   }
   if (count == 0 || (point && !digitAfterPoint)) return std::nullopt;
-  const double value = static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+  const double value =
+      static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(decimals)];
   return negative ? -value : value;
 }
 
@@ -87,7 +88,8 @@ TsvReading ReadTsv(std::string_view text) {
       header = true;
       for (const std::string_view name : fields) {
         if (name.empty()) return fault(number, "a column has no name");
-        if (table.Column(name) >= 0) return fault(number, "column " + Quoted(name) + " named twice");
+        if (table.Column(name) >= 0)
+          return fault(number, "column " + Quoted(name) + " named twice");
         table.columns.emplace_back(name);
       }
       continue;

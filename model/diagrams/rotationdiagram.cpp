@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/observe/measuredcurves.h"
 #include "model/galaxy/physicalunits.h"
-#include "model/observe/probe.h"
 #include "model/galaxy/rotationlaws.h"
+#include "model/observe/measuredcurves.h"
+#include "model/observe/probe.h"
 
 namespace sternwirbel {
 
@@ -34,8 +34,7 @@ double RangeKpc(DataSet data) {
 // Kepler's v ~ r^-1/2 through the declining law's peak, km/s.
 double KeplerKmPerSecond(double kpc) {
   const double peak = PeakEllipseNoDark();
-  return units::KmPerSecond(RotationSpeedNoDark(peak)) *
-         std::sqrt(units::KpcOfEllipse(peak) / kpc);
+  return units::KmPerSecond(RotationSpeedNoDark(peak)) * std::sqrt(units::KpcOfEllipse(peak) / kpc);
 }
 
 // A filled square of side 2 half + 1 around a point.
@@ -144,7 +143,9 @@ void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram) {
     const double peak = units::KpcOfEllipse(PeakEllipseNoDark());
     Curve(diagram, axes, peak, kRimKpc, KeplerKmPerSecond, true);
   }
-  Curve(diagram, axes, 0, kRimKpc, [law](double kpc) { return LawSpeedKmPerSecond(law, kpc); }, false);
+  Curve(
+      diagram, axes, 0, kRimKpc, [law](double kpc) { return LawSpeedKmPerSecond(law, kpc); },
+      false);
   // The measurements over the model's curves, which they are held against.
   if (scene.data != DataSet::None) MeasuredPoints(diagram, axes, ShippedCurve(scene.data));
 

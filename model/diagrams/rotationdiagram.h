@@ -33,10 +33,10 @@ struct RotationCurveScene {
   Law law = Law::WithDarkMatter;  // whose curve is drawn
   bool lawHidden = false;         // a mystery: nothing that would tell the law
   DataSet data = DataSet::None;
-  double probeKpc = -1;              // the probe's radius, none unless positive
-  std::vector<int> markedEllipses;   // of the marked stars, 1..100
-  TColor starColor = 0;              // the curves
-  TColor penColor = 0;               // the axes
+  double probeKpc = -1;             // the probe's radius, none unless positive
+  std::vector<int> markedEllipses;  // of the marked stars, 1..100
+  TColor starColor = 0;             // the curves
+  TColor penColor = 0;              // the axes
 };
 
 // The diagram's axes in a raster of width x height pixels: r from 0 to the model's rim

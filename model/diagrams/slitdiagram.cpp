@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "model/diagrams/diagramaxes.h"
-#include "model/observe/dopplercolours.h"
-#include "model/galaxy/physicalunits.h"
 #include "model/base/viewcolours.h"
+#include "model/diagrams/diagramaxes.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/observe/dopplercolours.h"
 
 namespace sternwirbel {
 

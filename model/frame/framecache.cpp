@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "model/base/fourlanes.h"
-#include "model/frame/frameglyphs.h"
-#include "model/frame/mapping.h"
 #include "model/base/polarangle.h"
 #include "model/base/vectorstate.h"
+#include "model/frame/frameglyphs.h"
+#include "model/frame/mapping.h"
 
 namespace sternwirbel {
 
@@ -172,9 +172,8 @@ int FrameCache::PlotDifferentialVectorised(std::size_t first, [[maybe_unused]] s
                                           kind_.data(), first, end, cosTurn, sinTurn,
                                           cosInclination, glyphs, nullptr);
     const FourColouring four = FourColouringOf(colouring->scale, speedFactor, colouring->sight);
-    return PlotTurnedFourAtATime<true>(x0_.data(), xq_.data(), y0_.data(), yq_.data(),
-                                       kind_.data(), first, end, cosTurn, sinTurn, cosInclination,
-                                       glyphs, &four);
+    return PlotTurnedFourAtATime<true>(x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(),
+                                       first, end, cosTurn, sinTurn, cosInclination, glyphs, &four);
   }
 #endif
   return static_cast<int>(first);
@@ -198,8 +197,8 @@ void FrameCache::PlotDifferential(const StarsInView& view, double f, FrameGlyphs
     const double speedFactor =
         colouring != nullptr ? omega * colouring->scale.kmPerSecondPerPixelSpeed : 0;
     const int rest = PlotDifferentialVectorised(static_cast<std::size_t>(shared.first),
-                                                static_cast<std::size_t>(end), c, s,
-                                                cosInclination, glyphs, colouring, speedFactor);
+                                                static_cast<std::size_t>(end), c, s, cosInclination,
+                                                glyphs, colouring, speedFactor);
     for (int k = rest; k < end; ++k) {
       const auto i = static_cast<std::size_t>(k);
       glyphs.Add(DifferentialAt(i, c, s, cosInclination), kind_[i]);

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "model/frame/framesight.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
+#include "model/frame/framesight.h"
 #include "model/galaxy/startable.h"
 
 namespace sternwirbel {

@@ -8,8 +8,8 @@
 #include "model/base/fourlanes.h"
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
-#include "model/galaxy/startable.h"
 #include "model/base/tcolor.h"
+#include "model/galaxy/startable.h"
 
 namespace sternwirbel {
 
@@ -134,8 +134,7 @@ class FrameGlyphs {
       int count = 0;
       for (int k = from; k < to; ++k) {
         inRows[count] = k;
-        count +=
-            static_cast<std::uint32_t>(entries_[static_cast<std::size_t>(k)]) - lowest < span;
+        count += static_cast<std::uint32_t>(entries_[static_cast<std::size_t>(k)]) - lowest < span;
       }
       for (int n = 0; n < count; ++n) visit(inRows[n]);
     }

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/galaxy/motion.h"
 #include "model/base/checkedmath.h"
 #include "model/base/screenpoint.h"
-#include "model/galaxy/startable.h"
 #include "model/base/tcolor.h"
+#include "model/galaxy/motion.h"
+#include "model/galaxy/startable.h"
 
 namespace sternwirbel {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/frame/mapping.h"
 #include "model/base/raster.h"
+#include "model/frame/mapping.h"
 
 namespace sternwirbel {
 
@@ -39,8 +39,9 @@ class GlyphPlotter {
   }
 
   // A glyph that lies wholly inside, at pixel offset py x width + px: a box in the pen colour
-  // (PutBoxRim and the pixel itself), or a pixel in the star colour. The branch on the kind mispredicts for about one glyph in five; measured,
-  // that still costs less than sending a pixel glyph's other writes to a sink.
+  // (PutBoxRim and the pixel itself), or a pixel in the star colour. The branch on the kind
+  // mispredicts for about one glyph in five; measured, that still costs less than sending a pixel
+  // glyph's other writes to a sink.
   [[gnu::always_inline]] void PlotInside(std::ptrdiff_t offset, bool box) {
     Pixel* const pixel = bits_ + offset;
     if (box) PutBoxRim(pixel, width_, penPixel_);

@@ -10,8 +10,7 @@ namespace {
 
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 constexpr std::size_t kNewCodeLength = 5;
-constexpr std::array<Law, 3> kLaws{Law::WithDarkMatter, Law::WithoutDarkMatter,
-                                        Law::Rigid};
+constexpr std::array<Law, 3> kLaws{Law::WithDarkMatter, Law::WithoutDarkMatter, Law::Rigid};
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 

@@ -29,7 +29,8 @@ inline constexpr double kMyrPerKpcPerKmPerSecond = 977.8;
 inline constexpr double kGravitationalConstant = 4.301e-6;
 
 // A star's speed in model units of length per elapsed value f, in km/s.
-inline constexpr double kKmPerSecondPerModelSpeed = kKmPerSecondPerSpeedUnit / kModelLengthPerEllipse;
+inline constexpr double kKmPerSecondPerModelSpeed =
+    kKmPerSecondPerSpeedUnit / kModelLengthPerEllipse;
 // Millions of years per elapsed value f of a differential run.
 inline constexpr double kMyrPerElapsed =
     kKpcPerEllipse / kKmPerSecondPerSpeedUnit * kMyrPerKpcPerKmPerSecond;

@@ -1,10 +1,10 @@
 #include "model/galaxy/rotationlaws.h"
 
-#include "model/galaxy/law.h"
-#include "model/galaxy/physicalunits.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "model/galaxy/law.h"
+#include "model/galaxy/physicalunits.h"
 
 namespace sternwirbel {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "model/base/checkedmath.h"
-#include "model/frame/framesight.h"
 #include "model/base/viewcolours.h"
+#include "model/frame/framesight.h"
 
 namespace sternwirbel {
 

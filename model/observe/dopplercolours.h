@@ -40,5 +40,4 @@ inline TColor DopplerColourOfSpeed(double kmPerSecond, bool projector) {
 // The scale's colours as pixels, index step + kSteps: the frame path looks them up.
 const std::array<Pixel, doppler::kPaletteSize>& DopplerPalette(bool projector);
 
-
 }  // namespace sternwirbel

@@ -51,8 +51,8 @@ MeasuredCurve Shipped(std::string_view text, MeasuredCurve (*curveOf)(const TsvT
 }  // namespace
 
 double VisibleMatterSpeed(double vgas, double vdisk, double vbul) {
-  const double squared =
-      SignedSquare(vgas) + kDiscMassToLight * vdisk * vdisk + kBulgeMassToLight * SignedSquare(vbul);
+  const double squared = SignedSquare(vgas) + kDiscMassToLight * vdisk * vdisk +
+                         kBulgeMassToLight * SignedSquare(vbul);
   return std::sqrt(std::max(squared, 0.0));
 }
 
@@ -69,8 +69,8 @@ MeasuredCurve Ngc3198Curve(const TsvTable& table) {
   MeasuredCurve curve;
   curve.hasVisibleMatter = true;
   for (const std::vector<double>& row : table.rows)
-    curve.points.push_back(
-        {row[c[0]], row[c[1]], row[c[2]], row[c[2]], VisibleMatterSpeed(row[c[3]], row[c[4]], row[c[5]])});
+    curve.points.push_back({row[c[0]], row[c[1]], row[c[2]], row[c[2]],
+                            VisibleMatterSpeed(row[c[3]], row[c[4]], row[c[5]])});
   return Checked(std::move(curve));
 }
 

@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "model/observe/measuredcurves.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
+#include "model/observe/measuredcurves.h"
 
 namespace sternwirbel {
 

@@ -3,8 +3,8 @@
 // the picture saved as shown, "Link kopieren" and a lesson from the command line.
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,13 +14,13 @@
 #include <QtTest>
 
 #include "handlers/lesson.h"
-#include "model/statediagrams.h"
 #include "model/diagrams/rotationdiagram.h"
+#include "model/statediagrams.h"
 #include "model/teachingaids.h"
-#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
+#include "ui/resources/qttext.h"
 #include "ui/unit1.h"
 #include "windowfixture.h"
 

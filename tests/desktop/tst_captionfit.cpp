@@ -15,13 +15,13 @@
 
 #include "handlers/texts.h"
 #include "model/galaxystate.h"
+#include "ui/aidspanel.h"
+#include "ui/panelwidget.h"
 #include "ui/resources/infolayout.h"
 #include "ui/resources/infosketches.h"
 #include "ui/resources/infotypography.h"
 #include "ui/resources/qttext.h"
 #include "ui/resources/sketchcanvas.h"
-#include "ui/aidspanel.h"
-#include "ui/panelwidget.h"
 #include "ui/startup.h"
 #include "ui/unit1.h"
 
@@ -54,8 +54,8 @@ QString Overflow(QWidget* control, const QString& text) {
   const QRect space = TextSpace(control);
   auto* label = qobject_cast<QLabel*>(control);
   const bool wraps = label != nullptr && label->wordWrap();
-  const QRect wrapped = metrics.boundingRect(QRect(0, 0, space.width(), 10000),
-                                             Qt::TextWordWrap, text);
+  const QRect wrapped =
+      metrics.boundingRect(QRect(0, 0, space.width(), 10000), Qt::TextWordWrap, text);
   const int width = wraps ? wrapped.width() : metrics.horizontalAdvance(text);
   const int height = wraps ? 0 : metrics.height();
   if (width <= space.width() && height <= space.height()) return {};

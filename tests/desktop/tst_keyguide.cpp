@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "handlers/keyguide.h"
-#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/barkeyfilter.h"
 #include "ui/keyguidedialog.h"
 #include "ui/panelwidget.h"
+#include "ui/resources/qttext.h"
 #include "windowfixture.h"
 
 using sternwirbel::BarKey;

@@ -13,9 +13,9 @@
 #include "handlers/lesson.h"
 #include "handlers/texts.h"
 #include "model/galaxy/mystery.h"
-#include "ui/resources/qttext.h"
 #include "ui/aidspanel.h"
 #include "ui/paintboxwidget.h"
+#include "ui/resources/qttext.h"
 #include "ui/unit1.h"
 #include "windowfixture.h"
 
@@ -30,7 +30,7 @@ const TextId kCaptions[] = {TextId::WithDarkMatter, TextId::WithoutDarkMatter, T
 const TextId kCurveTitles[] = {TextId::CurveWithDarkMatter, TextId::CurveWithoutDarkMatter,
                                TextId::CurveRigid};
 // Buttons that show every law's caption whatever runs.
-const QStringList kEveryLawButtons{"Button3", "Button7", "Button8",
+const QStringList kEveryLawButtons{"Button3",    "Button7",      "Button8",
                                    "AnswerDark", "AnswerNoDark", "AnswerRigid"};
 
 // The first code of a few short ones whose law is law.
@@ -53,7 +53,8 @@ QStringList ShownTexts(QWidget& form, bool everyLawButtons) {
     if (!everyLawButtons && kEveryLawButtons.contains(widget->objectName())) continue;
     texts << widget->toolTip();
     if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget)) {
-      for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+      for (QAccessible::Text kind :
+           {QAccessible::Name, QAccessible::Description, QAccessible::Value})
         texts << face->text(kind);
     }
   }
@@ -62,9 +63,7 @@ QStringList ShownTexts(QWidget& form, bool everyLawButtons) {
 }
 
 // The texts that name law.
-QStringList NamesOf(int law) {
-  return {QtText(kCaptions[law]), QtText(kCurveTitles[law])};
-}
+QStringList NamesOf(int law) { return {QtText(kCaptions[law]), QtText(kCurveTitles[law])}; }
 
 }  // namespace
 
@@ -143,13 +142,15 @@ class TestMystery : public QObject, WindowFixture {
 
     const std::string caption(Text(kCaptions[law]));
     const std::string wrongCaption(Text(kCaptions[(law + 1) % 3]));
-    QCOMPARE(wrongText, QString::fromStdString(FillText(TextId::MysteryWrong, {code, wrongCaption})));
+    QCOMPARE(wrongText,
+             QString::fromStdString(FillText(TextId::MysteryWrong, {code, wrongCaption})));
     QCOMPARE(rightText, QString::fromStdString(FillText(TextId::MysteryRight, {code, caption})));
     QCOMPARE(hiddenAfterAnswers_[law], QtText(TextId::CurveMystery));
 
     QCOMPARE(solvedTitle, QtText(kCurveTitles[law]));
-    QVERIFY2(solved.contains(QString::fromStdString(FillText(TextId::MysterySolved, {code, caption}))),
-             qPrintable(solved.join('|')));
+    QVERIFY2(
+        solved.contains(QString::fromStdString(FillText(TextId::MysterySolved, {code, caption}))),
+        qPrintable(solved.join('|')));
     // The drawing area's description names the law again.
     QVERIFY2(form_->PaintBox1->accessibleName().contains(QString::fromStdString(caption)),
              qPrintable(form_->PaintBox1->accessibleName()));

@@ -10,10 +10,10 @@
 
 #include "model/galaxystate.h"
 #include "rasterprobe.h"
-#include "ui/resources/visualstyle.h"
 #include "ui/imagewidget.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
+#include "ui/resources/visualstyle.h"
 #include "ui/shapewidget.h"
 #include "windowfixture.h"
 
@@ -290,8 +290,9 @@ class TestWindow : public QObject, WindowFixture {
   // The mouse wheel over a bar at both ends and in the middle, as a series of wheel events:
   // a notch of a wheel (120 eighths of a degree), the finer steps of a touchpad (40 and 20),
   // a turn of direction, a tilted wheel, a notch with Shift held, the platform's "natural"
-  // scrolling and other numbers of lines a notch scrolls. Each row gives the bar's position after each event of each series; a wheel
-  // event that moves the bar runs its change handler once, as any other change does.
+  // scrolling and other numbers of lines a notch scrolls. Each row gives the bar's position after
+  // each event of each series; a wheel event that moves the bar runs its change handler once, as
+  // any other change does.
   void barWheel_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("start");

@@ -10,11 +10,11 @@
 #include "fakecontrols.h"
 #include "fakehost.h"
 #include "handlers/aidhandlers.h"
-#include "handlers/texts.h"
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
-#include "model/galaxystate.h"
+#include "handlers/texts.h"
 #include "model/galaxy/mystery.h"
+#include "model/galaxystate.h"
 
 using namespace sternwirbel;
 
@@ -91,12 +91,10 @@ class TestLesson : public QObject {
     QTest::newRow("doppler 0") << "doppler=0" << Lesson{};
     QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
     QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
-    QTest::newRow("messdaten milchstrasse") << "messdaten=milchstrasse" << With([](Lesson& l) {
-      l.data = DataSet::MilkyWay;
-    });
-    QTest::newRow("messdaten ngc3198") << "messdaten=ngc3198" << With([](Lesson& l) {
-      l.data = DataSet::Ngc3198;
-    });
+    QTest::newRow("messdaten milchstrasse")
+        << "messdaten=milchstrasse" << With([](Lesson& l) { l.data = DataSet::MilkyWay; });
+    QTest::newRow("messdaten ngc3198")
+        << "messdaten=ngc3198" << With([](Lesson& l) { l.data = DataSet::Ngc3198; });
     QTest::newRow("observing lesson")
         << "sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm"
         << With([](Lesson& l) {
@@ -300,8 +298,8 @@ class TestLesson : public QObject {
     QTest::newRow("--lang en") << QStringList{"--lang", "en"} << "en" << false;
     QTest::newRow("--lang=en") << QStringList{"--lang=en"} << "en" << false;
     QTest::newRow("--lang de") << QStringList{"--lang", "de"} << "de" << false;
-    QTest::newRow("with a setting") << QStringList{"--sterne", "5000", "--lang", "en"} << "en"
-                                    << true;
+    QTest::newRow("with a setting")
+        << QStringList{"--sterne", "5000", "--lang", "en"} << "en" << true;
     QTest::newRow("a setting alone") << QStringList{"--sterne", "5000"} << "" << true;
   }
   void languageParameter() {
@@ -377,9 +375,9 @@ class TestLesson : public QObject {
     QFETCH(double, outer);
     QFETCH(double, inner);
     QFETCH(QString, text);
-    QCOMPARE(
-        QString::fromStdString(FillText(TextId::Clock, {OneDecimalText(outer), OneDecimalText(inner)})),
-        text);
+    QCOMPARE(QString::fromStdString(
+                 FillText(TextId::Clock, {OneDecimalText(outer), OneDecimalText(inner)})),
+             text);
   }
 
   // A mystery's code names its law for a whole class: read from a link any number of times, in
@@ -393,7 +391,8 @@ class TestLesson : public QObject {
       QVERIFY(reading.messages.empty());
       const Law law = MysteryLaw(reading.lesson.mystery);
       for (int again = 0; again < 3; ++again)
-        QVERIFY(MysteryLaw(ReadLesson(ParametersFromQuery("raetsel=" + code)).lesson.mystery) == law);
+        QVERIFY(MysteryLaw(ReadLesson(ParametersFromQuery("raetsel=" + code)).lesson.mystery) ==
+                law);
       std::string lower = code;
       lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
       QVERIFY(MysteryLaw(lower) == law);

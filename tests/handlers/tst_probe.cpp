@@ -9,10 +9,10 @@
 
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
-#include "model/statediagrams.h"
 #include "model/galaxy/physicalunits.h"
-#include "model/observe/probe.h"
 #include "model/galaxy/rotationlaws.h"
+#include "model/observe/probe.h"
+#include "model/statediagrams.h"
 
 using namespace sternwirbel;
 
@@ -128,19 +128,19 @@ class TestProbe : public QObject {
     // 220 (1 - e^-4) = 215.97 km/s; orbit 2 pi x 3 / 215.97 x 977.8 = 85.34, one decimal below
     // 100; mass 46643 x 3 / 4.301e-6 = 3.25e10.
     QTest::newRow("de inside the bar") << "de" << 3.0 << dm << DataSet::MilkyWay
-                                        << "Abstand vom Zentrum r = 3,0 kpc\n"
-                                           "Bahngeschwindigkeit v = 216 km/s (Modell)\n"
-                                           "Ein Umlauf dauert 85,3 Millionen Jahre.\n"
-                                           "Masse innerhalb von r: 33 Milliarden Sonnenmassen\n"
-                                           "Außerhalb der Messdaten (5,3 bis 24,8 kpc): v aus dem "
-                                           "Modell";
+                                       << "Abstand vom Zentrum r = 3,0 kpc\n"
+                                          "Bahngeschwindigkeit v = 216 km/s (Modell)\n"
+                                          "Ein Umlauf dauert 85,3 Millionen Jahre.\n"
+                                          "Masse innerhalb von r: 33 Milliarden Sonnenmassen\n"
+                                          "Außerhalb der Messdaten (5,3 bis 24,8 kpc): v aus dem "
+                                          "Modell";
     QTest::newRow("en inside the bar") << "en" << 3.0 << dm << DataSet::MilkyWay
-                                        << "Distance from the centre r = 3.0 kpc\n"
-                                           "Orbital speed v = 216 km/s (model)\n"
-                                           "One orbit takes 85.3 million years.\n"
-                                           "Mass inside r: 33 billion solar masses\n"
-                                           "Outside the measured range (5.3 to 24.8 kpc): v from "
-                                           "the model";
+                                       << "Distance from the centre r = 3.0 kpc\n"
+                                          "Orbital speed v = 216 km/s (model)\n"
+                                          "One orbit takes 85.3 million years.\n"
+                                          "Mass inside r: 33 billion solar masses\n"
+                                          "Outside the measured range (5.3 to 24.8 kpc): v from "
+                                          "the model";
     QTest::newRow("de beyond data and model")
         << "de" << 27.5 << dm << DataSet::MilkyWay
         << "Abstand vom Zentrum r = 27,5 kpc\n"
@@ -227,13 +227,16 @@ class TestProbe : public QObject {
              (2 * h);
     };
     for (const double i : {5.0, 19.0, 40.0, 100.0})
-      QVERIFY2(std::fabs(LogSlopeNoDark(i) - numericSlope(i)) < 1e-6, qPrintable(QString::number(i)));
+      QVERIFY2(std::fabs(LogSlopeNoDark(i) - numericSlope(i)) < 1e-6,
+               qPrintable(QString::number(i)));
     QVERIFY(std::fabs(LogSlopeNoDark(39.72) + 0.5) < 1e-3);
     QVERIFY(std::fabs(LogSlopeNoDark(40) + 0.506) < 1e-3);
     QVERIFY(std::fabs(LogSlopeNoDark(100) + 1.493) < 1e-3);
     QVERIFY(std::fabs(PeakEllipseNoDark() - 19.0016) < 1e-4);
     QVERIFY(std::fabs(numericSlope(PeakEllipseNoDark())) < 1e-6);
-    auto massInModelUnits = [](double i) { return RotationSpeedNoDark(i) * RotationSpeedNoDark(i) * i; };
+    auto massInModelUnits = [](double i) {
+      return RotationSpeedNoDark(i) * RotationSpeedNoDark(i) * i;
+    };
     QVERIFY(std::fabs(massInModelUnits(40) - 25.745) < 1e-3);
     QVERIFY(std::fabs(massInModelUnits(100) - 11.122) < 1e-3);
     // The probe's masses shrink outward in the same ratio.
@@ -275,12 +278,12 @@ class TestProbe : public QObject {
     QTest::newRow("en a long run") << "en" << false << 12345.4 << "12\u00A0345 million years";
     QTest::newRow("de Sun's mass") << "de" << true << 9.9029e10 << "99 Milliarden Sonnenmassen";
     QTest::newRow("en Sun's mass") << "en" << true << 9.9029e10 << "99 billion solar masses";
-    QTest::newRow("de rounded up to 100 billion") << "de" << true << 9.96e10
-                                                  << "100 Milliarden Sonnenmassen";
-    QTest::newRow("en a decimal below 10 billion") << "en" << true << 3.25e9
-                                                   << "3.3 billion solar masses";
-    QTest::newRow("de rounded up to a billion") << "de" << true << 9.96e8
-                                                << "1,0 Milliarden Sonnenmassen";
+    QTest::newRow("de rounded up to 100 billion")
+        << "de" << true << 9.96e10 << "100 Milliarden Sonnenmassen";
+    QTest::newRow("en a decimal below 10 billion")
+        << "en" << true << 3.25e9 << "3.3 billion solar masses";
+    QTest::newRow("de rounded up to a billion")
+        << "de" << true << 9.96e8 << "1,0 Milliarden Sonnenmassen";
     QTest::newRow("en millions") << "en" << true << 2.74e7 << "27 million solar masses";
     QTest::newRow("de below a million") << "de" << true << 50400.0 << "50\u00A0000 Sonnenmassen";
     QTest::newRow("en a few") << "en" << true << 3.04 << "3.0 solar masses";
@@ -332,8 +335,7 @@ class TestProbe : public QObject {
       QTest::addRow("%s Milky Way", language)
           << language << DataSet::MilkyWay << "Eilers et al. 2019, ApJ 871, 120";
       QTest::addRow("%s NGC 3198", language)
-          << language << DataSet::Ngc3198
-          << "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC)";
+          << language << DataSet::Ngc3198 << "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC)";
     }
   }
   void dataSource() {

@@ -13,14 +13,14 @@
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
-#include "model/statediagrams.h"
-#include "model/observe/measuredcurves.h"
-#include "model/galaxy/physicalunits.h"
-#include "model/observe/probe.h"
-#include "model/diagrams/rotationdiagram.h"
-#include "model/galaxy/rotationlaws.h"
-#include "model/teachingaids.h"
 #include "model/base/viewcolours.h"
+#include "model/diagrams/rotationdiagram.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/galaxy/rotationlaws.h"
+#include "model/observe/measuredcurves.h"
+#include "model/observe/probe.h"
+#include "model/statediagrams.h"
+#include "model/teachingaids.h"
 
 using namespace sternwirbel;
 
@@ -80,11 +80,14 @@ enum class Vision { Normal, Protan, Deutan, Tritan };
 using Matrix = std::array<std::array<double, 3>, 3>;
 constexpr std::array<Matrix, 4> kVisionMatrices = {{
     {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
-    {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+    {{{0.152286, 1.052583, -0.204868},
+      {0.114503, 0.786281, 0.099216},
       {-0.003882, -0.048116, 1.051998}}},
-    {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+    {{{0.367322, 0.860646, -0.227968},
+      {0.280085, 0.672501, 0.047413},
       {-0.011820, 0.042940, 0.968881}}},
-    {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602},
+    {{{1.255528, -0.076749, -0.178779},
+      {-0.078411, 0.930809, 0.147602},
       {0.004733, 0.691367, 0.303900}}},
 }};
 
@@ -108,7 +111,8 @@ Lab Seen(TColor color, Vision vision) {
 }
 
 double DeltaE(const Lab& p, const Lab& q) {
-  return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+  return std::sqrt((p.L - q.L) * (p.L - q.L) + (p.a - q.a) * (p.a - q.a) +
+                   (p.b - q.b) * (p.b - q.b));
 }
 
 }  // namespace
@@ -151,9 +155,8 @@ class TestRotationDiagram : public QObject {
     QTest::addColumn<Law>("law");
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<QSize>("size");
-    const std::pair<Law, const char*> laws[] = {{Law::WithDarkMatter, "dm"},
-                                                     {Law::WithoutDarkMatter, "ohne"},
-                                                     {Law::Rigid, "starr"}};
+    const std::pair<Law, const char*> laws[] = {
+        {Law::WithDarkMatter, "dm"}, {Law::WithoutDarkMatter, "ohne"}, {Law::Rigid, "starr"}};
     for (const auto& [law, name] : laws) {
       for (const QSize size : {QSize(240, 150), QSize(300, 170), QSize(300, 200), QSize(600, 340)})
         QTest::addRow("%s %dx%d", name, size.width(), size.height())
@@ -178,7 +181,8 @@ class TestRotationDiagram : public QObject {
     QVERIFY(axes.Right() - axes.Left() >= 150 && axes.Bottom() - axes.Top() >= 80);
     for (const double kpc : {1.5, 4.0, 7.5, 11.0, 14.5}) {
       const ScreenPoint at = axes.ToPixel(kpc, LawKmPerSecond(law, kpc));
-      QVERIFY2(NearInColumn(diagram, at.px, at.py, 1, state.StarColor), qPrintable(QString::number(kpc)));
+      QVERIFY2(NearInColumn(diagram, at.px, at.py, 1, state.StarColor),
+               qPrintable(QString::number(kpc)));
     }
     // Nothing of the law beyond the rim.
     for (int x = axes.PixelX(15) + 2; x <= axes.Right(); ++x)
@@ -355,9 +359,9 @@ class TestRotationDiagram : public QObject {
     GalaxyFixture galaxy(kSeed);
     const GalaxyState& state = *galaxy.state;
     const std::vector<TColor> parts = {kMeasuredColor, kVisibleMatterColor, kProbeColor};
-    const std::vector<TColor> others = {clBlack,        state.PenColor, DiagramColours{}.labels,
-                                        state.StarColor, kMarkColor,     kMeasuredColor,
-                                        kVisibleMatterColor, kProbeColor};
+    const std::vector<TColor> others = {
+        clBlack,    state.PenColor, DiagramColours{}.labels, state.StarColor,
+        kMarkColor, kMeasuredColor, kVisibleMatterColor,     kProbeColor};
     auto shown = [&](TColor colour) {
       return projector ? ColorFromPixel(ProjectorPixel(PixelFromColor(colour))) : colour;
     };
@@ -407,14 +411,13 @@ class TestRotationDiagram : public QObject {
     QTest::newRow("right at the end stays") << DataSet::None << 15.0 << BarKey::Right << 15.0;
     QTest::newRow("page up clamped") << DataSet::None << 12.0 << BarKey::PageUp << 15.0;
     QTest::newRow("left to the smallest") << DataSet::None << 0.5 << BarKey::Left << kMinProbeKpc;
-    QTest::newRow("right from the smallest") << DataSet::None << kMinProbeKpc << BarKey::Right
-                                             << 0.5;
-    QTest::newRow("no probe, right") << DataSet::None << TeachingAids::kNoProbe << BarKey::Right
-                                     << 0.5;
-    QTest::newRow("no probe, left") << DataSet::None << TeachingAids::kNoProbe << BarKey::Left
-                                    << kMinProbeKpc;
-    QTest::newRow("NGC 3198, steps of 1 kpc") << DataSet::Ngc3198 << 20.05 << BarKey::Right
-                                              << 21.0;
+    QTest::newRow("right from the smallest")
+        << DataSet::None << kMinProbeKpc << BarKey::Right << 0.5;
+    QTest::newRow("no probe, right")
+        << DataSet::None << TeachingAids::kNoProbe << BarKey::Right << 0.5;
+    QTest::newRow("no probe, left")
+        << DataSet::None << TeachingAids::kNoProbe << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("NGC 3198, steps of 1 kpc") << DataSet::Ngc3198 << 20.05 << BarKey::Right << 21.0;
     QTest::newRow("NGC 3198, its end") << DataSet::Ngc3198 << 44.5 << BarKey::PageUp << 45.0;
   }
   void probeKeys() {
@@ -435,9 +438,9 @@ class TestRotationDiagram : public QObject {
     QTest::addColumn<QList<CurvePart>>("parts");
     QTest::newRow("dm") << Law::WithDarkMatter << DataSet::None << -1.0
                         << QList<CurvePart>{CurvePart::Law};
-    QTest::newRow("ohne, Milky Way") << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0
-                                     << QList<CurvePart>{CurvePart::Law, CurvePart::Kepler,
-                                                         CurvePart::Measured};
+    QTest::newRow("ohne, Milky Way")
+        << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0
+        << QList<CurvePart>{CurvePart::Law, CurvePart::Kepler, CurvePart::Measured};
     QTest::newRow("starr, NGC 3198, probe")
         << Law::Rigid << DataSet::Ngc3198 << 10.0
         << QList<CurvePart>{CurvePart::Law, CurvePart::Measured, CurvePart::VisibleMatter,
@@ -463,8 +466,7 @@ class TestRotationDiagram : public QObject {
                                                                : state.StarColor;
       QVERIFY(CountColour(sample, colour) > 3);
       // Kepler's sample is the law's, dashed.
-      if (part == CurvePart::Kepler)
-        QVERIFY(CountColour(sample, colour) < 24 * 3 / 4);
+      if (part == CurvePart::Kepler) QVERIFY(CountColour(sample, colour) < 24 * 3 / 4);
       SetLanguage("de");
       const std::string german = CurvePartText(part);
       SetLanguage("en");

@@ -7,9 +7,9 @@
 
 #include "galaxyfixture.h"
 #include "model/animation.h"
-#include "model/inclinationview.h"
-#include "model/frame/mapping.h"
 #include "model/base/polarangle.h"
+#include "model/frame/mapping.h"
+#include "model/inclinationview.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

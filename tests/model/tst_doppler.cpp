@@ -12,17 +12,17 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
+#include "model/base/polarangle.h"
+#include "model/base/viewcolours.h"
 #include "model/diagrams/dopplerlegend.h"
-#include "model/observe/dopplercolours.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frame/framesight.h"
 #include "model/frameplot.h"
+#include "model/galaxy/rotationlaws.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
-#include "model/base/polarangle.h"
-#include "model/galaxy/rotationlaws.h"
+#include "model/observe/dopplercolours.h"
 #include "model/teachingaids.h"
-#include "model/base/viewcolours.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

@@ -14,9 +14,9 @@
 #include "model/animation.h"
 #include "model/composeframe.h"
 #include "model/frame/frameglyphs.h"
+#include "model/frame/mapping.h"
 #include "model/generation.h"
 #include "model/inclinationview.h"
-#include "model/frame/mapping.h"
 #include "rasterprobe.h"
 #include "support/model/formulaframes.h"
 #include "support/model/halfpixelstars.h"
@@ -92,8 +92,9 @@ struct World {
       case 'r':  // rigid frames
         for (int k = 0; k < count; ++k) {
           BeforeFrame();
-          ComposeFrame(state, galaxy.host,
-                       [&](FrameGlyphs& glyphs) { state.Frames.PlotRigid(ViewOf(state), phi, glyphs); });
+          ComposeFrame(state, galaxy.host, [&](FrameGlyphs& glyphs) {
+            state.Frames.PlotRigid(ViewOf(state), phi, glyphs);
+          });
           phi += state.Speed * kRigidTurnPerSpeedUnit;
         }
         break;
@@ -187,7 +188,8 @@ class TestFramePaths : public QObject {
     }
     for (double phi : {0.0, 0.008, 0.04 * 777, 1234.5678, 0.0002 * 1e7}) {
       for (int j = 1; j <= state.StarCount; ++j)
-        rigid.Check(state.Frames.RigidPoint(ViewOf(state), j, phi), formula::RigidOffsets(state, j, phi));
+        rigid.Check(state.Frames.RigidPoint(ViewOf(state), j, phi),
+                    formula::RigidOffsets(state, j, phi));
     }
     qInfo("differential: %ld star positions, %ld half-pixel ties; rigid: %ld, %ld ties",
           differential.stars, differential.ties, rigid.stars, rigid.ties);
@@ -285,7 +287,9 @@ class TestFramePaths : public QObject {
       state.NoDarkWeight = law;
       for (std::int64_t n : {1, 3, 1000, 12345, 50000000}) {
         const double f = ElapsedValue(200, n);
-        auto plot = [&](FrameGlyphs& glyphs) { state.Frames.PlotDifferential(ViewOf(state), f, glyphs); };
+        auto plot = [&](FrameGlyphs& glyphs) {
+          state.Frames.PlotDifferential(ViewOf(state), f, glyphs);
+        };
         QVERIFY(SamePixels(picture(true, plot), picture(false, plot)));
       }
     }
@@ -345,7 +349,8 @@ class TestFramePaths : public QObject {
     state.Frames.UseVectorUnit(vectorised);
     auto glyphs = std::make_unique<FrameGlyphs>();
     glyphs->Begin(state.FrameBitmap, state.StarColor);
-    QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotDifferential(ViewOf(state), 0, *glyphs));
+    QVERIFY_THROWS_EXCEPTION(EIntOverflow,
+                             state.Frames.PlotDifferential(ViewOf(state), 0, *glyphs));
     glyphs->Begin(state.FrameBitmap, state.StarColor);
     QVERIFY_THROWS_EXCEPTION(EIntOverflow, state.Frames.PlotRigid(ViewOf(state), 0, *glyphs));
   }

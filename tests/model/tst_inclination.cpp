@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "galaxyfixture.h"
-#include "model/inclinationview.h"
 #include "model/frame/mapping.h"
+#include "model/inclinationview.h"
 #include "rasterprobe.h"
 
 using namespace sternwirbel;

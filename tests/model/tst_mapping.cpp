@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-#include "model/galaxystate.h"
 #include "model/frame/mapping.h"
+#include "model/galaxystate.h"
 
 using namespace sternwirbel;
 

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/base/tsvtable.h"
 #include "model/observe/measuredcurves.h"
 #include "model/observe/measuredtables.h"
-#include "model/base/tsvtable.h"
 
 using namespace sternwirbel;
 
@@ -35,7 +35,8 @@ class TestMeasuredData : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("builtIn");
     QTest::newRow("Milky Way") << "milkyway-eilers2019.tsv"
-                               << QByteArray(kMilkyWayTable.data(), qsizetype(kMilkyWayTable.size()));
+                               << QByteArray(kMilkyWayTable.data(),
+                                             qsizetype(kMilkyWayTable.size()));
     QTest::newRow("NGC 3198") << "ngc3198-sparc.tsv"
                               << QByteArray(kNgc3198Table.data(), qsizetype(kNgc3198Table.size()));
   }
@@ -59,14 +60,14 @@ class TestMeasuredData : public QObject {
     QTest::addColumn<double>("below");
     QTest::addColumn<double>("above");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("Milky Way first") << DataSet::MilkyWay << 38 << 0 << 5.27 << 226.83 << 1.91
-                                     << 1.90 << false;
-    QTest::newRow("Milky Way last") << DataSet::MilkyWay << 38 << 37 << 24.82 << 198.42 << 6.50
-                                    << 6.12 << false;
-    QTest::newRow("NGC 3198 first") << DataSet::Ngc3198 << 43 << 0 << 0.32 << 24.40 << 35.90
-                                    << 35.90 << true;
-    QTest::newRow("NGC 3198 last") << DataSet::Ngc3198 << 43 << 42 << 44.08 << 149.00 << 3.00
-                                   << 3.00 << true;
+    QTest::newRow("Milky Way first")
+        << DataSet::MilkyWay << 38 << 0 << 5.27 << 226.83 << 1.91 << 1.90 << false;
+    QTest::newRow("Milky Way last")
+        << DataSet::MilkyWay << 38 << 37 << 24.82 << 198.42 << 6.50 << 6.12 << false;
+    QTest::newRow("NGC 3198 first")
+        << DataSet::Ngc3198 << 43 << 0 << 0.32 << 24.40 << 35.90 << 35.90 << true;
+    QTest::newRow("NGC 3198 last")
+        << DataSet::Ngc3198 << 43 << 42 << 44.08 << 149.00 << 3.00 << 3.00 << true;
   }
   void shippedCurves() {
     QFETCH(DataSet, set);
@@ -129,8 +130,7 @@ class TestMeasuredData : public QObject {
     QCOMPARE(reading.table.columns, (std::vector<std::string>{"R", "v"}));
     QCOMPARE(reading.table.Column("v"), 1);
     QCOMPARE(reading.table.Column("x"), -1);
-    QCOMPARE(reading.table.rows,
-             (std::vector<std::vector<double>>{{0.1, -0.47}, {12.0, 123.456}}));
+    QCOMPARE(reading.table.rows, (std::vector<std::vector<double>>{{0.1, -0.47}, {12.0, 123.456}}));
     // No line end after the last row.
     QCOMPARE(ReadTsv("a\n-0.0\n").table.rows.size(), std::size_t{1});
     // Fifteen digits read exactly.
@@ -144,31 +144,30 @@ class TestMeasuredData : public QObject {
     QTest::newRow("empty") << QByteArray("") << "no line names the columns" << 0;
     QTest::newRow("comments only") << QByteArray("# a\n# b\n") << "no line names the columns" << 2;
     QTest::newRow("no rows") << QByteArray("# a\na\tb\n") << "no rows" << 2;
-    QTest::newRow("column without a name") << QByteArray("a\t\tb\n1\t2\t3\n")
-                                           << "a column has no name" << 1;
-    QTest::newRow("column named twice") << QByteArray("a\tb\ta\n1\t2\t3\n")
-                                        << "column \"a\" named twice" << 1;
-    QTest::newRow("too few fields") << QByteArray("a\tb\n1\t2\n3\n") << "1 fields for 2 columns"
-                                    << 3;
-    QTest::newRow("too many fields") << QByteArray("a\tb\n1\t2\t3\n") << "3 fields for 2 columns"
-                                     << 2;
-    QTest::newRow("spaces for tabs") << QByteArray("a\tb\n1  2\n") << "1 fields for 2 columns"
-                                     << 2;
-    QTest::newRow("decimal comma") << QByteArray("a\tb\n1,5\t2\n") << "\"1,5\" is not a number"
-                                   << 2;
+    QTest::newRow("column without a name")
+        << QByteArray("a\t\tb\n1\t2\t3\n") << "a column has no name" << 1;
+    QTest::newRow("column named twice")
+        << QByteArray("a\tb\ta\n1\t2\t3\n") << "column \"a\" named twice" << 1;
+    QTest::newRow("too few fields")
+        << QByteArray("a\tb\n1\t2\n3\n") << "1 fields for 2 columns" << 3;
+    QTest::newRow("too many fields")
+        << QByteArray("a\tb\n1\t2\t3\n") << "3 fields for 2 columns" << 2;
+    QTest::newRow("spaces for tabs") << QByteArray("a\tb\n1  2\n") << "1 fields for 2 columns" << 2;
+    QTest::newRow("decimal comma")
+        << QByteArray("a\tb\n1,5\t2\n") << "\"1,5\" is not a number" << 2;
     QTest::newRow("empty field") << QByteArray("a\tb\n\t2\n") << "\"\" is not a number" << 2;
-    QTest::newRow("point without decimals") << QByteArray("a\tb\n1.\t2\n")
-                                            << "\"1.\" is not a number" << 2;
-    QTest::newRow("point without a whole part") << QByteArray("a\tb\n.5\t2\n")
-                                                << "\".5\" is not a number" << 2;
+    QTest::newRow("point without decimals")
+        << QByteArray("a\tb\n1.\t2\n") << "\"1.\" is not a number" << 2;
+    QTest::newRow("point without a whole part")
+        << QByteArray("a\tb\n.5\t2\n") << "\".5\" is not a number" << 2;
     QTest::newRow("two points") << QByteArray("a\tb\n1.2.3\t2\n") << "\"1.2.3\" is not a number"
                                 << 2;
     QTest::newRow("minus alone") << QByteArray("a\tb\n-\t2\n") << "\"-\" is not a number" << 2;
     QTest::newRow("plus sign") << QByteArray("a\tb\n+1\t2\n") << "\"+1\" is not a number" << 2;
     QTest::newRow("exponent") << QByteArray("a\tb\n1e3\t2\n") << "\"1e3\" is not a number" << 2;
     QTest::newRow("space before") << QByteArray("a\tb\n 1\t2\n") << "\" 1\" is not a number" << 2;
-    QTest::newRow("sixteen digits") << QByteArray("a\n1234567890123456\n")
-                                    << "\"1234567890123456\" is not a number" << 2;
+    QTest::newRow("sixteen digits")
+        << QByteArray("a\n1234567890123456\n") << "\"1234567890123456\" is not a number" << 2;
     QTest::newRow("late fault") << QByteArray("a\tb\n1\t2\n\n# c\n3\tx\n")
                                 << "\"x\" is not a number" << 5;
   }
@@ -176,7 +175,8 @@ class TestMeasuredData : public QObject {
     QFETCH(QByteArray, text);
     QFETCH(QString, error);
     QFETCH(int, line);
-    const TsvReading reading = ReadTsv(std::string_view(text.constData(), std::size_t(text.size())));
+    const TsvReading reading =
+        ReadTsv(std::string_view(text.constData(), std::size_t(text.size())));
     QCOMPARE(QString::fromStdString(reading.error), error);
     QCOMPARE(reading.line, line);
   }
@@ -185,8 +185,8 @@ class TestMeasuredData : public QObject {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("ngc3198");
     QTest::addColumn<QString>("error");
-    QTest::newRow("column missing") << QByteArray("R\tvc\tsigma_minus\n1\t2\t3\n") << false
-                                    << "no column sigma_plus";
+    QTest::newRow("column missing")
+        << QByteArray("R\tvc\tsigma_minus\n1\t2\t3\n") << false << "no column sigma_plus";
     QTest::newRow("radius repeated")
         << QByteArray("R\tvc\tsigma_minus\tsigma_plus\n1\t2\t3\t4\n1\t2\t3\t4\n") << false
         << "the radii do not increase at row 2";
@@ -198,7 +198,8 @@ class TestMeasuredData : public QObject {
     QFETCH(QByteArray, text);
     QFETCH(bool, ngc3198);
     QFETCH(QString, error);
-    const TsvReading reading = ReadTsv(std::string_view(text.constData(), std::size_t(text.size())));
+    const TsvReading reading =
+        ReadTsv(std::string_view(text.constData(), std::size_t(text.size())));
     QVERIFY(reading.error.empty());
     try {
       ngc3198 ? Ngc3198Curve(reading.table) : MilkyWayCurve(reading.table);
@@ -220,14 +221,14 @@ class TestMeasuredData : public QObject {
     QTest::addColumn<double>("visible");
     QTest::newRow("NGC 3198 halfway") << DataSet::Ngc3198 << 21.085 << true << 153.5 << 77.7695;
     QTest::newRow("NGC 3198 on a row") << DataSet::Ngc3198 << 20.05 << true << 154.0 << 78.9488;
-    QTest::newRow("NGC 3198 first row") << DataSet::Ngc3198 << 0.32 << true << 24.4
-                                        << std::sqrt(0.5) * 63.28;
+    QTest::newRow("NGC 3198 first row")
+        << DataSet::Ngc3198 << 0.32 << true << 24.4 << std::sqrt(0.5) * 63.28;
     QTest::newRow("NGC 3198 last row") << DataSet::Ngc3198 << 44.08 << true << 149.0
                                        << std::sqrt(47.84 * 47.84 + 0.5 * 61.63 * 61.63);
-    QTest::newRow("NGC 3198 inside its first row") << DataSet::Ngc3198 << 0.3 << false << 0.0
-                                                   << 0.0;
-    QTest::newRow("NGC 3198 beyond its last row") << DataSet::Ngc3198 << 44.1 << false << 0.0
-                                                  << 0.0;
+    QTest::newRow("NGC 3198 inside its first row")
+        << DataSet::Ngc3198 << 0.3 << false << 0.0 << 0.0;
+    QTest::newRow("NGC 3198 beyond its last row")
+        << DataSet::Ngc3198 << 44.1 << false << 0.0 << 0.0;
     // A quarter of the way from 7.82 kpc (229.91) to 8.19 kpc (228.86): 229.91 - 1.05 / 4.
     QTest::newRow("Milky Way a quarter") << DataSet::MilkyWay << 7.9125 << true << 229.6475 << 0.0;
     QTest::newRow("Milky Way inside the bar") << DataSet::MilkyWay << 5.0 << false << 0.0 << 0.0;

@@ -11,12 +11,12 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
-#include "model/statediagrams.h"
 #include "model/diagrams/diagramaxes.h"
-#include "model/observe/dopplercolours.h"
+#include "model/diagrams/slitdiagram.h"
 #include "model/inclinationview.h"
 #include "model/lineofsight.h"
-#include "model/diagrams/slitdiagram.h"
+#include "model/observe/dopplercolours.h"
+#include "model/statediagrams.h"
 #include "model/teachingaids.h"
 #include "rasterprobe.h"
 
@@ -191,7 +191,7 @@ class TestSlit : public QObject {
     const Law curve = CurrentCurveLaw(state);
     QCOMPARE(curve, Law(law) == Dark     ? Law::WithDarkMatter
                     : Law(law) == NoDark ? Law::WithoutDarkMatter
-                                    : Law::Rigid);
+                                         : Law::Rigid);
     const FrameSight& sight = run.Sight();
     std::vector<std::vector<double>> ratios(15);
     for (int k = 0; k < sight.SlitCount; ++k) {
@@ -334,8 +334,8 @@ class TestSlit : public QObject {
                        frameAfter(kNarrow, false, kNarrow, false)));
     QVERIFY(SamePixels(frameAfter(kWide, true, kNarrow, true),
                        frameAfter(kNarrow, true, kNarrow, true)));
-    QVERIFY(SamePixels(frameAfter(kNarrow, true, kWide, true),
-                       frameAfter(kWide, true, kWide, true)));
+    QVERIFY(
+        SamePixels(frameAfter(kNarrow, true, kWide, true), frameAfter(kWide, true, kWide, true)));
   }
 
   // The slit of the frame on show is collected when the diagram asks for it, from the stars as

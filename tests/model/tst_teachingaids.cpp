@@ -10,16 +10,16 @@
 
 #include "aidsruns.h"
 #include "galaxyfixture.h"
-#include "model/statediagrams.h"
 #include "model/animation.h"
-#include "model/frame/frameglyphs.h"
-#include "model/inclinationview.h"
-#include "model/frame/mapping.h"
 #include "model/base/polarangle.h"
-#include "model/galaxy/rotationlaws.h"
-#include "model/diagrams/rotationdiagram.h"
-#include "model/teachingaids.h"
 #include "model/base/viewcolours.h"
+#include "model/diagrams/rotationdiagram.h"
+#include "model/frame/frameglyphs.h"
+#include "model/frame/mapping.h"
+#include "model/galaxy/rotationlaws.h"
+#include "model/inclinationview.h"
+#include "model/statediagrams.h"
+#include "model/teachingaids.h"
 #include "support/model/formulaframes.h"
 
 using namespace sternwirbel;
@@ -267,7 +267,8 @@ class TestTeachingAids : public QObject {
     const TurnCount turns = TurnsSinceStart(state);
     auto expected = [&](int m) {
       const TStar& star = state.Stars[state.Aids.Marked[static_cast<std::size_t>(m)]];
-      if (Law(law) == Rigid) return (frames - 1) * 200 * kRigidTurnPerSpeedUnit / (2 * std::numbers::pi);
+      if (Law(law) == Rigid)
+        return (frames - 1) * 200 * kRigidTurnPerSpeedUnit / (2 * std::numbers::pi);
       const double omega = Law(law) == Dark ? star.OmegaDark : star.OmegaNoDark;
       return ElapsedValue(200, frames) * omega / (2 * std::numbers::pi);
     };

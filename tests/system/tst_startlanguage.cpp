@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "model/galaxystate.h"
+#include "ui/imagewidget.h"
 #include "ui/resources/infolayout.h"
 #include "ui/resources/infotypography.h"
-#include "ui/imagewidget.h"
 #include "ui/startup.h"
 #include "ui/unit1.h"
 
@@ -32,11 +32,15 @@ struct Expected {
   const char* cancel;          // Qt's own button, in a message box and the file dialog
 };
 
-const Expected kGerman{"Rotationsdynamik von Sternwirbeln", "Galaxie erzeugen",
-                       "mit Dunkler Materie", "Spiralstruktur der Galaxie",
-                       "Die Rotation der Spiralgalaxien", "Abbrechen"};
-const Expected kEnglish{"Rotation of Spiral Galaxies", "Create galaxy", "With dark matter",
-                        "Spiral structure", "The Rotation of Spiral Galaxies", "Cancel"};
+const Expected kGerman{"Rotationsdynamik von Sternwirbeln",
+                       "Galaxie erzeugen",
+                       "mit Dunkler Materie",
+                       "Spiralstruktur der Galaxie",
+                       "Die Rotation der Spiralgalaxien",
+                       "Abbrechen"};
+const Expected kEnglish{
+    "Rotation of Spiral Galaxies",     "Create galaxy", "With dark matter", "Spiral structure",
+    "The Rotation of Spiral Galaxies", "Cancel"};
 
 // The languages the test is run with: LANG as ctest sets it.
 const Expected* ExpectedForLang() {

@@ -21,9 +21,9 @@ constexpr QRgb kGrey = 0xFF8C8C8C;
 
 // The race of a close request with a start click.
 enum class Race { CloseBetweenPressAndRelease, CloseQueuedBehindTheClick, CloseAfterTheClick };
-constexpr int kBusyProcesses = 2;       // as many as the test machines have cores
-constexpr int kBusySeconds = 120;       // each busy process ends by itself after this
-constexpr int kLatestCloseMs = 300;     // a close request follows the click within this
+constexpr int kBusyProcesses = 2;    // as many as the test machines have cores
+constexpr int kBusySeconds = 120;    // each busy process ends by itself after this
+constexpr int kLatestCloseMs = 300;  // a close request follows the click within this
 // How long the screen may take to show what a step expects before the test fails.
 constexpr int kScreenTimeoutMs = 10000;
 // Two reads of the screen this far apart that match: the program has stopped drawing.
@@ -77,10 +77,9 @@ void Key(const QString& key) { Run("xdotool", {"key", key}); }
 QImage DrawingArea() {
   QProcess import;
   import.start("import", {"-window", "root", "-depth", "8", "ppm:-"});
-  const bool read = import.waitForFinished(20000) &&
-                    import.exitStatus() == QProcess::NormalExit && import.exitCode() == 0;
-  const QImage screen =
-      read ? QImage::fromData(import.readAllStandardOutput(), "PPM") : QImage();
+  const bool read = import.waitForFinished(20000) && import.exitStatus() == QProcess::NormalExit &&
+                    import.exitCode() == 0;
+  const QImage screen = read ? QImage::fromData(import.readAllStandardOutput(), "PPM") : QImage();
   if (screen.isNull()) {
     // Once: a wait that reads the screen again and again would repeat it.
     if (!QTest::currentTestFailed())

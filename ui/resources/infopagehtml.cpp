@@ -87,9 +87,11 @@ const ColumnPart kRight{infolayout::kRightColumn, sternwirbel::TextId::InfoRight
 const SketchPart kCurveSketch{"RotationCurves", infolayout::kCurves, DrawRotationCurves,
                               sternwirbel::TextId::CurvesTitle,
                               sternwirbel::TextId::CurvesDescription};
-const InfoPart kReadingOrder[] = {
-    {&kLeft, nullptr}, {nullptr, &kEllipses}, {&kModel, nullptr}, {&kRight, nullptr},
-    {nullptr, &kCurveSketch}};
+const InfoPart kReadingOrder[] = {{&kLeft, nullptr},
+                                  {nullptr, &kEllipses},
+                                  {&kModel, nullptr},
+                                  {&kRight, nullptr},
+                                  {nullptr, &kCurveSketch}};
 
 }  // namespace
 
@@ -120,7 +122,8 @@ QString InfoPageText() {
     if (part.column)
       paragraphs += QTextDocumentFragment::fromHtml(QtText(part.column->html)).toPlainText();
     if (part.sketch)
-      paragraphs += QtText(part.sketch->title) + QLatin1Char('\n') + QtText(part.sketch->description);
+      paragraphs +=
+          QtText(part.sketch->title) + QLatin1Char('\n') + QtText(part.sketch->description);
   }
   return paragraphs.join(QLatin1Char('\n'));
 }

@@ -3,9 +3,9 @@
 #include "ui/resources/infolayout.h"
 #include "ui/resources/infosketches.h"
 #include "ui/resources/infotypography.h"
-#include "ui/resources/qttext.h"
 #include "ui/resources/paintersketchcanvas.h"
 #include "ui/resources/pictures.h"
+#include "ui/resources/qttext.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/generation.h"
 #include "model/galaxy/rotationlaws.h"
+#include "model/generation.h"
 #include "ui/resources/infolayout.h"
 #include "ui/resources/qttext.h"
 #include "ui/resources/sketchcanvas.h"

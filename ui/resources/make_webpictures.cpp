@@ -1,7 +1,7 @@
 // Writes what the browser's page takes from the window's own code into the folder given as
 // the only argument: the info page as HTML text and vector sketches in every language of the
-// catalogue (infopage-de.html, infopage-en.html, ..., to be put into the page's Image2), the page's icon (icon.png) and the installed application's icons
-// (icon-192.png, icon-512.png).
+// catalogue (infopage-de.html, infopage-en.html, ..., to be put into the page's Image2), the page's
+// icon (icon.png) and the installed application's icons (icon-192.png, icon-512.png).
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/frame/mapping.h"
 #include "model/base/polarangle.h"
+#include "model/frame/mapping.h"
 
 using namespace sternwirbel;
 

@@ -1,6 +1,5 @@
 #include "support/model/picturehashes.h"
 
-
 #include <memory>
 
 #include "fakehost.h"
