@@ -193,7 +193,8 @@ void TForm1::CreateComponents() {
   QWidget* previous = nullptr;
   for (const LayoutRow& row : kWindowLayout) {
     if (!row.tabStop) continue;
-    auto* control = findChild<QWidget*>(QString::fromLatin1(row.name.data(), row.name.size()));
+    auto* control = findChild<QWidget*>(
+        QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
     if (previous != nullptr)
       QWidget::setTabOrder(previous, control);
     else
