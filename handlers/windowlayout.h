@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "model/aidsstate.h"
 #include "model/inclinationview.h"
 
 namespace sternwirbel {
@@ -107,6 +108,27 @@ inline constexpr std::array<LayoutRow, 38> kWindowLayout{{
 // aids, which the window's own layout does not know; reached by its command key, not by Tab.
 inline constexpr LayoutRow kAidsSwitchLayout{"AidsSwitch", "Form1", LayoutKind::Switch, 8, 616,
                                              120,          20};
+
+// The ranges of the aids panel's number controls, which the panel lays out by itself: the
+// spoke's direction in degrees, whose lowest value clears the spoke (the box shows it as a
+// dash), and the slit's width in pixels.
+struct NamedRange {
+  std::string_view name;  // the desktop's object name and the page's element id
+  BarRange range;
+};
+inline constexpr std::array<NamedRange, 2> kAidRanges{{
+    {"SpokeBox", {TeachingAids::kNoSpoke, 359, TeachingAids::kNoSpoke, 1, 10}},
+    {"SlitWidth",
+     {TeachingAids::kMinSlitWidth, TeachingAids::kMaxSlitWidth, TeachingAids::kDefaultSlitWidth, 1,
+      10}},
+}};
+
+// The range of that name in kAidRanges, or nullptr.
+constexpr const BarRange* FindAidRange(std::string_view name) {
+  for (const NamedRange& row : kAidRanges)
+    if (row.name == name) return &row.range;
+  return nullptr;
+}
 
 // The row of that name in kWindowLayout or kAidsSwitchLayout, or nullptr.
 constexpr const LayoutRow* FindLayout(std::string_view name) {

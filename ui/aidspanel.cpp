@@ -154,9 +154,10 @@ void AidsPanel::CreateWidgets() {
   auto* spokeRow = new QHBoxLayout;
   spokeRow->addWidget(Label("SpokeLabel", QtText(TextId::Spoke)));
   SpokeBox = Named(new QSpinBox, "SpokeBox");
-  SpokeBox->setRange(Lesson::kNoSpoke, 359);
+  const BarRange& spoke = *FindAidRange("SpokeBox");
+  SpokeBox->setRange(spoke.minimum, spoke.maximum);
   SpokeBox->setSpecialValueText(QStringLiteral("–"));
-  SpokeBox->setValue(Lesson::kNoSpoke);
+  SpokeBox->setValue(spoke.position);
   SpokeBox->setWrapping(true);
   SpokeBox->setFixedWidth(70);
   SpokeBox->setAccessibleName(QtText(TextId::Spoke));
@@ -183,9 +184,11 @@ void AidsPanel::CreateWidgets() {
   auto* widthRow = new QHBoxLayout;
   widthRow->addWidget(Label("SlitWidthLabel", QtText(TextId::SlitWidth)));
   SlitWidthBar = Named(new QSlider(Qt::Horizontal), "SlitWidth");
-  SlitWidthBar->setRange(TeachingAids::kMinSlitWidth, TeachingAids::kMaxSlitWidth);
-  SlitWidthBar->setPageStep(10);
-  SlitWidthBar->setValue(TeachingAids::kDefaultSlitWidth);
+  const BarRange& width = *FindAidRange("SlitWidth");
+  SlitWidthBar->setRange(width.minimum, width.maximum);
+  SlitWidthBar->setSingleStep(width.lineStep);
+  SlitWidthBar->setPageStep(width.pageStep);
+  SlitWidthBar->setValue(width.position);
   BarKeyFilter::Install(SlitWidthBar);
   SlitWidthBar->setAccessibleName(QtText(TextId::SlitWidth));
   widthRow->addWidget(SlitWidthBar);

@@ -3,8 +3,9 @@
 //   make_windowpage TEMPLATE PAGE LAYOUT_JSON
 // In TEMPLATE, "{{place NAME}}" becomes the control's CSS place (left, top and, as its kind
 // needs, width and height) and "{{range NAME}}" a bar's data attributes (data-min, data-max,
-// data-position, data-line, data-page), which the page's bars read. A marker that names no
-// control, or is not closed, fails with exit status 1.
+// data-position, data-line, data-page), which the page's bars read; "{{limits NAME}}" an
+// aids control's min, max and step attributes (kAidRanges) and "{{start NAME}}" its value at
+// start. A marker that names no control, or is not closed, fails with exit status 1.
 
 #include <fstream>
 #include <iostream>
@@ -54,7 +55,16 @@ bool Expand(const std::string& page, std::string& out) {
     const LayoutRow* row = space == std::string::npos
                                ? nullptr
                                : FindLayout(std::string_view(marker).substr(space + 1));
-    if (row != nullptr && what == "place") {
+    const BarRange* limits = space == std::string::npos
+                                 ? nullptr
+                                 : FindAidRange(std::string_view(marker).substr(space + 1));
+    if (limits != nullptr && what == "limits") {
+      out += "min=\"" + std::to_string(limits->minimum) + "\" max=\"" +
+             std::to_string(limits->maximum) + "\" step=\"" + std::to_string(limits->lineStep) +
+             "\"";
+    } else if (limits != nullptr && what == "start") {
+      out += "value=\"" + std::to_string(limits->position) + "\"";
+    } else if (row != nullptr && what == "place") {
       out += Place(*row);
     } else if (row != nullptr && what == "range" && row->IsBar()) {
       out += Range(*row);
