@@ -33,7 +33,7 @@ std::optional<int> DensityPositionFor(int stars) {
   for (int position = 1;; ++position) {
     const auto row = DensityRowFor(position);
     if (!row) return std::nullopt;
-    if (row->ExpectedCount == std::to_string(stars)) return position;
+    if (ExpectedStars(*row) == stars) return position;
   }
 }
 
@@ -307,7 +307,7 @@ void AidHandlers::ShowMysteryNow() {
 Lesson AidHandlers::CurrentLesson() const {
   Lesson lesson;
   if (const auto row = DensityRowFor(controls_.Position(Control::TrackBar2)))
-    lesson.stars = std::stoi(std::string(row->ExpectedCount));
+    lesson.stars = ExpectedStars(*row);
   lesson.sharpness = controls_.Position(Control::TrackBar1);
   lesson.inclination = controls_.Position(Control::ScrollBar2);
   lesson.speed = controls_.Position(Control::ScrollBar1);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 
 #include "handlers/texts.h"
 #include "handlers/windowlayout.h"
@@ -41,8 +42,19 @@ constexpr NumberRule BarRule(std::string_view name, std::string_view bar, TextId
   return {name, steps.minimum, steps.maximum, 1, range, field};
 }
 
+// The star count takes the density rows' expected counts, which step evenly.
+constexpr NumberRule StarsRule() {
+  const int first = ExpectedStars(kDensityTable.front());
+  const int step = ExpectedStars(kDensityTable[1]) - first;
+  for (std::size_t k = 1; k < kDensityTable.size(); ++k)
+    if (ExpectedStars(kDensityTable[k]) - ExpectedStars(kDensityTable[k - 1]) != step)
+      throw std::logic_error("the density rows' counts do not step evenly");
+  return {"sterne",           first,         ExpectedStars(kDensityTable.back()), step,
+          TextId::RangeStars, &Lesson::stars};
+}
+
 constexpr std::array<NumberRule, 4> kNumbers{{
-    {"sterne", 4000, 11000, 1000, TextId::RangeStars, &Lesson::stars},
+    StarsRule(),
     BarRule("schaerfe", "TrackBar1", TextId::RangeSharpness, &Lesson::sharpness),
     BarRule("inklination", "ScrollBar2", TextId::RangeInclination, &Lesson::inclination),
     BarRule("geschwindigkeit", "ScrollBar1", TextId::RangeSpeed, &Lesson::speed),

@@ -32,15 +32,18 @@ inline constexpr std::array<DensityRow, 8> kDensityTable{{
 // The row for a track bar position 1..8; none for any other position.
 std::optional<DensityRow> DensityRowFor(int position);
 
+// A row's expected count as a number.
+constexpr int ExpectedStars(const DensityRow& row) {
+  int stars = 0;
+  for (const char digit : row.ExpectedCount) stars = 10 * stars + (digit - '0');
+  return stars;
+}
+
 // The track bar's position when the window opens, its row, and that row's expected count as
 // a number (a lesson's default).
 inline constexpr int kStartDensityPosition = 4;
 inline constexpr DensityRow kStartDensityRow = kDensityTable[kStartDensityPosition - 1];
-inline constexpr int kStartExpectedStars = [] {
-  int stars = 0;
-  for (const char digit : kStartDensityRow.ExpectedCount) stars = 10 * stars + (digit - '0');
-  return stars;
-}();
+inline constexpr int kStartExpectedStars = ExpectedStars(kStartDensityRow);
 static_assert(kStartDensityRow.Position == kStartDensityPosition);
 
 // Eccentricity of every ellipse for a position of the sharpness track bar (20..30):
