@@ -30,11 +30,11 @@ EM_JS(double, PageTestSeed, (), {
 // The language the page has chosen (language.js) before the program started; none, and so
 // German, when that script did not come.
 EM_JS(void, PageLanguageCode, (char* code, int size), {
-  const chosen = typeof SternwirbelLanguage == = 'undefined' ? "" : SternwirbelLanguage.current;
+  const chosen = typeof Sternwirbel != 'undefined' ? Sternwirbel.language.current : "";
   stringToUTF8(chosen, code, size);
 });
-EM_JS(void, PageReady, (), { SternwirbelPage.ready(); });
-EM_JS(void, PageEnded, (), { SternwirbelPage.ended(); });
+EM_JS(void, PageReady, (), { Sternwirbel.page.ready(); });
+EM_JS(void, PageEnded, (), { Sternwirbel.page.ended(); });
 
 int main() {
   char language[16] = {};
