@@ -51,7 +51,7 @@ async function frameRate(browser, cpuThrottlingRate, observing) {
   // A display frame brings a new picture when the program has put one on the canvas since the
   // display frame before it; a throttled page can also put more than the display shows.
   const result = await page.evaluate((runMs) => new Promise((resolve) => {
-    const status = globalThis.sternwirbelStatus;
+    const status = globalThis.Sternwirbel.status;
     let ticks = 0;
     let fresh = 0;
     let firstFlushes;
@@ -72,7 +72,7 @@ async function frameRate(browser, cpuThrottlingRate, observing) {
     requestAnimationFrame(tick);
   }), kRunMs);
   const stars = await page.evaluate(() => document.getElementById('Edit1')?.value ?? '');
-  const program = await page.evaluate(() => globalThis.sternwirbelStatus.program ?? 'sternwirbel.js');
+  const program = await page.evaluate(() => globalThis.Sternwirbel.status.program ?? 'sternwirbel.js');
   await page.close();
   return { ...result, stars, program };
 }
@@ -88,7 +88,7 @@ async function loadTimes(browser) {
     const page = await browser.newPage();
     await page.goto(siteFileUrl(), { waitUntil: 'domcontentloaded' });
     const ms = await page.waitForFunction(
-      () => globalThis.sternwirbelStatus?.ready === true && performance.now(),
+      () => globalThis.Sternwirbel?.status.ready === true && performance.now(),
       { polling: 2, timeout: 10000 });
     times.push(await ms.jsonValue());
     await page.close();

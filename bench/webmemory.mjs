@@ -31,7 +31,7 @@ async function sample(page, client, startedAt) {
   const inPage = await page.evaluate(() => ({
     usedJSHeapSize: performance.memory?.usedJSHeapSize ?? NaN,
     wasmBytes: globalThis.Module?.HEAP8?.buffer.byteLength ?? NaN,
-    flushes: globalThis.sternwirbelStatus.flushes,
+    flushes: globalThis.Sternwirbel.status.flushes,
   }));
   return {
     seconds: Math.round((Date.now() - startedAt) / 1000),

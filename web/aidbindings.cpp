@@ -23,12 +23,12 @@ constexpr int kFirstAidCode = 1000;
 // The most values an aids' event carries (see AidBindings).
 constexpr std::size_t kMostValues = 2;
 
-EM_JS(int, AidsValue, (int index), { return SternwirbelPage.messageValue(index); });
+EM_JS(int, AidsValue, (int index), { return Sternwirbel.page.messageValue(index); });
 
 EM_JS(void, AidsBindEvent, (const char* id, int eventCode),
-      { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
+      { Sternwirbel.page.bindEvent(UTF8ToString(id), eventCode); });
 EM_JS(void, AidsPostMessage, (const char* id),
-      { SternwirbelPage.post({kind : 'value', id : UTF8ToString(id), value : []}); });
+      { Sternwirbel.page.post({kind : 'value', id : UTF8ToString(id), value : []}); });
 // The link's query, "?..." or empty, in UTF-8: its length, then its bytes.
 EM_JS(int, PageQueryLength, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, PageQueryBytes, (char* bytes, int size),
@@ -74,7 +74,7 @@ constexpr ElementText kTexts[] = {
     {"PictureFileName", sternwirbel::TextId::PictureFileName},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
-      { SternwirbelAids.setText(UTF8ToString(id), UTF8ToString(text)); });
+      { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });
 
 }  // namespace
 

@@ -33,15 +33,15 @@ constexpr std::uint32_t CanvasBytesFromPixel(sternwirbel::Pixel pixel) {
 
 }  // namespace
 
-// The page's side of these calls lives in page.js (globalThis.SternwirbelPage).
+// The page's side of these calls lives in page.js (globalThis.Sternwirbel.page).
 EM_JS(void, PagePutCanvas, (const void* bytes, int width, int height, bool isFlush),
-      { SternwirbelPage.putCanvas(HEAPU8, bytes, width, height, isFlush); });
-EM_JS(int, PageTakeMessage, (), { return SternwirbelPage.takeMessage(); });
+      { Sternwirbel.page.putCanvas(HEAPU8, bytes, width, height, isFlush); });
+EM_JS(int, PageTakeMessage, (), { return Sternwirbel.page.takeMessage(); });
 EM_JS(double, PageNow, (), { return performance.now(); });
-EM_JS(double, PageFrameInterval, (), { return SternwirbelPage.frameInterval(); });
+EM_JS(double, PageFrameInterval, (), { return Sternwirbel.page.frameInterval(); });
 EM_ASYNC_JS(void, PageWaitForMessages, (double timeoutMs),
-            { await SternwirbelPage.waitForMessages(timeoutMs); });
-EM_ASYNC_JS(void, PageYield, (), { await SternwirbelPage.yieldToBrowser(); });
+            { await Sternwirbel.page.waitForMessages(timeoutMs); });
+EM_ASYNC_JS(void, PageYield, (), { await Sternwirbel.page.yieldToBrowser(); });
 
 BrowserHost::BrowserHost()
     : canvas_(sternwirbel::kDrawingAreaSize, sternwirbel::kDrawingAreaSize),

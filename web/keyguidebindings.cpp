@@ -11,10 +11,10 @@
 namespace {
 
 EM_JS(void, PageAddKeyGuideRow, (const char* keys, const char* action, const char* names), {
-  SternwirbelKeyGuide.addRow(UTF8ToString(keys), UTF8ToString(action), UTF8ToString(names));
+  Sternwirbel.keyGuide.addRow(UTF8ToString(keys), UTF8ToString(action), UTF8ToString(names));
 });
 EM_JS(void, PageBindCommandKey, (const char* chord, const char* elementId),
-      { SternwirbelKeyGuide.bindCommand(UTF8ToString(chord), UTF8ToString(elementId)); });
+      { Sternwirbel.keyGuide.bindCommand(UTF8ToString(chord), UTF8ToString(elementId)); });
 
 // The button a command key presses on the page.
 const char* ButtonOf(sternwirbel::KeyCommand command) {

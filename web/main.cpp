@@ -29,15 +29,12 @@ EM_JS(double, PageTestSeed, (), {
 });
 // The language the page has chosen (language.js) before the program started; none, and so
 // German, when that script did not come.
-// The body is JavaScript, whose === clang-format would split.
-// clang-format off
 EM_JS(void, PageLanguageCode, (char* code, int size), {
-  const chosen = typeof SternwirbelLanguage === 'undefined' ? "" : SternwirbelLanguage.current;
+  const chosen = typeof Sternwirbel != 'undefined' ? Sternwirbel.language.current : "";
   stringToUTF8(chosen, code, size);
 });
-// clang-format on
-EM_JS(void, PageReady, (), { SternwirbelPage.ready(); });
-EM_JS(void, PageEnded, (), { SternwirbelPage.ended(); });
+EM_JS(void, PageReady, (), { Sternwirbel.page.ready(); });
+EM_JS(void, PageEnded, (), { Sternwirbel.page.ended(); });
 
 int main() {
   char language[16] = {};

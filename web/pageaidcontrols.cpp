@@ -5,20 +5,20 @@
 #include "handlers/lesson.h"
 #include "web/browserhost.h"
 
-// The page's side lives in aids.js (globalThis.SternwirbelAids).
-EM_JS(void, AidsShowPanel, (bool shown), { SternwirbelAids.showPanel(shown); });
-EM_JS(void, AidsShowSpoke, (int degrees), { SternwirbelAids.showSpoke(degrees); });
-EM_JS(void, AidsShowProjector, (bool on), { SternwirbelAids.showProjector(on); });
+// The page's side lives in aids.js (globalThis.Sternwirbel.aids).
+EM_JS(void, AidsShowPanel, (bool shown), { Sternwirbel.aids.showPanel(shown); });
+EM_JS(void, AidsShowSpoke, (int degrees), { Sternwirbel.aids.showSpoke(degrees); });
+EM_JS(void, AidsShowProjector, (bool on), { Sternwirbel.aids.showProjector(on); });
 EM_JS(void, AidsSetText, (const char* id, const char* text),
-      { SternwirbelAids.setText(UTF8ToString(id), UTF8ToString(text)); });
+      { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });
 EM_JS(void, AidsPutDiagram, (const char* id, const void* bytes, int width, int height),
-      { SternwirbelAids.putDiagram(UTF8ToString(id), HEAPU8, bytes, width, height); });
+      { Sternwirbel.aids.putDiagram(UTF8ToString(id), HEAPU8, bytes, width, height); });
 EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool deprojected),
-      { SternwirbelAids.showObserving(doppler, slit, slitWidth, deprojected); });
-EM_JS(void, AidsShowDataSet, (int data), { SternwirbelAids.showDataSet(data); });
+      { Sternwirbel.aids.showObserving(doppler, slit, slitWidth, deprojected); });
+EM_JS(void, AidsShowDataSet, (int data), { Sternwirbel.aids.showDataSet(data); });
 EM_JS(void, AidsShowMystery, (bool answering, const char* text),
-      { SternwirbelAids.showMystery(Boolean(answering), UTF8ToString(text)); });
-EM_JS(void, AidsCopyLink, (const char* query), { SternwirbelAids.copyLink(UTF8ToString(query)); });
+      { Sternwirbel.aids.showMystery(Boolean(answering), UTF8ToString(text)); });
+EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
 

@@ -81,13 +81,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int PagePositionAfterWheel(int isTrackBar, int a
 extern "C" EMSCRIPTEN_KEEPALIVE double PageWheelRemainder() { return lastWheelRemainder; }
 
 EM_JS(void, PageBindBarKey, (const char* name, int key),
-      { SternwirbelPage.bindBarKey(UTF8ToString(name), key); });
-EM_JS(int, PageBarMinimum, (const char* id), { return SternwirbelPage.minimum(UTF8ToString(id)); });
-EM_JS(int, PageBarMaximum, (const char* id), { return SternwirbelPage.maximum(UTF8ToString(id)); });
+      { Sternwirbel.page.bindBarKey(UTF8ToString(name), key); });
+EM_JS(int, PageBarMinimum, (const char* id),
+      { return Sternwirbel.page.minimum(UTF8ToString(id)); });
+EM_JS(int, PageBarMaximum, (const char* id),
+      { return Sternwirbel.page.maximum(UTF8ToString(id)); });
 EM_JS(void, PageBindValueText, (const char* id, int position, const char* text),
-      { SternwirbelPage.bindValueText(UTF8ToString(id), position, UTF8ToString(text)); });
+      { Sternwirbel.page.bindValueText(UTF8ToString(id), position, UTF8ToString(text)); });
 EM_JS(void, PageBindEvent, (const char* id, int eventCode),
-      { SternwirbelPage.bindEvent(UTF8ToString(id), eventCode); });
+      { Sternwirbel.page.bindEvent(UTF8ToString(id), eventCode); });
 
 void BindPageEvents(BrowserHost& host, FormHandlers& handlers) {
   // An event's code is its binding's index + 1; 0 is an event without a handler.

@@ -6,18 +6,18 @@
 
 using sternwirbel::Control;
 
-EM_JS(int, PagePosition, (const char* id), { return SternwirbelPage.position(UTF8ToString(id)); });
+EM_JS(int, PagePosition, (const char* id), { return Sternwirbel.page.position(UTF8ToString(id)); });
 EM_JS(void, PageSetPosition, (const char* id, int position),
-      { SternwirbelPage.setPosition(UTF8ToString(id), position); });
+      { Sternwirbel.page.setPosition(UTF8ToString(id), position); });
 EM_JS(void, PageSetVisible, (const char* id, bool visible),
-      { SternwirbelPage.setVisible(UTF8ToString(id), visible); });
-EM_JS(void, PageSetFocus, (const char* id), { SternwirbelPage.setFocus(UTF8ToString(id)); });
+      { Sternwirbel.page.setVisible(UTF8ToString(id), visible); });
+EM_JS(void, PageSetFocus, (const char* id), { Sternwirbel.page.setFocus(UTF8ToString(id)); });
 EM_JS(void, PageSetText, (const char* id, const char* text),
-      { SternwirbelPage.setText(UTF8ToString(id), UTF8ToString(text)); });
+      { Sternwirbel.page.setText(UTF8ToString(id), UTF8ToString(text)); });
 EM_JS(void, PageDescribePaintBox, (const char* text),
-      { SternwirbelPage.describePaintBox(UTF8ToString(text)); });
+      { Sternwirbel.page.describePaintBox(UTF8ToString(text)); });
 EM_ASYNC_JS(void, PageShowError, (const char* message),
-            { await SternwirbelPage.showError(UTF8ToString(message)); });
+            { await Sternwirbel.page.showError(UTF8ToString(message)); });
 
 const char* ElementId(Control control) {
   switch (control) {

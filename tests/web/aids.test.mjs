@@ -165,7 +165,7 @@ describe('teaching aids on the page', () => {
     await click(page, at.zurSimulation);
     await waitUntilShown(page, 'Panel7', false);
     await click(page, await centreOf(page, 'CopyLink'));
-    await page.waitForFunction(() => globalThis.sternwirbelStatus.copiedLink !== undefined, { timeout: kStepTimeoutMs });
+    await page.waitForFunction(() => globalThis.Sternwirbel.status.copiedLink !== undefined, { timeout: kStepTimeoutMs });
     const link = (await programStatus(page)).copiedLink;
     assert.equal(link, withQuery('sterne=9000&schaerfe=26&inklination=0&geschwindigkeit=40&lehrhilfen=1&projektor=0&speiche=45'));
     // The switch closes the panel, and the window's content then fits the viewport without it;
@@ -193,7 +193,7 @@ describe('teaching aids on the page', () => {
     });
     await waitForFlushes(page, 1);
     const events = await page.evaluate((refreshes) => new Promise((resolve) => {
-      const program = globalThis.SternwirbelPage;
+      const program = globalThis.Sternwirbel.page;
       const { putCanvas, takeMessage } = program;
       const log = [];
       program.putCanvas = function (...args) {

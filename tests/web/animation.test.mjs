@@ -153,7 +153,7 @@ describe('animations', () => {
       const page = await start.open(chromium.browser);
       await waitForFlushes(page, kFramesBetweenLooks);
       const counted = await page.evaluate((frames) => new Promise((resolve) => {
-        const status = globalThis.sternwirbelStatus;
+        const status = globalThis.Sternwirbel.status;
         const first = status.flushes;
         let ticks = 0;
         const tick = () => {

@@ -49,7 +49,7 @@ describe('"Ende"', () => {
       await generate(page);
       await situation.steps(page);
       await click(page, at.ende);
-      await page.waitForFunction(() => globalThis.sternwirbelStatus.ended === true, {
+      await page.waitForFunction(() => globalThis.Sternwirbel.status.ended === true, {
         timeout: kStepTimeoutMs,
       });
       await waitUntilShown(page, 'ended');
@@ -68,8 +68,8 @@ describe('"Ende"', () => {
     await click(page, at.ende);
     await waitUntilShown(page, 'restart');
     await page.click('#restart');
-    await page.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true
-      && globalThis.sternwirbelStatus?.ended !== true, { timeout: kStepTimeoutMs });
+    await page.waitForFunction(() => globalThis.Sternwirbel?.status.ready === true
+      && globalThis.Sternwirbel?.status.ended !== true, { timeout: kStepTimeoutMs });
     await waitUntilShown(page, 'Panel7');
     assert.equal((await programStatus(page)).ended === true, false);
     await closeProgram(page);

@@ -31,8 +31,8 @@ describe('key guide on the page', () => {
   it('lists every key the page answers and no other', async () => {
     const page = await openProgram(session.browser);
     const { listed, bound, rows } = await page.evaluate(() => ({
-      listed: SternwirbelKeyGuide.listedKeys(),
-      bound: [...SternwirbelPage.barKeyNames(), ...SternwirbelKeyGuide.commandKeys()],
+      listed: Sternwirbel.keyGuide.listedKeys(),
+      bound: [...Sternwirbel.page.barKeyNames(), ...Sternwirbel.keyGuide.commandKeys()],
       rows: Array.from(document.querySelectorAll('#KeyGuideRows tr'),
         (row) => Array.from(row.cells, (cell) => cell.textContent)),
     }));

@@ -68,7 +68,7 @@ async function choose(page, language) {
     page.waitForNavigation({ waitUntil: 'load' }),
     page.click(`#LanguageSwitch button[lang="${language}"]`),
   ]);
-  await page.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true);
+  await page.waitForFunction(() => globalThis.Sternwirbel?.status.ready === true);
 }
 
 describe('the page\'s language', () => {
@@ -89,7 +89,7 @@ describe('the page\'s language', () => {
         const page = await browser.newPage();
         page.on('dialog', (dialog) => dialog.dismiss());
         await page.goto(siteFileUrl() + query, { waitUntil: 'load' });
-        await page.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true);
+        await page.waitForFunction(() => globalThis.Sternwirbel?.status.ready === true);
         await expectLanguage(page, language, why);
         assert.deepEqual(await switchState(page),
           [`de:Deutsch:${language === 'de'}`, `en:English:${language === 'en'}`]);

@@ -77,10 +77,11 @@ describe('the build the page loads', () => {
     });
   }
 
-  // The page's scripts name nothing in the global scope but what the program calls
-  // (web/*.cpp), the program's Emscripten settings and the status that tests wait for. Seen
-  // without the program's scripts, whose own names would hide the page's.
-  it("gives the global scope only the program's calls, its settings and the status", async () => {
+  // The page's scripts name nothing in the global scope but Sternwirbel, which holds what the
+  // program calls (web/*.cpp) and the status that tests wait for, and Emscripten's Module, from
+  // which the program reads its settings. Seen without the program's scripts, whose own names
+  // would hide the page's.
+  it("gives the global scope only Sternwirbel and Emscripten's Module", async () => {
     const url = siteCopy((folder) => {
       for (const name of kPrograms) fs.rmSync(path.join(folder, name));
       fs.writeFileSync(path.join(folder, 'blank.html'), '<!DOCTYPE html><title>blank</title>\n');
@@ -98,8 +99,7 @@ describe('the build the page loads', () => {
       await page.waitForFunction(() => document.title === 'blank', { timeout: kStepTimeoutMs });
       const blank = new Set(await globalNames());
       const added = names.filter((name) => !blank.has(name)).sort();
-      assert.deepEqual(added, ['Module', 'SternwirbelAids', 'SternwirbelKeyGuide', 'SternwirbelLanguage',
-        'SternwirbelPage', 'sternwirbelStatus']);
+      assert.deepEqual(added, ['Module', 'Sternwirbel']);
     } finally {
       await page.close();
     }

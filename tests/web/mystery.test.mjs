@@ -79,7 +79,7 @@ async function playMystery(browser, code) {
   const hidden = await pageTexts(page);
   const address = await page.evaluate(() => location.href);
   await page.click('#CopyLink');
-  await page.waitForFunction(() => globalThis.sternwirbelStatus.copiedLink !== undefined, { timeout: kStepTimeoutMs });
+  await page.waitForFunction(() => globalThis.Sternwirbel.status.copiedLink !== undefined, { timeout: kStepTimeoutMs });
   const copied = (await programStatus(page)).copiedLink;
 
   await page.click('#Solve');
@@ -142,7 +142,7 @@ describe('the mystery galaxy', () => {
     assert.ok(code, asked);
     assert.equal(asked, filled(texts.MysteryAsk, code));
     await page.click('#CopyLink');
-    await page.waitForFunction(() => globalThis.sternwirbelStatus.copiedLink !== undefined, { timeout: kStepTimeoutMs });
+    await page.waitForFunction(() => globalThis.Sternwirbel.status.copiedLink !== undefined, { timeout: kStepTimeoutMs });
     const copied = (await programStatus(page)).copiedLink;
     assert.ok(copied.includes(`raetsel=${code}`) && !copied.includes('start='), copied);
     await closeProgram(page);

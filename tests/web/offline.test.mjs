@@ -152,7 +152,7 @@ describe('installable and offline', () => {
       offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1,
     });
     await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true, { timeout: kStepTimeoutMs });
+    await page.waitForFunction(() => globalThis.Sternwirbel?.status.ready === true, { timeout: kStepTimeoutMs });
     assert.equal(pictureHash(await generate(page)), desktopGalaxy());
     await cdp.send('Network.emulateNetworkConditions', {
       offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1,
@@ -345,7 +345,7 @@ describe('a hidden tab', () => {
     // A frame under way when the tab was hidden may still reach the canvas; once the program
     // gives the browser control, it waits for the tab to be shown. A hidden tab runs no
     // animation frames, so that wait is polled for by a timer.
-    await page.waitForFunction(() => globalThis.sternwirbelStatus.heldWhileHidden === true, {
+    await page.waitForFunction(() => globalThis.Sternwirbel.status.heldWhileHidden === true, {
       timeout: kStepTimeoutMs, polling: 50,
     });
     const hiddenAt = await flushes(page);

@@ -103,7 +103,7 @@ function windowStateInPage(bars) {
     weiter: shown('Button6'),
     info: shown('Panel7'),
     errorBox: shown('errorBox'),
-    ended: globalThis.sternwirbelStatus.ended === true,
+    ended: globalThis.Sternwirbel.status.ended === true,
     edit2: document.getElementById('Edit2').value,
     edit3: document.getElementById('Edit3').value,
     bars: Object.fromEntries(bars.map((id) => [id, bar(id)])),
@@ -424,7 +424,7 @@ describe('storm', { skip: !usesDevTools() && 'finger input and viewports need th
       assert.ok(stars >= expected - 90 && stars <= expected + 250, `${stars} stars for ${expected}`);
       const ende = await placeOf(page, 'Button2');
       await page.mouse.click(ende.point.x, ende.point.y);
-      await page.waitForFunction(() => globalThis.sternwirbelStatus.ended === true, { timeout: kStepTimeoutMs });
+      await page.waitForFunction(() => globalThis.Sternwirbel.status.ended === true, { timeout: kStepTimeoutMs });
       assert.deepEqual(consoleErrors, [], 'nothing written to the console as an error');
       console.log(`seed ${seed}: ${actions} actions in ${stormMs} ms; ${[...report.kinds].map(([k, v]) => `${k} ${v}`).join(', ')}; ` +
         `${report.cancelledDrags} cancelled drags, ${report.viewports} viewports`);

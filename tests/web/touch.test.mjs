@@ -25,7 +25,7 @@ async function box(page, selector) {
 }
 
 async function positionOf(page, id) {
-  return page.evaluate((name) => globalThis.SternwirbelPage.position(name), id);
+  return page.evaluate((name) => globalThis.Sternwirbel.page.position(name), id);
 }
 
 // The bar's position once the program has taken every message queued so far.
@@ -37,7 +37,7 @@ async function settledPosition(page, id) {
 // The bar's position once it has reached expected, or the step timeout has passed, and the
 // program has taken every message queued so far: a test compares it with expected.
 async function positionReaching(page, id, expected) {
-  await page.waitForFunction((name, value) => globalThis.SternwirbelPage.position(name) === value, {
+  await page.waitForFunction((name, value) => globalThis.Sternwirbel.page.position(name) === value, {
     timeout: kStepTimeoutMs,
   }, id, expected).catch((error) => {
     if (error.name !== 'TimeoutError') throw error;

@@ -36,16 +36,16 @@ async function setViewport(tab, width, height) {
 }
 
 function status(tab) {
-  return tab.evaluate(() => ({ ...globalThis.sternwirbelStatus }));
+  return tab.evaluate(() => ({ ...globalThis.Sternwirbel?.status }));
 }
 
 async function waitForFlushes(tab, more) {
   const target = (await status(tab)).flushes + more;
-  await tab.waitForFunction((n) => globalThis.sternwirbelStatus.flushes >= n, `${more} frames`, target);
+  await tab.waitForFunction((n) => globalThis.Sternwirbel.status.flushes >= n, `${more} frames`, target);
 }
 
 async function waitUntilIdle(tab) {
-  await tab.waitForFunction(() => globalThis.sternwirbelStatus.idle === true, 'the program to wait for input');
+  await tab.waitForFunction(() => globalThis.Sternwirbel.status.idle === true, 'the program to wait for input');
 }
 
 function shown(tab, id) {
@@ -65,7 +65,7 @@ async function openProgram(webkit, url, viewport = kClientSize) {
   const tab = await webkit.newTab();
   await setViewport(tab, viewport.width, viewport.height);
   await tab.goto(url);
-  await tab.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true, 'the page to be ready');
+  await tab.waitForFunction(() => globalThis.Sternwirbel?.status.ready === true, 'the page to be ready');
   await tab.evaluate(() => {
     globalThis.scriptErrors = [];
     addEventListener('error', (event) => globalThis.scriptErrors.push(String(event.message)));
@@ -112,7 +112,7 @@ async function generate(tab) {
   await waitFor(async () => !(await shown(tab, 'Panel7')), 'the info page to close');
   const before = (await status(tab)).flushes;
   await tab.click(at.galaxieErzeugen);
-  await tab.waitForFunction((n) => globalThis.sternwirbelStatus.flushes > n, 'the generated picture', before);
+  await tab.waitForFunction((n) => globalThis.Sternwirbel.status.flushes > n, 'the generated picture', before);
   await waitUntilIdle(tab);
   return shownPicture(tab);
 }
@@ -155,7 +155,7 @@ describe('the page in WebKit', () => {
     assert.ok(samePixels(await drawingAreaOnScreen(tab), paused), 'the paused picture holds');
     assert.equal((await status(tab)).flushes, flushes, 'nothing is drawn while paused');
     await tab.click(at.ende);
-    await tab.waitForFunction(() => globalThis.sternwirbelStatus.ended === true, 'the end');
+    await tab.waitForFunction(() => globalThis.Sternwirbel.status.ended === true, 'the end');
     await waitFor(() => shown(tab, 'ended'), 'the notice that the program has ended');
     await closeProgram(tab);
   });

@@ -1,8 +1,9 @@
 // What the program (C++, sternwirbel.js) calls, and the only names the page's scripts give
-// the global scope: the program reaches the page through SternwirbelPage, SternwirbelAids,
-// SternwirbelKeyGuide and SternwirbelLanguage (web/*.cpp, EM_JS) and reads its Emscripten
-// settings from Module; tests read sternwirbelStatus. The program owns every rule: a message
-// that changes something reports the event code the program bound to it.
+// the global scope: Sternwirbel, through whose members page, aids, keyGuide and language the
+// program reaches the page (web/*.cpp, EM_JS) and whose status tests read; and Module, where
+// Emscripten's program reads its settings, since a program built without MODULARIZE takes them
+// from that global name alone. The program owns every rule: a message that changes something
+// reports the event code the program bound to it.
 import { aids } from './aids.js';
 import { describePaintBox, putCanvas } from './canvas.js';
 import { frameInterval } from './clock.js';
@@ -86,11 +87,5 @@ const page = {
   ended: showEnded,
 };
 
-Object.assign(globalThis, {
-  SternwirbelPage: page,
-  SternwirbelAids: aids,
-  SternwirbelKeyGuide: keyGuide,
-  SternwirbelLanguage: language,
-  Module: programModule,
-  sternwirbelStatus: status,
-});
+globalThis.Sternwirbel = { page, aids, keyGuide, language, status };
+globalThis.Module = programModule;

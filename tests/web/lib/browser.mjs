@@ -154,7 +154,7 @@ export async function startServer(folder) {
 // The program's status record (see web/page/status.js): ready, flushes, ended, idle, heldWhileHidden.
 export async function programStatus(page) {
   return page.evaluate(() => {
-    const s = globalThis.sternwirbelStatus;
+    const s = globalThis.Sternwirbel?.status;
     return s === undefined ? null : { ...s };
   });
 }
@@ -176,7 +176,7 @@ export async function openProgram(browser, { url = siteFileUrl(), seed, viewport
     }, seed);
   }
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => globalThis.sternwirbelStatus?.ready === true, {
+  await page.waitForFunction(() => globalThis.Sternwirbel?.status.ready === true, {
     timeout: kStepTimeoutMs,
   });
   return page;
@@ -194,7 +194,7 @@ export async function flushes(page) {
 }
 
 async function waitForFlushCount(page, target) {
-  await page.waitForFunction((count) => globalThis.sternwirbelStatus.flushes >= count, {
+  await page.waitForFunction((count) => globalThis.Sternwirbel.status.flushes >= count, {
     timeout: kStepTimeoutMs,
   }, target);
 }
@@ -218,7 +218,7 @@ export async function drawnBy(page, action) {
 // in Firefox), and they queue their messages as they run; so after such input this waits for
 // everything the input set off, and returns no sooner than the program has taken it.
 export async function waitUntilIdle(page) {
-  await page.waitForFunction(() => globalThis.sternwirbelStatus.idle === true, { timeout: kStepTimeoutMs });
+  await page.waitForFunction(() => globalThis.Sternwirbel.status.idle === true, { timeout: kStepTimeoutMs });
 }
 
 // Waits until the drawing area shows a picture for which accept(picture) is true, and
