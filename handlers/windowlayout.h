@@ -140,10 +140,13 @@ constexpr const LayoutRow* FindLayout(std::string_view name) {
 
 // The row of that name. REQUIRES: FindLayout(name) finds it.
 constexpr const LayoutRow& LayoutOf(std::string_view name) {
-  const LayoutRow* row = FindLayout(name);
+  // By the rows themselves, not FindLayout's pointer: with UndefinedBehaviorSanitizer g++ no
+  // longer takes a comparison of a row's address with null as a constant expression.
+  if (name == kAidsSwitchLayout.name) return kAidsSwitchLayout;
+  for (const LayoutRow& row : kWindowLayout)
+    if (row.name == name) return row;
   // Not a constant expression: a name that is no row fails the build where it is constant.
-  if (row == nullptr) throw std::out_of_range("no such control in the window's layout");
-  return *row;
+  throw std::out_of_range("no such control in the window's layout");
 }
 
 // A rectangle in the window's client coordinates.
