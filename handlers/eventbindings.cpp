@@ -1,5 +1,6 @@
 #include "handlers/eventbindings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "handlers/barkeys.h"
@@ -84,6 +85,9 @@ constexpr std::array<AidBinding, 21> kAidBindings{{
     {"Solve", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.SolveClick(); }},
     {"StartLesson", ControlEvent::Start, 0, [](AidHandlers& aids, Values) { aids.StartLesson(); }},
 }};
+static_assert(std::all_of(kAidBindings.begin(), kAidBindings.end(), [](const AidBinding& row) {
+  return row.valueCount >= 0 && row.valueCount <= kMostAidValues;
+}));
 
 }  // namespace
 

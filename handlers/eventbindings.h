@@ -32,12 +32,14 @@ std::span<const FormBinding> FormBindings();
 // The teaching aids' events. values are what the front end read off the control, in the
 // control's own terms, valueCount of them (see ControlEvent); the row's handler decides what
 // they mean (the spoke box's lowest value, for one, clears the spoke).
+// The most values an aids' event carries.
+inline constexpr int kMostAidValues = 2;
 struct AidBinding {
   // The control's name, or for an event that is not a control's own (a press, a key, the
   // refresh, a lesson's start) the event's name, the same on every front end.
   const char* name;
   ControlEvent event;
-  int valueCount;
+  int valueCount;  // 0..kMostAidValues
   void (*run)(AidHandlers& aids, std::span<const int> values);
 };
 std::span<const AidBinding> AidBindings();

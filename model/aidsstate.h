@@ -7,6 +7,7 @@
 #include "model/base/tcolor.h"
 #include "model/galaxy/motion.h"
 #include "model/observe/measuredcurves.h"
+#include "model/observe/probe.h"
 
 namespace sternwirbel {
 
@@ -37,7 +38,7 @@ struct TeachingAids {
 
   // Comparing: measured rotation curves beside the model's, and a probe at a radius.
   DataSet Data = DataSet::None;
-  static constexpr double kNoProbe = -1;
+  static constexpr double kNoProbe = sternwirbel::kNoProbe;
   double ProbeKpc = kNoProbe;  // the probe's radius in kpc, or kNoProbe
 
   // Records of the marked stars, innermost first, chosen for the table StarTableVersion.

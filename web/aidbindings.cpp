@@ -20,9 +20,6 @@ namespace {
 // The aids' event codes start here, above the window's own.
 constexpr int kFirstAidCode = 1000;
 
-// The most values an aids' event carries (see AidBindings).
-constexpr std::size_t kMostValues = 2;
-
 EM_JS(int, AidsValue, (int index), { return Sternwirbel.page.messageValue(index); });
 
 EM_JS(void, AidsBindEvent, (const char* id, int eventCode),
@@ -89,14 +86,12 @@ void BindAidEvents(BrowserHost& host, sternwirbel::FormHandlers& handlers, AidHa
     if (eventCode < kFirstAidCode) {
       RunPageEvent(handlers, eventCode);
     } else if (index < bindings.size()) {
-      // The values the page's message carries, as many as the row takes.
-      std::array<int, kMostValues> values{};
+      // The values the page's message carries, as many as the row takes (at most
+      // kMostAidValues, which the table keeps).
+      std::array<int, sternwirbel::kMostAidValues> values{};
       const auto count = static_cast<std::size_t>(bindings[index].valueCount);
-      for (std::size_t k = 0; k < count && k < values.size(); ++k)
-        values[k] = AidsValue(static_cast<int>(k));
-      sternwirbel::RunAidBinding(
-          aids, bindings[index],
-          std::span<const int>(values.data(), std::min(count, values.size())));
+      for (std::size_t k = 0; k < count; ++k) values[k] = AidsValue(static_cast<int>(k));
+      sternwirbel::RunAidBinding(aids, bindings[index], std::span<const int>(values.data(), count));
     }
   });
 }

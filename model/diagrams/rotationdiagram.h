@@ -7,6 +7,7 @@
 #include "model/diagrams/diagramaxes.h"
 #include "model/galaxy/law.h"
 #include "model/observe/measuredcurves.h"
+#include "model/observe/probe.h"
 
 namespace sternwirbel {
 
@@ -33,7 +34,7 @@ struct RotationCurveScene {
   Law law = Law::WithDarkMatter;  // whose curve is drawn
   bool lawHidden = false;         // a mystery: nothing that would tell the law
   DataSet data = DataSet::None;
-  double probeKpc = -1;             // the probe's radius, none unless positive
+  double probeKpc = kNoProbe;       // the probe's radius, none unless positive
   std::vector<int> markedEllipses;  // of the marked stars, 1..100
   TColor starColor = 0;             // the curves
   TColor penColor = 0;              // the axes

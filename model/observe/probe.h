@@ -7,6 +7,9 @@
 
 namespace sternwirbel {
 
+// A probe's radius that stands for no probe at all.
+inline constexpr double kNoProbe = -1;
+
 // The time for one circular orbit, 2 pi r / v, in millions of years. REQUIRES: kmPerSecond > 0.
 double OrbitMyr(double kpc, double kmPerSecond);
 // The mass inside a circular orbit by the spherical estimate textbooks use, M = v^2 r / G, in
