@@ -12,6 +12,7 @@
 #include "handlers/aidhandlers.h"
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
+#include "handlers/lessoncodes.h"
 #include "handlers/texts.h"
 #include "model/galaxy/mystery.h"
 #include "model/galaxystate.h"
@@ -360,6 +361,24 @@ class TestLesson : public QObject {
     QCOMPARE(parameters[0].second, std::string("starr"));
     QCOMPARE(parameters[1].first, std::string("sterne "));
     QCOMPARE(parameters[2].first, std::string("x"));
+  }
+
+  // Every worksheet step's code opens a lesson whole (no message), each code once, and a code
+  // reads the same however a pupil types it.
+  void lessonCodes() {
+    std::set<std::string_view> seen;
+    for (const LessonCode& entry : LessonCodes()) {
+      QVERIFY2(seen.insert(entry.code).second, entry.code.data());
+      const LessonReading reading = ReadLesson(ParametersFromQuery(entry.query));
+      QVERIFY2(reading.messages.empty(), entry.code.data());
+      QVERIFY(reading.given);
+    }
+    QCOMPARE(LessonQueryOfCode(" a1 2 "), LessonQueryOfCode("A1-2"));
+    QCOMPARE(LessonQueryOfCode("a3.4"), LessonQueryOfCode("A3-4"));
+    QVERIFY(LessonQueryOfCode("A1-2").has_value());
+    QVERIFY(!LessonQueryOfCode("A9-9").has_value());
+    QVERIFY(!LessonQueryOfCode("").has_value());
+    QVERIFY(!LessonQueryOfCode("A1-2x").has_value());
   }
 
   void textsFillTheirGaps_data() {

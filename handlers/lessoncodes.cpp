@@ -1,0 +1,66 @@
+#include "handlers/lessoncodes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace sternwirbel {
+namespace {
+
+constexpr std::array kCodes{
+    // 1 Die Spiralarme und das Aufwickeln
+    LessonCode{"A1-1", "lehrhilfen=1&speiche=0"},
+    LessonCode{"A1-2", "sterne=11000&geschwindigkeit=120&lehrhilfen=1&speiche=0&start=starr"},
+    LessonCode{"A1-3", "sterne=11000&geschwindigkeit=120&lehrhilfen=1&speiche=0&start=dm"},
+    LessonCode{"A1-4", "sterne=11000&geschwindigkeit=120&lehrhilfen=1&speiche=0&start=ohne"},
+    LessonCode{"A1-5", "sterne=11000&geschwindigkeit=200&lehrhilfen=1&speiche=90&start=ohne"},
+    // 2 Wie man die Rotation misst
+    LessonCode{"A2-1", "inklination=0&lehrhilfen=1&doppler=1"},
+    LessonCode{"A2-2", "inklination=0&lehrhilfen=1&doppler=1&start=dm"},
+    LessonCode{"A2-3", "inklination=60&lehrhilfen=1&doppler=1&start=dm"},
+    LessonCode{"A2-4", "inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=starr"},
+    LessonCode{"A2-5", "inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm"},
+    LessonCode{"A2-6", "inklination=30&lehrhilfen=1&doppler=1&spalt=1&start=dm"},
+    // 3 Der Hinweis auf Dunkle Materie
+    LessonCode{"A3-1", "lehrhilfen=1&messdaten=ngc3198"},
+    LessonCode{"A3-2", "lehrhilfen=1&messdaten=ngc3198&start=dm"},
+    LessonCode{"A3-3", "lehrhilfen=1&messdaten=ngc3198&start=ohne"},
+    LessonCode{"A3-4", "lehrhilfen=1&messdaten=ngc3198&start=ohne&inklination=60&spalt=1"},
+    // 4 Die Bahn der Sonne
+    LessonCode{"A4-1", "lehrhilfen=1&messdaten=milchstrasse"},
+    LessonCode{"A4-2", "lehrhilfen=1&messdaten=milchstrasse&start=dm"},
+    LessonCode{"A4-3", "lehrhilfen=1&messdaten=milchstrasse&start=ohne"},
+};
+
+// The code in its written form: upper case in ASCII alone (the same in every locale), the
+// spaces around it dropped, and a space, '.' or '_' between sheet and step read as '-'.
+std::string WrittenCode(std::string_view typed) {
+  const auto first = typed.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  typed = typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+  std::string code;
+  for (const char c : typed) {
+    if (c >= 'a' && c <= 'z') {
+      code += static_cast<char>(c - 'a' + 'A');
+    } else if (c == ' ' || c == '.' || c == '_') {
+      code += '-';
+    } else {
+      code += c;
+    }
+  }
+  return code;
+}
+
+}  // namespace
+
+std::span<const LessonCode> LessonCodes() { return kCodes; }
+
+std::optional<std::string_view> LessonQueryOfCode(std::string_view typed) {
+  const std::string code = WrittenCode(typed);
+  const auto found = std::find_if(kCodes.begin(), kCodes.end(),
+                                  [&](const LessonCode& entry) { return entry.code == code; });
+  if (found == kCodes.end()) return std::nullopt;
+  return found->query;
+}
+
+}  // namespace sternwirbel
