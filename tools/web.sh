@@ -10,6 +10,9 @@ site="$root/build-web/site"
 port=8600
 
 "$root/tools/packages.sh" emscripten esbuild python3-fonttools python3-brotli
+command -v npm >/dev/null || "$root/tools/packages.sh" nodejs npm
+# The libraries that esbuild bundles into the page and the worksheets (web/package.json).
+(cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error)
 # Debian's emcc runs its optimiser with node and needs Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 
