@@ -60,6 +60,25 @@ struct TeachingAids {
   bool Solved = false;
   bool LawHidden() const { return MysteryRun && !Solved; }
 
+  // Spiral arms: how the arms move while a law runs. Fixed is the model's own frame; Precessing
+  // turns each ellipse as Lindblad's kinematic wave (differential laws only); DensityWave lets
+  // a smooth disc answer a rotating two-armed spiral (densitywave.h). The wave's pattern speed
+  // in km/s/kpc, the share of the galaxy's radial force in percent and the pitch in degrees.
+  enum class ArmMotion { Fixed, Precessing, DensityWave };
+  static constexpr int kMinPatternSpeed = 5;
+  static constexpr int kMaxPatternSpeed = 60;
+  static constexpr int kDefaultPatternSpeed = 18;
+  static constexpr int kMaxForcePercent = 20;
+  static constexpr int kDefaultForcePercent = 10;
+  static constexpr int kMinPitchDegrees = 5;
+  static constexpr int kMaxPitchDegrees = 45;
+  static constexpr int kDefaultPitchDegrees = 20;
+  ArmMotion Arms = ArmMotion::Fixed;
+  int PatternSpeed = kDefaultPatternSpeed;
+  int ForcePercent = kDefaultForcePercent;
+  int PitchDegrees = kDefaultPitchDegrees;
+  bool Precessing() const { return Shown && Arms == ArmMotion::Precessing; }
+
   bool Marking() const { return Shown && MarkedCount > 0; }
   // Whether a frame needs more than the plain stars and marks: the Doppler colours.
   bool Colouring() const { return Shown && Doppler; }

@@ -49,7 +49,8 @@ struct Run {
     if (IsDifferential(law)) {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
-      ComposeFrame(state, host, [&](FrameGlyphs& frame) { PlotFrame(state, {law, f}, frame); });
+      const FrameMotion motion{law, f, state.Aids.Precessing()};
+      ComposeFrame(state, host, [&](FrameGlyphs& frame) { PlotFrame(state, motion, frame); });
     } else {
       ComposeFrame(state, host, [&](FrameGlyphs& frame) {
         PlotFrame(state, {law, turnAngle}, frame);

@@ -13,7 +13,9 @@ namespace {
 void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs) {
   const SightScale scale = ColourScale(state, motion.law);
   const FrameCache::Colouring colouring{scale, state.Sight};
-  if (motion.Differential())
+  if (motion.Differential() && motion.precessing)
+    state.Frames.PlotPrecessing(ViewOf(state), motion.elapsed, glyphs, &colouring);
+  else if (motion.Differential())
     state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs, &colouring);
   else
     state.Frames.PlotRigid(ViewOf(state), motion.elapsed, glyphs, &colouring);
@@ -27,6 +29,8 @@ void PlotFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
   // A still frame is plotted once per redraw: its colours are taken after it, from the records.
   if (state.Aids.Colouring() && !motion.Still()) [[unlikely]] {
     PlotColoured(state, motion, glyphs);
+  } else if (motion.precessing && motion.Differential()) [[unlikely]] {
+    state.Frames.PlotPrecessing(ViewOf(state), motion.elapsed, glyphs);
   } else if (motion.Differential()) {
     state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs);
   } else if (motion.Rigid()) {

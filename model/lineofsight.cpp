@@ -178,6 +178,8 @@ void CollectSlit(GalaxyState& state) {
   }
   if (frame.motion.Rigid())
     state.Frames.SlitOfRigid(frame.motion.elapsed, frame.scale, *glyphs, sight);
+  else if (frame.motion.precessing)
+    state.Frames.SlitOfPrecessing(frame.weights, frame.motion.elapsed, frame.scale, *glyphs, sight);
   else
     state.Frames.SlitOfDifferential(frame.weights, frame.motion.elapsed, frame.scale, *glyphs,
                                     sight);

@@ -9,6 +9,7 @@
 #include "model/frame/framecache.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frameplot.h"
+#include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
@@ -25,9 +26,17 @@ constexpr std::int32_t kTrailGlyphKind = 0;
 // Polar angle of record j in the frame at motion, before the inclination.
 double AngleAt(const GalaxyState& state, const TStar& star, const FrameMotion& motion) {
   if (motion.Differential()) {
-    const double t = star.Phase + motion.elapsed * AngularSpeed(state, star);
+    const double omega = AngularSpeed(state, star);
+    // The precessing frame turns the ellipse by its share of omega and the star by the rest.
+    const double ellipseTurn =
+        motion.precessing
+            ? omega * KinematicPatternShare(DifferentialLawOf(state), EllipseOf(star)) *
+                  motion.elapsed
+            : 0.0;
+    const double t = star.Phase + motion.elapsed * omega - ellipseTurn;
     const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
     const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
+    if (motion.precessing) return std::fmod(PolarAngle(x, y) + ellipseTurn, kFullTurn);
     return PolarAngle(x, y);
   }
   if (motion.Rigid()) return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
@@ -41,6 +50,8 @@ double AngleBetween(double a, double b) {
 
 // The pixel record j's glyph has in the frame at motion: the frame path's own point.
 ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {
+  if (motion.Differential() && motion.precessing)
+    return state.Frames.PrecessingPoint(ViewOf(state), j, motion.elapsed);
   if (motion.Differential())
     return state.Frames.DifferentialPoint(ViewOf(state), j, motion.elapsed);
   if (motion.Rigid()) return state.Frames.RigidPoint(ViewOf(state), j, motion.elapsed);
@@ -113,7 +124,7 @@ int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at) {
 }
 
 void BeginMotion(GalaxyState& state, std::optional<Law> law) {
-  state.Aids.Motion = {law, 0};
+  state.Aids.Motion = {law, 0, state.Aids.Precessing() && law && IsDifferential(*law)};
   state.Aids.TrailFill = 0;
   RefreshSpoke(state);
 }

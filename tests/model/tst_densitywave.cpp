@@ -1,0 +1,198 @@
+// The driven density wave: the leapfrog keeps the Jacobi energy and circular orbits, a smooth
+// disc grows two arms under the spiral and stays smooth without it, the arms turn at the
+// pattern speed, and the pitch of a marked spoke winds as material arms do.
+
+#include <QtTest>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "galaxyfixture.h"
+#include "model/galaxy/densitywave.h"
+#include "model/galaxy/epicycles.h"
+#include "model/galaxy/physicalunits.h"
+#include "model/generation.h"
+#include "model/observe/armpitch.h"
+
+using namespace sternwirbel;
+
+Q_DECLARE_METATYPE(sternwirbel::Law)
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kV0 = 220.0;
+
+double Flat220(double /*kpc*/) { return kV0; }
+constexpr RotationCurve kFlat{Flat220, nullptr};
+
+// The radii of a generated galaxy of about 11000 stars: its records' semi-major axes.
+std::vector<double> GeneratedRadii(std::uint64_t seed) {
+  GalaxyFixture galaxy(seed);
+  galaxy.state->DensityFactor = DensityRowFor(8)->DensityFactor;
+  galaxy.Generate();
+  std::vector<double> radii;
+  for (int j = 1; j <= galaxy.state->StarCount; ++j)
+    radii.push_back(galaxy.state->Stars[j].A * units::kKpcPerModelLength);
+  return radii;
+}
+
+std::vector<PlanePoint> Points(const DensityWave& wave) {
+  std::vector<PlanePoint> points;
+  for (int k = 0; k < wave.Count(); ++k) points.push_back({wave.X(k), wave.Y(k)});
+  return points;
+}
+
+// The time the frames of a run at the top speed take, 200 / 120 elapsed values each.
+constexpr double kFrameMyr = 200.0 / 120.0 * units::kMyrPerElapsed;
+
+void AdvanceByFrames(DensityWave& wave, double myr) {
+  const int frames = static_cast<int>(std::lround(myr / kFrameMyr));
+  for (int n = 0; n < frames; ++n) wave.Advance(kFrameMyr);
+}
+
+std::unique_ptr<DensityWave> SmoothDisc(std::uint64_t seed, double forceShare) {
+  auto wave = std::make_unique<DensityWave>();
+  wave->SetField(CurveOf(Law::WithDarkMatter), {18, forceShare, 20});
+  RandomSource random;
+  random.Seed(seed);
+  const std::vector<double> radii = GeneratedRadii(seed);
+  wave->StartSmooth(radii, random);
+  return wave;
+}
+
+}  // namespace
+
+class TestDensityWave : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theRampRisesOverTwoPatternPeriods() {
+    DensityWave wave;
+    wave.SetField(kFlat, {18, 0.1, 20});
+    const double rampMyr = 2 * kTwoPi / 18 * units::kMyrPerKpcPerKmPerSecond;
+    QVERIFY(std::abs(rampMyr - 682.6) < 0.1);
+    QCOMPARE(wave.Ramp(0), 0.0);
+    QVERIFY(std::abs(wave.Ramp(rampMyr / 2) - 0.5) < 1e-12);
+    QVERIFY(wave.Ramp(rampMyr * 0.999) < 1);
+    QCOMPARE(wave.Ramp(rampMyr), 1.0);
+    QCOMPARE(wave.Ramp(5000), 1.0);
+  }
+
+  // After the ramp, over 1 Gyr in steps of the longest length.
+  void jacobiEnergyIsKept_data() { armsFormOnlyUnderTheSpiral_data(); }
+  void jacobiEnergyIsKept() {
+    QFETCH(quint64, seed);
+    auto wave = SmoothDisc(seed, 0.1);
+    const auto advance = [&](double myr) {
+      for (int n = 0; n < std::lround(myr / DensityWave::kMaxStepMyr); ++n)
+        wave->Advance(DensityWave::kMaxStepMyr);
+    };
+    advance(700);
+    std::vector<double> before;
+    for (int k = 0; k < wave->Count(); ++k) before.push_back(wave->JacobiEnergy(k));
+    advance(1000);
+    std::vector<double> drift;
+    for (int k = 0; k < wave->Count(); ++k)
+      drift.push_back(std::abs(wave->JacobiEnergy(k) - before[static_cast<std::size_t>(k)]));
+    std::sort(drift.begin(), drift.end());
+    const double percentile99 = drift[drift.size() * 99 / 100] / (kV0 * kV0);
+    QVERIFY2(percentile99 < 1e-3, qPrintable(QString::number(percentile99)));
+  }
+
+  void circularOrbitsStayCircularWithoutTheSpiral_data() {
+    QTest::addColumn<Law>("law");
+    QTest::newRow("dark") << Law::WithDarkMatter;
+    QTest::newRow("no dark") << Law::WithoutDarkMatter;
+    QTest::newRow("rigid") << Law::Rigid;
+  }
+  void circularOrbitsStayCircularWithoutTheSpiral() {
+    QFETCH(Law, law);
+    DensityWave wave;
+    wave.SetField(CurveOf(law), {18, 0, 20});
+    const std::vector<double> radii{0.5, 1, 2, 4, 8.5, 12, 15};
+    for (std::size_t k = 0; k < radii.size(); ++k) {
+      const double angle = 0.7 * static_cast<double>(k);
+      const double v = wave.CircularSpeed(radii[k]);
+      wave.AddStar(radii[k] * std::cos(angle), radii[k] * std::sin(angle), -v * std::sin(angle),
+                   v * std::cos(angle));
+    }
+    double worst = 0;
+    for (int n = 0; n < 500; ++n) {
+      wave.Advance(2.0);
+      for (int k = 0; k < wave.Count(); ++k) {
+        const double r = std::hypot(wave.X(k), wave.Y(k));
+        worst = std::max(worst, std::abs(r / radii[static_cast<std::size_t>(k)] - 1));
+      }
+    }
+    QCOMPARE(wave.TimeMyr(), 1000.0);
+    QVERIFY2(worst < 0.01, qPrintable(QString::number(worst)));
+  }
+
+  // A2 of the stars in 2-12 kpc once the ramp is over: arms with the spiral, none without.
+  void armsFormOnlyUnderTheSpiral_data() {
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("seed 1") << quint64{1};
+    QTest::newRow("seed 2") << quint64{2};
+    QTest::newRow("seed 3") << quint64{3};
+  }
+  void armsFormOnlyUnderTheSpiral() {
+    QFETCH(quint64, seed);
+    for (const double share : {0.1, 0.0}) {
+      auto wave = SmoothDisc(seed, share);
+      const double atStart = TwoArmedAmplitude(Points(*wave), 2, 12);
+      AdvanceByFrames(*wave, 750);
+      const double amplitude = TwoArmedAmplitude(Points(*wave), 2, 12);
+      qInfo("seed %llu, epsilon %.2f: A2 %.3f at the start, %.3f after 750 Myr",
+            static_cast<unsigned long long>(seed), share, atStart, amplitude);
+      QVERIFY(atStart <= 0.05);
+      if (share > 0)
+        QVERIFY(amplitude >= 0.1);
+      else
+        QVERIFY(amplitude <= 0.05);
+    }
+  }
+
+  // The arms' two-armed phase in 3-7 kpc, inside corotation, followed every 10 Myr from 1 Gyr to
+  // 1.3 Gyr, when the response has settled, turns at twice the pattern speed.
+  void armsTurnAtThePatternSpeed() {
+    auto wave = SmoothDisc(4, 0.1);
+    AdvanceByFrames(*wave, 1000);
+    double last = TwoArmedMoment(Points(*wave), 3, 7).phase;
+    double turned = 0;
+    const double start = wave->TimeMyr();
+    for (int k = 0; k < 30; ++k) {
+      AdvanceByFrames(*wave, 10);
+      const double now = TwoArmedMoment(Points(*wave), 3, 7).phase;
+      turned += std::remainder(now - last, kTwoPi);
+      last = now;
+    }
+    const double speed = turned / 2 / (wave->TimeMyr() - start) * units::kMyrPerKpcPerKmPerSecond;
+    QVERIFY2(std::abs(speed / 18 - 1) < 0.05, qPrintable(QString::number(speed)));
+  }
+
+  // Material arms under a flat 220 km/s curve: a radial spoke of stars on circular orbits
+  // winds as cot p = Omega t at 8.5 kpc.
+  void aSpokeWindsAsMaterialArms_data() {
+    QTest::addColumn<double>("myr");
+    QTest::addColumn<double>("pitch");
+    QTest::newRow("100 Myr") << 100.0 << 20.7;
+    QTest::newRow("250 Myr") << 250.0 << 8.6;
+    QTest::newRow("1 Gyr") << 1000.0 << 2.2;
+  }
+  void aSpokeWindsAsMaterialArms() {
+    QFETCH(double, myr);
+    QFETCH(double, pitch);
+    DensityWave wave;
+    wave.SetField(kFlat, {18, 0, 20});
+    for (int k = 1; k <= 20; ++k) wave.AddStar(0.75 * k, 0, 0, kV0);
+    AdvanceByFrames(wave, myr);
+    const std::optional<double> measured = SpokePitchDegrees(Points(wave), 8.5);
+    QVERIFY(measured);
+    QVERIFY2(std::abs(*measured - pitch) < 1.0, qPrintable(QString::number(*measured)));
+  }
+};
+
+QTEST_APPLESS_MAIN(TestDensityWave)
+#include "tst_densitywave.moc"
