@@ -77,28 +77,31 @@ void DensityWave::Clear() {
   patternAngle_ = 0;
 }
 
-void DensityWave::AddStar(double x, double y, double vx, double vy) {
+void DensityWave::AddStar(double x, double y, double vx, double vy, std::int32_t kind) {
   const auto k = static_cast<std::size_t>(count_++);
+  kind_[k] = kind;
   x_[k] = x;
   y_[k] = y;
   vx_[k] = vx * kKpcPerMyrPerKmPerSecond;
   vy_[k] = vy * kKpcPerMyrPerKmPerSecond;
 }
 
-void DensityWave::StartSmooth(std::span<const double> radiiKpc, RandomSource& random) {
+void DensityWave::StartSmooth(std::span<const double> radiiKpc, RandomSource& random,
+                              std::span<const std::int32_t> kinds) {
   Clear();
   const auto gaussian = [&random] {
     // Box-Muller; 1 - Real() lies in (0, 1].
     return std::sqrt(-2 * std::log(1 - random.Real())) * std::cos(kTwoPi * random.Real());
   };
-  for (const double r : radiiKpc) {
+  for (std::size_t k = 0; k < radiiKpc.size(); ++k) {
+    const double r = radiiKpc[k];
     const double azimuth = kTwoPi * random.Real();
     const double c = std::cos(azimuth);
     const double s = std::sin(azimuth);
     const double v = CircularSpeed(r);
     const double dvx = kDispersionKmPerSecond * gaussian();
     const double dvy = kDispersionKmPerSecond * gaussian();
-    AddStar(r * c, r * s, -v * s + dvx, v * c + dvy);
+    AddStar(r * c, r * s, -v * s + dvx, v * c + dvy, kinds.empty() ? 1 : kinds[k]);
   }
 }
 
@@ -137,15 +140,17 @@ void DensityWave::Step(double dt) {
       // chi = 2 phi - psi with psi = 2 Omega_p t - (2 / tan p) ln(r / r0).
       const double cosPsi = cosPattern * n.cosWinding + sinPattern * n.sinWinding;
       const double sinPsi = sinPattern * n.cosWinding - cosPattern * n.sinWinding;
-      const double cos2Phi = (x * x - y * y) / r2;
-      const double sin2Phi = 2 * x * y / r2;
+      const double inverseR = 1 / r;
+      const double inverseR2 = inverseR * inverseR;
+      const double cos2Phi = (x * x - y * y) * inverseR2;
+      const double sin2Phi = 2 * x * y * inverseR2;
       const double cosChi = cos2Phi * cosPsi + sin2Phi * sinPsi;
       const double sinChi = sin2Phi * cosPsi - cos2Phi * sinPsi;
       // -dPhi1/dr and -(1/r) dPhi1/dphi.
       const double radial = -amplitude * (n.radialCos * cosChi - n.radialSin * sinChi);
       const double tangential = amplitude * n.tangential * sinChi;
-      ax += (radial * x - tangential * y) / r;
-      ay += (radial * y + tangential * x) / r;
+      ax += (radial * x - tangential * y) * inverseR;
+      ay += (radial * y + tangential * x) * inverseR;
     }
     vx_[i] += ax * dt;
     vy_[i] += ay * dt;

@@ -63,11 +63,13 @@ class DensityWave {
 
   // A smooth disc at time 0: star k at radius radiiKpc[k], at a uniform random azimuth, on the
   // circular orbit of the field's speed plus a random velocity of kDispersionKmPerSecond in
-  // each component. REQUIRES: radiiKpc.size() <= kCapacity, each radius > 0.
-  void StartSmooth(std::span<const double> radiiKpc, RandomSource& random);
+  // each component, drawn with the glyph kinds[k] (0..4) when kinds is given, else kind 1.
+  // REQUIRES: radiiKpc.size() <= kCapacity, each radius > 0, kinds empty or as long.
+  void StartSmooth(std::span<const double> radiiKpc, RandomSource& random,
+                   std::span<const std::int32_t> kinds = {});
   // Stars placed one by one at time 0 (kpc, km/s), for tests and the spoke.
   void Clear();
-  void AddStar(double x, double y, double vx, double vy);
+  void AddStar(double x, double y, double vx, double vy, std::int32_t kind = 1);
 
   // Takes the disc on by myr in equal leapfrog steps (drift, kick, drift) of at most
   // kMaxStepMyr. REQUIRES: myr >= 0.
@@ -84,8 +86,7 @@ class DensityWave {
   double Y(int k) const { return y_[static_cast<std::size_t>(k)]; }
   double VxKmPerSecond(int k) const;
   double VyKmPerSecond(int k) const;
-  const double* Xs() const { return x_.data(); }
-  const double* Ys() const { return y_.data(); }
+  std::int32_t Kind(int k) const { return kind_[static_cast<std::size_t>(k)]; }
 
   // The Jacobi energy of star k in the frame that turns with the pattern, in (km/s)^2:
   // v^2 / 2 + Phi0(r) + Phi1 - Omega_p (x vy - y vx). Conserved while A is constant.
@@ -119,6 +120,7 @@ class DensityWave {
   double timeMyr_ = 0;
   double patternAngle_ = 0;
   std::array<double, kCapacity> x_{}, y_{}, vx_{}, vy_{};
+  std::array<std::int32_t, kCapacity> kind_{};
 };
 
 }  // namespace sternwirbel

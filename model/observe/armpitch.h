@@ -29,7 +29,7 @@ inline constexpr double kAmplitudeRingKpc = 1.0;
 double TwoArmedAmplitude(std::span<const PlanePoint> points, double innerKpc, double outerKpc);
 
 // The arms' pitch at radiusKpc from tan p = 2 / (R |d phase / dR|): the phase's step from ring
-// to ring across eight rings 0.25 kpc wide over R +- 1 kpc, averaged with the rings' moments as
+// to ring across twelve rings 0.25 kpc wide over R +- 1.5 kpc, averaged with the rings' moments as
 // weights. Resolves pitch angles down to about 2 degrees at 8.5 kpc (a step of pi).
 // None when a ring holds fewer than kMinRingPoints points.
 inline constexpr int kMinRingPoints = 20;
