@@ -60,11 +60,9 @@ struct TeachingAids {
   bool Solved = false;
   bool LawHidden() const { return MysteryRun && !Solved; }
 
-  // Spiral arms: how the arms move while a law runs. Fixed is the model's own frame; Precessing
-  // turns each ellipse as Lindblad's kinematic wave (differential laws only); DensityWave lets
-  // a smooth disc answer a rotating two-armed spiral (densitywave.h). The wave's pattern speed
-  // in km/s/kpc, the share of the galaxy's radial force in percent and the pitch in degrees.
-  enum class ArmMotion { Fixed, Precessing, DensityWave };
+  // Spiral arms: how the arms move while a law runs (ArmMotion in motion.h). The wave's pattern
+  // speed in km/s/kpc, the share of the galaxy's radial force in percent and the pitch in
+  // degrees.
   static constexpr int kMinPatternSpeed = 5;
   static constexpr int kMaxPatternSpeed = 60;
   static constexpr int kDefaultPatternSpeed = 18;
@@ -77,7 +75,12 @@ struct TeachingAids {
   int PatternSpeed = kDefaultPatternSpeed;
   int ForcePercent = kDefaultForcePercent;
   int PitchDegrees = kDefaultPitchDegrees;
-  bool Precessing() const { return Shown && Arms == ArmMotion::Precessing; }
+  // How a run of the law moves its arms: Fixed while the aids are hidden, and for the rigid
+  // disc, which has no precession.
+  ArmMotion RunArms(Law law) const {
+    if (!Shown || (Arms == ArmMotion::Precessing && !IsDifferential(law))) return ArmMotion::Fixed;
+    return Arms;
+  }
 
   bool Marking() const { return Shown && MarkedCount > 0; }
   // Whether a frame needs more than the plain stars and marks: the Doppler colours.

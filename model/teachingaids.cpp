@@ -14,6 +14,7 @@
 #include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
+#include "model/wavemotion.h"
 
 namespace sternwirbel {
 
@@ -24,19 +25,24 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr std::int32_t kTrailGlyphKind = 0;
 
 // Polar angle of record j in the frame at motion, before the inclination.
-double AngleAt(const GalaxyState& state, const TStar& star, const FrameMotion& motion) {
+double AngleAt(const GalaxyState& state, int j, const FrameMotion& motion) {
+  const TStar& star = state.Stars[j];
+  if (motion.Wave()) {
+    const PlanePoint place = WavePlace(state, j);
+    return PolarAngle(place.x, place.y);
+  }
   if (motion.Differential()) {
     const double omega = AngularSpeed(state, star);
     // The precessing frame turns the ellipse by its share of omega and the star by the rest.
     const double ellipseTurn =
-        motion.precessing
+        motion.Precessing()
             ? omega * KinematicPatternShare(DifferentialLawOf(state), EllipseOf(star)) *
                   motion.elapsed
             : 0.0;
     const double t = star.Phase + motion.elapsed * omega - ellipseTurn;
     const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
     const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
-    if (motion.precessing) return std::fmod(PolarAngle(x, y) + ellipseTurn, kFullTurn);
+    if (motion.Precessing()) return std::fmod(PolarAngle(x, y) + ellipseTurn, kFullTurn);
     return PolarAngle(x, y);
   }
   if (motion.Rigid()) return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
@@ -50,8 +56,8 @@ double AngleBetween(double a, double b) {
 
 // The pixel record j's glyph has in the frame at motion: the frame path's own point.
 ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {
-  if (motion.Differential() && motion.precessing)
-    return state.Frames.PrecessingPoint(ViewOf(state), j, motion.elapsed);
+  if (motion.Wave()) return WavePoint(state, j);
+  if (motion.Precessing()) return state.Frames.PrecessingPoint(ViewOf(state), j, motion.elapsed);
   if (motion.Differential())
     return state.Frames.DifferentialPoint(ViewOf(state), j, motion.elapsed);
   if (motion.Rigid()) return state.Frames.RigidPoint(ViewOf(state), j, motion.elapsed);
@@ -74,7 +80,7 @@ void ChooseMarks(GalaxyState& state) {
       continue;
     const auto slot = static_cast<std::size_t>(ellipse / TeachingAids::kSpokeEllipseStep - 1);
     if (slot >= chosen.size()) continue;
-    const double off = AngleBetween(AngleAt(state, star, aids.Motion), direction);
+    const double off = AngleBetween(AngleAt(state, j, aids.Motion), direction);
     if (chosen[slot] == 0 || off < nearest[slot]) {
       chosen[slot] = j;
       nearest[slot] = off;
@@ -124,7 +130,7 @@ int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at) {
 }
 
 void BeginMotion(GalaxyState& state, std::optional<Law> law) {
-  state.Aids.Motion = {law, 0, state.Aids.Precessing() && law && IsDifferential(*law)};
+  state.Aids.Motion = {law, 0, law ? state.Aids.RunArms(*law) : ArmMotion::Fixed};
   state.Aids.TrailFill = 0;
   RefreshSpoke(state);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "model/base/screenpoint.h"
 #include "model/galaxy/densitywave.h"
 
 namespace sternwirbel {
 
 class FrameGlyphs;
+
+// The pixel of wave star k (0-based) at scale and the inclination.
+ScreenPoint WaveStarPixel(const DensityWave& wave, int k, double scale, double cosInclination);
 
 // Plots the density wave's stars with their glyphs at scale (pixels per model unit) and the
 // inclination, each at MapToScreen of its place in model units (physicalunits.h).

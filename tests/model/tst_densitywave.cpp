@@ -8,16 +8,23 @@
 #include <numbers>
 #include <vector>
 
+#include "aidsruns.h"
 #include "galaxyfixture.h"
+#include "model/frame/waveframe.h"
 #include "model/galaxy/densitywave.h"
 #include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/generation.h"
 #include "model/observe/armpitch.h"
+#include "model/teachingaids.h"
+#include "model/wavemotion.h"
+#include "rasterprobe.h"
+#include "support/model/framepicture.h"
 
 using namespace sternwirbel;
 
 Q_DECLARE_METATYPE(sternwirbel::Law)
+Q_DECLARE_METATYPE(sternwirbel::ArmMotion)
 
 namespace {
 
@@ -50,6 +57,16 @@ constexpr double kFrameMyr = 200.0 / 120.0 * units::kMyrPerElapsed;
 void AdvanceByFrames(DensityWave& wave, double myr) {
   const int frames = static_cast<int>(std::lround(myr / kFrameMyr));
   for (int n = 0; n < frames; ++n) wave.Advance(kFrameMyr);
+}
+
+// A generated galaxy at the top speed with the aids shown and the density wave chosen.
+std::unique_ptr<GalaxyFixture> WaveGalaxy(std::uint64_t seed) {
+  auto galaxy = std::make_unique<GalaxyFixture>(seed);
+  galaxy->Generate();
+  galaxy->state->Speed = 200;
+  galaxy->state->Aids.Shown = true;
+  galaxy->state->Aids.Arms = ArmMotion::DensityWave;
+  return galaxy;
 }
 
 std::unique_ptr<DensityWave> SmoothDisc(std::uint64_t seed, double forceShare) {
@@ -191,6 +208,82 @@ class TestDensityWave : public QObject {
     const std::optional<double> measured = SpokePitchDegrees(Points(wave), 8.5);
     QVERIFY(measured);
     QVERIFY2(std::abs(*measured - pitch) < 1.0, qPrintable(QString::number(*measured)));
+  }
+
+  // A run with the density wave shows the wave's stars: at its first frame the smooth disc
+  // made from the galaxy's records, then the disc taken on by each frame's model time.
+  void aRunShowsTheWave_data() {
+    QTest::addColumn<Law>("law");
+    QTest::newRow("dark") << Law::WithDarkMatter;
+    QTest::newRow("rigid") << Law::Rigid;
+  }
+  void aRunShowsTheWave() {
+    QFETCH(Law, law);
+    constexpr int kFrame = 40;
+    const auto galaxy = WaveGalaxy(21);
+    // The same galaxy and random state, the wave made by hand.
+    const auto twin = WaveGalaxy(21);
+    GalaxyState& expected = *twin->state;
+    StartWave(expected, law);
+    const Raster first = RunToFrame(*galaxy, law, 1);
+    const auto picture = [&] {
+      return FramePicture(expected, [&](FrameGlyphs& glyphs) {
+        PlotWaveFrame(expected.Wave, expected.Scale, expected.CosInclination, glyphs);
+      });
+    };
+    QVERIFY(SamePixels(first, picture()));
+    // The run began anew from the same records; a second twin follows it frame by frame.
+    const auto later = WaveGalaxy(21);
+    const Raster shown = RunToFrame(*later, law, kFrame);
+    for (int n = 2; n <= kFrame; ++n) expected.Wave.Advance(FrameMyr(expected, law));
+    QVERIFY(std::abs(later->state->Wave.TimeMyr() - expected.Wave.TimeMyr()) < 1e-9);
+    QVERIFY(SamePixels(shown, picture()));
+    QVERIFY(CountLit(shown) > 1000);
+  }
+
+  // With the aids hidden, with the fixed ellipses, and with precession under the rigid disc,
+  // which has none, a run's frames are the program's own.
+  void otherwiseTheFramesAreTheFixedOnes_data() {
+    QTest::addColumn<Law>("law");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<ArmMotion>("arms");
+    QTest::newRow("dark, aids hidden, wave")
+        << Law::WithDarkMatter << false << ArmMotion::DensityWave;
+    QTest::newRow("dark, aids hidden, precession")
+        << Law::WithDarkMatter << false << ArmMotion::Precessing;
+    QTest::newRow("dark, fixed") << Law::WithDarkMatter << true << ArmMotion::Fixed;
+    QTest::newRow("no dark, fixed") << Law::WithoutDarkMatter << true << ArmMotion::Fixed;
+    QTest::newRow("rigid, precession") << Law::Rigid << true << ArmMotion::Precessing;
+    QTest::newRow("rigid, aids hidden, wave") << Law::Rigid << false << ArmMotion::DensityWave;
+  }
+  void otherwiseTheFramesAreTheFixedOnes() {
+    QFETCH(Law, law);
+    QFETCH(bool, shown);
+    QFETCH(ArmMotion, arms);
+    const auto frame = [&](bool shownNow, ArmMotion armsNow) {
+      GalaxyFixture galaxy(5);
+      galaxy.Generate();
+      galaxy.state->Aids.Shown = shownNow;
+      galaxy.state->Aids.Arms = armsNow;
+      return RunToFrame(galaxy, law, 25);
+    };
+    QVERIFY(SamePixels(frame(shown, arms), frame(false, ArmMotion::Fixed)));
+  }
+
+  // The spoke marks wave stars near its direction, on every fifth ellipse, and they wind up.
+  void theSpokeMarksWaveStars() {
+    const auto galaxy = WaveGalaxy(9);
+    GalaxyState& state = *galaxy->state;
+    RunToFrame(*galaxy, Law::WithDarkMatter, 1);
+    MarkSpoke(state, 30);
+    QCOMPARE(state.Aids.MarkedCount, TeachingAids::kMaxMarks);
+    for (int m = 0; m < state.Aids.MarkedCount; ++m) {
+      const PlanePoint place = WavePlace(state, state.Aids.Marked[static_cast<std::size_t>(m)]);
+      const double off =
+          std::remainder(std::atan2(place.y, place.x) - 30 * std::numbers::pi / 180, kTwoPi);
+      // Each ellipse has dozens of stars at random azimuths: the nearest lies within 25 degrees.
+      QVERIFY2(std::abs(off) < 25 * std::numbers::pi / 180, qPrintable(QString::number(m)));
+    }
   }
 };
 
