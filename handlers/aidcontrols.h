@@ -43,6 +43,9 @@ class AidControls {
   // The mystery group: its text, and whether the answers and "Auflösen" can be pressed (while a
   // mystery's law is hidden).
   virtual void ShowMystery(bool answering, const std::string& text) = 0;
+  // The spiral arms' group shows these settings (Arms, PatternSpeed, ForcePercent,
+  // PitchDegrees) and the readout beneath them: where corotation lies for the running law.
+  virtual void ShowArms(const TeachingAids& aids, const std::string& readout) = 0;
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;

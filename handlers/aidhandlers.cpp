@@ -154,6 +154,7 @@ void AidHandlers::ShowObservingNow() {
 }
 
 void AidHandlers::RefreshPanel() {
+  ShowArmsNow();
   const bool hidden = state_.Aids.LawHidden();
   const TurnCount turns = TurnsSinceStart(state_);
   aidControls_.SetClockText(
@@ -216,6 +217,7 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   aidControls_.ShowObserving(state_.Aids);
   state_.Aids.Data = lesson.data;
   aidControls_.ShowDataSet(lesson.data);
+  ApplyArms(lesson);
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
   if (lesson.aids) RefreshPanel();
@@ -317,6 +319,7 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.doppler = state_.Aids.Doppler;
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
+  ArmsIntoLesson(lesson);
   if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
     lesson.start = LessonStart::Mystery();
     lesson.mystery = mysteryCode_;

@@ -79,6 +79,14 @@ class AidHandlers {
   // "Auflösen": the mystery's law told, its curve and the clock shown again.
   void SolveClick();
 
+  // The spiral arms (armhandlers.cpp): how they move, and the density wave's pattern speed in
+  // km/s/kpc, force share in percent and pitch in degrees, each kept within its range. A wave
+  // that runs goes on under the new spiral.
+  void ArmsChange(ArmMotion arms);
+  void PatternSpeedChange(int kmPerSecondPerKpc);
+  void ForceShareChange(int percent);
+  void PitchChange(int degrees);
+
   // While the panel is open, a few times a second: the clock, the curve and its title.
   void RefreshPanel();
 
@@ -108,6 +116,13 @@ class AidHandlers {
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
   void ShowMysteryNow();
+  // The arms' group for the state now; TakeSpiralNow also puts the aids' spiral on a running
+  // wave first.
+  void ShowArmsNow();
+  void TakeSpiralNow();
+  // A lesson's arms into the aids, and the aids' into a lesson.
+  void ApplyArms(const Lesson& lesson);
+  void ArmsIntoLesson(Lesson& lesson) const;
 
   GalaxyState& state_;
   WindowHost& host_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "handlers/texts.h"
@@ -100,6 +101,20 @@ const char* NameOf(const std::array<ValueName<Value>, N>& names, Value value) {
   return nullptr;
 }
 
+// The spiral arms: their motion by name, and the wave's numbers, read as the others are and
+// written with arms that move or where they are not the default.
+constexpr std::array<ValueName<ArmMotion>, 3> kArmNames{{{"fest", ArmMotion::Fixed},
+                                                         {"praezession", ArmMotion::Precessing},
+                                                         {"dichtewelle", ArmMotion::DensityWave}}};
+constexpr std::string_view kArmsName = "arme";
+constexpr std::array<NumberRule, 3> kArmNumbers{{
+    {"muster", TeachingAids::kMinPatternSpeed, TeachingAids::kMaxPatternSpeed, 1,
+     TextId::RangePattern, &Lesson::patternSpeed},
+    {"staerke", 0, TeachingAids::kMaxForcePercent, 1, TextId::RangeForce, &Lesson::forcePercent},
+    {"steigung", TeachingAids::kMinPitchDegrees, TeachingAids::kMaxPitchDegrees, 1,
+     TextId::RangePitch, &Lesson::pitchDegrees},
+}};
+
 constexpr std::string_view kSpokeName = "speiche";
 constexpr std::string_view kStartName = "start";
 constexpr std::string_view kDataName = "messdaten";
@@ -113,13 +128,22 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
   auto bad = [&](std::string_view range) {
     return FillText(TextId::BadValue, {name, value, range});
   };
-  for (const NumberRule& rule : kNumbers) {
-    if (name != rule.name) continue;
-    const auto number = WholeNumber(value);
-    if (!number || *number < rule.minimum || *number > rule.maximum ||
-        (*number - rule.minimum) % rule.step != 0)
-      return bad(Text(rule.range));
-    lesson.*rule.field = *number;
+  for (const auto& rules :
+       {std::span<const NumberRule>(kNumbers), std::span<const NumberRule>(kArmNumbers)}) {
+    for (const NumberRule& rule : rules) {
+      if (name != rule.name) continue;
+      const auto number = WholeNumber(value);
+      if (!number || *number < rule.minimum || *number > rule.maximum ||
+          (*number - rule.minimum) % rule.step != 0)
+        return bad(Text(rule.range));
+      lesson.*rule.field = *number;
+      return std::nullopt;
+    }
+  }
+  if (name == kArmsName) {
+    const auto* found = FindName(kArmNames, value);
+    if (found == nullptr) return bad(Text(TextId::RangeArms));
+    lesson.arms = found->value;
     return std::nullopt;
   }
   for (const auto& switches : {kSwitches, kAidSwitches}) {
@@ -189,7 +213,8 @@ std::string Decoded(std::string_view text) {
 std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   std::vector<LessonParameter> parameters;
   // At most one for each rule, and one each for the data, the spoke, the start and the language.
-  parameters.reserve(kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 4);
+  parameters.reserve(kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 4 + 1 +
+                     kArmNumbers.size());
   for (const NumberRule& rule : kNumbers)
     parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
   for (const SwitchRule& rule : kSwitches)
@@ -206,6 +231,12 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   else if (const char* start = NameOf(kStartNames, lesson.start))
     parameters.emplace_back(kStartName, start);
   if (!lesson.language.empty()) parameters.emplace_back(kLanguageName, lesson.language);
+  const bool armsMove = lesson.arms != ArmMotion::Fixed;
+  if (armsMove) parameters.emplace_back(kArmsName, NameOf(kArmNames, lesson.arms));
+  for (const NumberRule& rule : kArmNumbers) {
+    if (armsMove || lesson.*rule.field != Lesson{}.*rule.field)
+      parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
+  }
   return parameters;
 }
 

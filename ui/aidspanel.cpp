@@ -172,6 +172,8 @@ void AidsPanel::CreateWidgets() {
   ClockLabel->setFont(Bold(ClockLabel->font()));
   motion->addWidget(ClockLabel);
 
+  CreateArmsGroup();
+
   QVBoxLayout* observing =
       Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
   DopplerBox = SwitchBox("Doppler", TextId::Doppler);
@@ -265,6 +267,60 @@ void AidsPanel::CreateWidgets() {
   Panel->hide();
   // The info page covers the panel as it covers the drawing area.
   form_.Panel7->raise();
+}
+
+void AidsPanel::CreateArmsGroup() {
+  QVBoxLayout* arms = Group(groups_, "ArmsGroup", "ArmsHeading", TextId::GroupArms);
+  auto* choiceRow = new QHBoxLayout;
+  ArmsBox = Named(new QComboBox, "ArmsBox");
+  ArmsBox->addItem(QtText(TextId::ArmsFixed), static_cast<int>(ArmMotion::Fixed));
+  ArmsBox->addItem(QtText(TextId::ArmsPrecessing), static_cast<int>(ArmMotion::Precessing));
+  ArmsBox->addItem(QtText(TextId::ArmsWave), static_cast<int>(ArmMotion::DensityWave));
+  QLabel* choiceLabel = Label("ArmsLabel", QtText(TextId::ArmsChoice));
+  choiceLabel->setBuddy(ArmsBox);
+  choiceRow->addWidget(choiceLabel);
+  choiceRow->addWidget(ArmsBox);
+  arms->addLayout(choiceRow);
+  const auto numberRow = [&](const char* name, TextId caption) {
+    auto* row = new QHBoxLayout;
+    auto* box = Named(new QSpinBox, name);
+    const BarRange& range = *FindAidRange(name);
+    box->setRange(range.minimum, range.maximum);
+    box->setSingleStep(range.lineStep);
+    box->setValue(range.position);
+    box->setFixedWidth(70);
+    box->setAccessibleName(QtText(caption));
+    QLabel* label = Label((std::string(name) + "Label").c_str(), QtText(caption));
+    label->setBuddy(box);
+    row->addWidget(label);
+    row->addStretch();
+    row->addWidget(box);
+    arms->addLayout(row);
+    return box;
+  };
+  PatternSpeedBox = numberRow("PatternSpeedBox", TextId::PatternSpeed);
+  ForceShareBox = numberRow("ForceShareBox", TextId::ForceShare);
+  PitchBox = numberRow("PitchBox", TextId::PitchAngle);
+  ArmsReadout = Label("ArmsReadout", QString());
+  arms->addWidget(ArmsReadout);
+  arms->addWidget(Label("ArmsHint", QtText(TextId::ArmsHint)));
+}
+
+void AidsPanel::ShowArms(const TeachingAids& aids, const std::string& readout) {
+  ArmsBox->setCurrentIndex(ArmsBox->findData(static_cast<int>(aids.Arms)));
+  for (auto [box, value] :
+       {std::pair{PatternSpeedBox, aids.PatternSpeed}, std::pair{ForceShareBox, aids.ForcePercent},
+        std::pair{PitchBox, aids.PitchDegrees}}) {
+    const QSignalBlocker programmatic(box);
+    box->setValue(value);
+    // The spiral's numbers belong to the density wave.
+    box->setEnabled(aids.Arms == ArmMotion::DensityWave);
+  }
+  const QString text = FromUtf8(readout);
+  if (ArmsReadout->text() != text) {
+    ArmsReadout->setText(text);
+    FitContent();
+  }
 }
 
 void AidsPanel::PlacePanel() {

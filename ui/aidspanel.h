@@ -68,6 +68,12 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* MysteryText;
   QPushButton* AnswerButtons[3];  // the laws in the order of Law
   QPushButton* SolveButton;
+  // The spiral arms' group (CreateArmsGroup).
+  QComboBox* ArmsBox;
+  QSpinBox* PatternSpeedBox;
+  QSpinBox* ForceShareBox;
+  QSpinBox* PitchBox;
+  QLabel* ArmsReadout;
 
   sternwirbel::AidHandlers& Handlers() { return *handlers_; }
 
@@ -85,12 +91,15 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
   void ShowMystery(bool answering, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
+  void ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateWidgets();
+  // The spiral arms' group: how the arms move and the density wave's spiral.
+  void CreateArmsGroup();
   // Binds each row of AidBindings to its control's signal; presses and keys go through
   // eventFilter, the refresh through its timer.
   void Connect();

@@ -18,6 +18,12 @@ EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool dep
 EM_JS(void, AidsShowDataSet, (int data), { Sternwirbel.aids.showDataSet(data); });
 EM_JS(void, AidsShowMystery, (bool answering, const char* text),
       { Sternwirbel.aids.showMystery(Boolean(answering), UTF8ToString(text)); });
+// The page shows the spiral arms' settings where it has their group.
+EM_JS(void, AidsShowArms,
+      (int arms, int patternSpeed, int forcePercent, int pitchDegrees, const char* readout), {
+        Sternwirbel.aids.showArms
+            ?.(arms, patternSpeed, forcePercent, pitchDegrees, UTF8ToString(readout));
+      });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
@@ -56,6 +62,11 @@ void PageAidControls::ShowDopplerLegend(const sternwirbel::Raster& legend) {
 
 void PageAidControls::ShowObserving(const sternwirbel::TeachingAids& aids) {
   AidsShowObserving(aids.Doppler, aids.Slit, aids.SlitWidth, aids.SlitDeprojected);
+}
+
+void PageAidControls::ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) {
+  AidsShowArms(static_cast<int>(aids.Arms), aids.PatternSpeed, aids.ForcePercent, aids.PitchDegrees,
+               readout.c_str());
 }
 
 void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {

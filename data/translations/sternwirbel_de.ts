@@ -623,5 +623,62 @@
         <source>Messpunkt</source>
         <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
     </message>
+    <message id="GroupArms">
+        <source>Spiralarme</source>
+        <extracomment>The aids' group that chooses how the arms move.</extracomment>
+    </message>
+    <message id="ArmsChoice">
+        <source>Arme:</source>
+        <extracomment>Label of the list of the three ways for the arms to move.</extracomment>
+    </message>
+    <message id="ArmsFixed">
+        <source>feste Ellipsen</source>
+        <extracomment>The model's own arms: the ellipses never turn.</extracomment>
+    </message>
+    <message id="ArmsPrecessing">
+        <source>Ellipsen präzedieren</source>
+        <extracomment>Lindblad's kinematic wave: each ellipse turns at Omega - kappa/2 of its radius; only under the two rotation curves.</extracomment>
+    </message>
+    <message id="ArmsWave">
+        <source>Dichtewelle</source>
+        <extracomment>The driven density wave: a smooth disc answers a rotating two-armed spiral.</extracomment>
+    </message>
+    <message id="PatternSpeed">
+        <source>Musterumlauf Ωp (km/s/kpc)</source>
+        <extracomment>The density wave's pattern speed, which moves corotation.</extracomment>
+    </message>
+    <message id="ForceShare">
+        <source>Stärke ε (%)</source>
+        <extracomment>The spiral's radial force as a share of the galaxy's, in percent.</extracomment>
+    </message>
+    <message id="PitchAngle">
+        <source>Steigung (Grad)</source>
+        <extracomment>The spiral potential's pitch angle.</extracomment>
+    </message>
+    <message id="ArmsHint">
+        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt beim nächsten Start als glatte Scheibe.</source>
+        <extracomment>Beneath the arms' controls.</extracomment>
+    </message>
+    <message id="Corotation">
+        <source>Korotation bei %1 kpc</source>
+        <extracomment>The radius where the stars turn with the pattern; %1 is a number with one decimal.</extracomment>
+    </message>
+    <message id="NoCorotation">
+        <source>keine Korotation in der Scheibe</source>
+        <extracomment>No radius of the disc turns with the pattern.</extracomment>
+    </message>
+    <message id="RangeArms">
+        <source>fest, praezession oder dichtewelle</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+    </message>
+    <message id="RangePattern">
+        <source>5 bis 60</source>
+    </message>
+    <message id="RangeForce">
+        <source>0 bis 20</source>
+    </message>
+    <message id="RangePitch">
+        <source>5 bis 45</source>
+    </message>
 </context>
 </TS>

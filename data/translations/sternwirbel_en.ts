@@ -781,5 +781,77 @@
         <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
         <translation>probe</translation>
     </message>
+    <message id="GroupArms">
+        <source>Spiralarme</source>
+        <extracomment>The aids' group that chooses how the arms move.</extracomment>
+        <translation>Spiral arms</translation>
+    </message>
+    <message id="ArmsChoice">
+        <source>Arme:</source>
+        <extracomment>Label of the list of the three ways for the arms to move.</extracomment>
+        <translation>Arms:</translation>
+    </message>
+    <message id="ArmsFixed">
+        <source>feste Ellipsen</source>
+        <extracomment>The model's own arms: the ellipses never turn.</extracomment>
+        <translation>fixed ellipses</translation>
+    </message>
+    <message id="ArmsPrecessing">
+        <source>Ellipsen präzedieren</source>
+        <extracomment>Lindblad's kinematic wave: each ellipse turns at Omega - kappa/2 of its radius; only under the two rotation curves.</extracomment>
+        <translation>precessing ellipses</translation>
+    </message>
+    <message id="ArmsWave">
+        <source>Dichtewelle</source>
+        <extracomment>The driven density wave: a smooth disc answers a rotating two-armed spiral.</extracomment>
+        <translation>density wave</translation>
+    </message>
+    <message id="PatternSpeed">
+        <source>Musterumlauf Ωp (km/s/kpc)</source>
+        <extracomment>The density wave's pattern speed, which moves corotation.</extracomment>
+        <translation>pattern speed Ωp (km/s/kpc)</translation>
+    </message>
+    <message id="ForceShare">
+        <source>Stärke ε (%)</source>
+        <extracomment>The spiral's radial force as a share of the galaxy's, in percent.</extracomment>
+        <translation>strength ε (%)</translation>
+    </message>
+    <message id="PitchAngle">
+        <source>Steigung (Grad)</source>
+        <extracomment>The spiral potential's pitch angle.</extracomment>
+        <translation>pitch (degrees)</translation>
+    </message>
+    <message id="ArmsHint">
+        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt beim nächsten Start als glatte Scheibe.</source>
+        <extracomment>Beneath the arms' controls.</extracomment>
+        <translation>Precession only under the two rotation curves; the density wave begins as a smooth disc at the next start.</translation>
+    </message>
+    <message id="Corotation">
+        <source>Korotation bei %1 kpc</source>
+        <extracomment>The radius where the stars turn with the pattern; %1 is a number with one decimal.</extracomment>
+        <translation>corotation at %1 kpc</translation>
+    </message>
+    <message id="NoCorotation">
+        <source>keine Korotation in der Scheibe</source>
+        <extracomment>No radius of the disc turns with the pattern.</extracomment>
+        <translation>no corotation in the disc</translation>
+    </message>
+    <message id="RangeArms">
+        <source>fest, praezession oder dichtewelle</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+        <translation>fest, praezession or dichtewelle</translation>
+    </message>
+    <message id="RangePattern">
+        <source>5 bis 60</source>
+        <translation>5 to 60</translation>
+    </message>
+    <message id="RangeForce">
+        <source>0 bis 20</source>
+        <translation>0 to 20</translation>
+    </message>
+    <message id="RangePitch">
+        <source>5 bis 45</source>
+        <translation>5 to 45</translation>
+    </message>
 </context>
 </TS>

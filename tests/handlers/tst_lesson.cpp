@@ -40,8 +40,14 @@ class FakeAidControls : public AidControls {
   void ShowDopplerLegend(const Raster&) override {}
   void ShowMystery(bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
+  void ShowArms(const TeachingAids& aids, const std::string& text) override {
+    arms = aids.Arms;
+    armsReadout = text;
+  }
 
   bool panelShown = false;
+  ArmMotion arms = ArmMotion::Fixed;
+  std::string armsReadout;
   bool doppler = false;
   bool slit = false;
   DataSet data = DataSet::None;
@@ -130,6 +136,28 @@ class TestLesson : public QObject {
              l.aids = true;
              l.spoke = 45;
              l.start = LessonStart::Of(Law::WithDarkMatter);
+           });
+    // The spiral arms, and the density wave's link in front of a class.
+    QTest::newRow("arme fest") << "arme=fest" << Lesson{};
+    QTest::newRow("arme praezession")
+        << "arme=praezession" << With([](Lesson& l) { l.arms = ArmMotion::Precessing; });
+    QTest::newRow("muster 5 and 60") << "arme=dichtewelle&muster=5" << With([](Lesson& l) {
+      l.arms = ArmMotion::DensityWave;
+      l.patternSpeed = 5;
+    });
+    QTest::newRow("muster 60") << "muster=60" << With([](Lesson& l) { l.patternSpeed = 60; });
+    QTest::newRow("staerke 0") << "staerke=0" << With([](Lesson& l) { l.forcePercent = 0; });
+    QTest::newRow("staerke 20") << "staerke=20" << With([](Lesson& l) { l.forcePercent = 20; });
+    QTest::newRow("steigung 5") << "steigung=5" << With([](Lesson& l) { l.pitchDegrees = 5; });
+    QTest::newRow("steigung 45") << "steigung=45" << With([](Lesson& l) { l.pitchDegrees = 45; });
+    QTest::newRow("the density wave's link")
+        << "sterne=11000&lehrhilfen=1&arme=dichtewelle&start=dm&geschwindigkeit=200"
+        << With([](Lesson& l) {
+             l.stars = 11000;
+             l.aids = true;
+             l.arms = ArmMotion::DensityWave;
+             l.start = LessonStart::Of(Law::WithDarkMatter);
+             l.speed = 200;
            });
   }
   void goodValues() {
@@ -257,6 +285,33 @@ class TestLesson : public QObject {
     QTest::newRow("huge number") << "sterne=99999999999999999999"
                                  << "sterne"
                                  << "4000 bis 11000";
+    QTest::newRow("arme unknown") << "arme=spirale"
+                                  << "arme"
+                                  << "fest, praezession oder dichtewelle";
+    QTest::newRow("arme in capitals") << "arme=FEST"
+                                      << "arme"
+                                      << "fest, praezession oder dichtewelle";
+    QTest::newRow("muster 4") << "muster=4"
+                              << "muster"
+                              << "5 bis 60";
+    QTest::newRow("muster 61") << "muster=61"
+                               << "muster"
+                               << "5 bis 60";
+    QTest::newRow("staerke 21") << "staerke=21"
+                                << "staerke"
+                                << "0 bis 20";
+    QTest::newRow("staerke negative") << "staerke=-1"
+                                      << "staerke"
+                                      << "0 bis 20";
+    QTest::newRow("steigung 4") << "steigung=4"
+                                << "steigung"
+                                << "5 bis 45";
+    QTest::newRow("steigung 46") << "steigung=46"
+                                 << "steigung"
+                                 << "5 bis 45";
+    QTest::newRow("steigung decimal") << "steigung=20.5"
+                                      << "steigung"
+                                      << "5 bis 45";
   }
   void badValues() {
     QFETCH(QString, query);
@@ -438,7 +493,7 @@ class TestLesson : public QObject {
     QTest::addColumn<bool>("applied");
     QTest::newRow("good") << "sterne=11000&schaerfe=22&inklination=60&geschwindigkeit=120&"
                              "lehrhilfen=1&speiche=45&projektor=1&doppler=1&spalt=1&"
-                             "messdaten=ngc3198"
+                             "messdaten=ngc3198&arme=dichtewelle&muster=30&staerke=5&steigung=15"
                           << true;
     QTest::newRow("one bad value") << "sterne=11000&schaerfe=22&inklination=90" << false;
   }
@@ -478,6 +533,13 @@ class TestLesson : public QObject {
     QVERIFY(state->Aids.Slit && aidControls.slit);
     QVERIFY(state->Aids.Data == DataSet::Ngc3198);
     QVERIFY(aidControls.data == DataSet::Ngc3198);
+    QVERIFY(state->Aids.Arms == ArmMotion::DensityWave &&
+            aidControls.arms == ArmMotion::DensityWave);
+    QCOMPARE(state->Aids.PatternSpeed, 30);
+    QCOMPARE(state->Aids.ForcePercent, 5);
+    QCOMPARE(state->Aids.PitchDegrees, 15);
+    // The flat law's corotation for 30 km/s/kpc lies at 7.33 kpc.
+    QCOMPARE(aidControls.armsReadout, std::string("Korotation bei 7,3 kpc"));
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
   }
