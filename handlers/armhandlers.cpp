@@ -34,8 +34,7 @@ void AidHandlers::PitchChange(int degrees) {
 
 void AidHandlers::TakeSpiralNow() {
   const FrameMotion& motion = state_.Aids.Motion;
-  if (state_.RunningLoops > 0 && motion.Wave())
-    state_.Wave.SetField(CurveOf(*motion.law), SpiralOf(state_.Aids));
+  if (state_.RunningLoops > 0 && motion.Wave()) SetWaveField(state_, *motion.law);
   ShowArmsNow();
 }
 

@@ -15,6 +15,7 @@ void PlotColoured(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& gl
   const SightScale scale = ColourScale(state, motion.law);
   if (motion.Wave()) {
     PlotWaveStars(state, glyphs, true, &scale);
+    PlotWaveRings(state, glyphs);
     state.Sight.ColourPalette = scale.palette;
     glyphs.ColourGlyphs(state.Sight.ColourEntries.data(), scale.palette);
     return;
@@ -37,10 +38,12 @@ void PlotFrame(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
   if (state.Aids.Colouring() && !motion.Still()) [[unlikely]] {
     PlotColoured(state, motion, glyphs);
   } else if (motion.arms != ArmMotion::Fixed && !motion.Still()) [[unlikely]] {
-    if (motion.Wave())
+    if (motion.Wave()) {
       PlotWaveStars(state, glyphs, false);
-    else
+      PlotWaveRings(state, glyphs);
+    } else {
       state.Frames.PlotPrecessing(ViewOf(state), motion.elapsed, glyphs);
+    }
   } else if (motion.Differential()) {
     state.Frames.PlotDifferential(ViewOf(state), motion.elapsed, glyphs);
   } else if (motion.Rigid()) {

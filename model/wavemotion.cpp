@@ -1,11 +1,15 @@
 #include "model/wavemotion.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "model/animation.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frame/mapping.h"
 #include "model/frame/waveframe.h"
+#include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
@@ -34,9 +38,39 @@ void StartWave(GalaxyState& state, Law law) {
     kinds[k] = state.Stars[j].Kind;
   }
   const auto used = static_cast<std::size_t>(std::max(count, 0));
-  state.Wave.SetField(CurveOf(law), SpiralOf(state.Aids));
+  SetWaveField(state, law);
   state.Wave.StartSmooth(std::span(radii.data(), used), state.Random,
                          std::span(kinds.data(), used));
+}
+
+void SetWaveField(GalaxyState& state, Law law) {
+  state.Wave.SetField(CurveOf(law), SpiralOf(state.Aids));
+  const Resonances radii = ResonancesOf(CurveOf(law), state.Aids.PatternSpeed, DiscRadiusKpc());
+  state.WaveRingCount = 0;
+  const auto add = [&state](const std::vector<double>& list, bool corotation) {
+    for (const double r : list) {
+      if (state.WaveRingCount == GalaxyState::kMaxWaveRings) return;
+      const auto k = static_cast<std::size_t>(state.WaveRingCount++);
+      state.WaveRingKpc[k] = r;
+      state.WaveRingIsCorotation[k] = corotation;
+    }
+  };
+  add(radii.corotation, true);
+  add(radii.innerLindblad, false);
+  add(radii.outerLindblad, false);
+}
+
+void PlotWaveRings(const GalaxyState& state, FrameGlyphs& glyphs) {
+  constexpr double kTwoPi = 2 * std::numbers::pi;
+  for (int k = 0; k < state.WaveRingCount; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const double r = state.WaveRingKpc[i] / units::kKpcPerModelLength;
+    const TColor colour = state.WaveRingIsCorotation[i] ? kCorotationColour : kLindbladColour;
+    for (int dot = 0; dot < kRingDots; ++dot) {
+      const double angle = kTwoPi * dot / kRingDots;
+      glyphs.AddMark(MapToScreen(state, r * std::cos(angle), r * std::sin(angle)), 0, colour);
+    }
+  }
 }
 
 double FrameMyr(const GalaxyState& state, Law law) {

@@ -2,6 +2,7 @@
 
 #include "model/aidsstate.h"
 #include "model/base/screenpoint.h"
+#include "model/base/tcolor.h"
 #include "model/frame/framesight.h"
 #include "model/galaxy/densitywave.h"
 #include "model/galaxy/law.h"
@@ -22,6 +23,18 @@ SpiralParameters SpiralOf(const TeachingAids& aids);
 // A smooth disc of the galaxy's records under the field of the law and the aids' spiral, at
 // time 0. The azimuths and random velocities come from state.Random.
 void StartWave(GalaxyState& state, Law law);
+
+// The wave's field for the law and the aids' spiral, keeping its stars, and the radii of its
+// resonances inside the disc.
+void SetWaveField(GalaxyState& state, Law law);
+
+// The resonances of the wave's pattern as faint dotted circles in the disc's plane, tilted with
+// it, as boxes: corotation brighter than the Lindblad resonances. Marks of the frame
+// (FrameGlyphs::AddMark), drawn over the stars.
+inline constexpr int kRingDots = 180;
+inline constexpr TColor kCorotationColour = 0xFFC080;
+inline constexpr TColor kLindbladColour = 0xA08060;
+void PlotWaveRings(const GalaxyState& state, FrameGlyphs& glyphs);
 
 // The model time of one frame of a run of the law at the state's speed, in Myr: f grows by
 // Speed / 120 a frame under the two curves, phi by Speed x 0.0002 under the rigid disc.

@@ -656,7 +656,7 @@
         <extracomment>The spiral potential's pitch angle.</extracomment>
     </message>
     <message id="ArmsHint">
-        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt beim nächsten Start als glatte Scheibe.</source>
+        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt als glatte Scheibe.</source>
         <extracomment>Beneath the arms' controls.</extracomment>
     </message>
     <message id="Corotation">

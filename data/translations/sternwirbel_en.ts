@@ -822,9 +822,9 @@
         <translation>pitch (degrees)</translation>
     </message>
     <message id="ArmsHint">
-        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt beim nächsten Start als glatte Scheibe.</source>
+        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt als glatte Scheibe.</source>
         <extracomment>Beneath the arms' controls.</extracomment>
-        <translation>Precession only under the two rotation curves; the density wave begins as a smooth disc at the next start.</translation>
+        <translation>Precession only under the two rotation curves; the density wave begins as a smooth disc.</translation>
     </message>
     <message id="Corotation">
         <source>Korotation bei %1 kpc</source>

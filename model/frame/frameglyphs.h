@@ -76,8 +76,8 @@ class FrameGlyphs {
 #endif
   // A glyph of the kind's shape (see PlotStar) in its own colour, drawn after every star glyph
   // and over it, in the order added, and blackened with them. Beyond kMarkCapacity per frame
-  // further ones are dropped. The teaching aids' marked stars and trails.
-  static constexpr int kMarkCapacity = 512;
+  // further ones are dropped. The teaching aids' marked stars and trails, and the resonances.
+  static constexpr int kMarkCapacity = 1024;
   void AddMark(ScreenPoint at, std::int32_t kind, TColor color) {
     if (markCount_ == kMarkCapacity) return;
     marks_[static_cast<std::size_t>(markCount_++)] = {at, kind == 0, PixelFromColor(color)};

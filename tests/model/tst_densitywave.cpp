@@ -229,9 +229,12 @@ class TestDensityWave : public QObject {
     const auto picture = [&] {
       return FramePicture(expected, [&](FrameGlyphs& glyphs) {
         PlotWaveFrame(expected.Wave, expected.Scale, expected.CosInclination, glyphs);
+        PlotWaveRings(expected, glyphs);
       });
     };
     QVERIFY(SamePixels(first, picture()));
+
+    if (law == Law::WithDarkMatter) QVERIFY(CountColor(first, kCorotationColour) > kRingDots / 2);
     // The run began anew from the same records; a second twin follows it frame by frame.
     const auto later = WaveGalaxy(21);
     const Raster shown = RunToFrame(*later, law, kFrame);
@@ -239,6 +242,34 @@ class TestDensityWave : public QObject {
     QVERIFY(std::abs(later->state->Wave.TimeMyr() - expected.Wave.TimeMyr()) < 1e-9);
     QVERIFY(SamePixels(shown, picture()));
     QVERIFY(CountLit(shown) > 1000);
+  }
+
+  // The resonances of the pattern as dotted circles: under the flat law at 18 km/s/kpc,
+  // corotation at 12.2 kpc and the two inner Lindblad resonances, 0.58 and 3.31 kpc; each dot
+  // on its circle, tilted with the disc.
+  void theResonancesAreDrawn() {
+    const auto galaxy = WaveGalaxy(2);
+    GalaxyState& state = *galaxy->state;
+    state.CosInclination = 0.5;
+    StartWave(state, Law::WithDarkMatter);
+    QCOMPARE(state.WaveRingCount, 3);
+    QVERIFY(state.WaveRingIsCorotation[0]);
+    QVERIFY(std::abs(state.WaveRingKpc[0] - 12.222) < 1e-3);
+    QVERIFY(std::abs(state.WaveRingKpc[1] - 0.579) < 1e-3);
+    QVERIFY(std::abs(state.WaveRingKpc[2] - 3.308) < 1e-3);
+    const Raster rings =
+        FramePicture(state, [&](FrameGlyphs& glyphs) { PlotWaveRings(state, glyphs); });
+    // Each dot a box of the pen glyph's shape, the dots apart.
+    QVERIFY(CountColor(rings, kCorotationColour) >= 2 * kRingDots);
+    const double pixelsPerKpc = state.Scale / units::kKpcPerModelLength;
+    for (int y = 0; y < kDrawingAreaSize; ++y) {
+      for (int x = 0; x < kDrawingAreaSize; ++x) {
+        if (rings.ColorAt(x, y) != kCorotationColour) continue;
+        const double u = (x - ScreenCentre) / pixelsPerKpc;
+        const double v = (ScreenCentre - y) / pixelsPerKpc / state.CosInclination;
+        QVERIFY(std::abs(std::hypot(u, v) - 12.222) < 0.2);
+      }
+    }
   }
 
   // With the aids hidden, with the fixed ellipses, and with precession under the rigid disc,
