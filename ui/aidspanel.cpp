@@ -172,8 +172,6 @@ void AidsPanel::CreateWidgets() {
   ClockLabel->setFont(Bold(ClockLabel->font()));
   motion->addWidget(ClockLabel);
 
-  CreateArmsGroup();
-
   QVBoxLayout* observing =
       Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
   DopplerBox = SwitchBox("Doppler", TextId::Doppler);
@@ -258,6 +256,7 @@ void AidsPanel::CreateWidgets() {
   SolveButton = Button("Solve", TextId::Solve);
   SolveButton->setEnabled(false);
   mystery->addWidget(SolveButton);
+  CreateArmsGroup();
   groups_->addStretch();
 
   scroll_->setWidget(content);

@@ -69,6 +69,16 @@ constexpr ElementText kTexts[] = {
     {"DataNgc3198", sternwirbel::TextId::DataNgc3198},
     {"Probe", sternwirbel::TextId::ProbeHint},
     {"PictureFileName", sternwirbel::TextId::PictureFileName},
+    // The spiral arms' group.
+    {"ArmsHeading", sternwirbel::TextId::GroupArms},
+    {"ArmsLabel", sternwirbel::TextId::ArmsChoice},
+    {"ArmsFixed", sternwirbel::TextId::ArmsFixed},
+    {"ArmsPrecessing", sternwirbel::TextId::ArmsPrecessing},
+    {"ArmsWave", sternwirbel::TextId::ArmsWave},
+    {"PatternSpeedBoxLabel", sternwirbel::TextId::PatternSpeed},
+    {"ForceShareBoxLabel", sternwirbel::TextId::ForceShare},
+    {"PitchBoxLabel", sternwirbel::TextId::PitchAngle},
+    {"ArmsHint", sternwirbel::TextId::ArmsHint},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });

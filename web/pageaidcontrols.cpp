@@ -21,8 +21,8 @@ EM_JS(void, AidsShowMystery, (bool answering, const char* text),
 // The page shows the spiral arms' settings where it has their group.
 EM_JS(void, AidsShowArms,
       (int arms, int patternSpeed, int forcePercent, int pitchDegrees, const char* readout), {
-        Sternwirbel.aids.showArms
-            ?.(arms, patternSpeed, forcePercent, pitchDegrees, UTF8ToString(readout));
+        Sternwirbel.aids.showArms(arms, patternSpeed, forcePercent, pitchDegrees,
+                                  UTF8ToString(readout));
       });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
 

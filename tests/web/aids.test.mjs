@@ -60,6 +60,9 @@ describe('teaching aids on the page', () => {
     { query: 'sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm', count: '11000', inclination: '60', aids: true, start: true, observing: { Doppler: 'true', Slit: 'true' } },
     { query: 'lehrhilfen=1&messdaten=ngc3198', aids: true, data: '2' },
     { query: 'lehrhilfen=1&messdaten=milchstrasse&doppler=0', aids: true, data: '1', observing: { Doppler: 'false', Slit: 'false' } },
+    // The spiral arms: the density wave formed in front of a class, and the precessing ellipses.
+    { query: 'sterne=11000&lehrhilfen=1&arme=dichtewelle&start=dm&geschwindigkeit=200', count: '11000', aids: true, start: true, arms: { ArmsBox: '2', PatternSpeedBox: '18', ForceShareBox: '10', PitchBox: '20' }, readout: 'Korotation bei 12,2 kpc' },
+    { query: 'lehrhilfen=1&arme=praezession&muster=30&staerke=0&steigung=45', aids: true, arms: { ArmsBox: '1', PatternSpeedBox: '30', ForceShareBox: '0', PitchBox: '45' }, readout: 'Korotation bei 7,3 kpc' },
   ];
   for (const row of good) {
     it(`the link ${row.query}`, async () => {
@@ -79,6 +82,9 @@ describe('teaching aids on the page', () => {
       for (const [id, pressed] of Object.entries(row.observing ?? {}))
         assert.equal(await page.$eval(`#${id}`, (node) => node.getAttribute('aria-pressed')), pressed, id);
       if (row.data) assert.equal(await page.$eval('#DataBox', (node) => node.value), row.data);
+      for (const [id, value] of Object.entries(row.arms ?? {}))
+        assert.equal(await page.$eval(`#${id}`, (node) => node.value), value, id);
+      if (row.readout) assert.equal(await textOf(page, 'ArmsReadout'), row.readout);
       if (row.projector) {
         const picture = await drawingArea(page);
         assert.equal(colorAt(picture, 2, 2), 0xffffff, 'a white ground');
@@ -101,6 +107,10 @@ describe('teaching aids on the page', () => {
     { query: 'spalt=2', named: 'spalt', range: '0 oder 1' },
     { query: 'messdaten=andromeda', named: 'messdaten', range: 'keine, milchstrasse oder ngc3198' },
     { query: 'sterne=5000&farbe=rot', named: 'farbe', range: 'sterne, schaerfe' },
+    { query: 'arme=spirale', named: 'arme', range: 'fest, praezession oder dichtewelle' },
+    { query: 'muster=61', named: 'muster', range: '5 bis 60' },
+    { query: 'staerke=21', named: 'staerke', range: '0 bis 20' },
+    { query: 'steigung=4', named: 'steigung', range: '5 bis 45' },
   ];
   for (const row of bad) {
     it(`the bad link ${row.query}`, async () => {

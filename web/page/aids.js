@@ -42,6 +42,14 @@ element('SlitWidth').addEventListener('input', (event) => {
 element('DataBox').addEventListener('change', (event) => {
   postValue('DataBox', [Math.trunc(Number(event.currentTarget.value))]);
 });
+// The spiral arms: the list's item and the wave's numbers, each as the control says it; the
+// program keeps them within their ranges.
+for (const id of ['ArmsBox', 'PatternSpeedBox', 'ForceShareBox', 'PitchBox']) {
+  element(id).addEventListener('change', (event) => {
+    const value = Math.trunc(Number(event.currentTarget.value));
+    if (Number.isFinite(value)) postValue(id, [value]);
+  });
+}
 
 // The probe: a press or drag on the rotation curve, in the diagram's own pixels, or a bar's
 // key while the diagram has the focus.
@@ -143,6 +151,17 @@ export const aids = {
   },
   showDataSet(data) {
     element('DataBox').value = String(data);
+  },
+  // The spiral arms' settings; the wave's numbers can be changed in the density wave (2).
+  showArms(arms, patternSpeed, forcePercent, pitchDegrees, readout) {
+    element('ArmsBox').value = String(arms);
+    const numbers = [['PatternSpeedBox', patternSpeed], ['ForceShareBox', forcePercent],
+      ['PitchBox', pitchDegrees]];
+    for (const [id, value] of numbers) {
+      element(id).value = String(value);
+      element(id).disabled = arms !== 2;
+    }
+    element('ArmsReadout').textContent = readout;
   },
   setText(id, text) {
     if (id === 'PictureFileName') pictureFileName = text;
