@@ -15,6 +15,8 @@
 #include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/generation.h"
+#include "model/inclinationview.h"
+#include "model/lineofsight.h"
 #include "model/observe/armpitch.h"
 #include "model/teachingaids.h"
 #include "model/wavemotion.h"
@@ -315,6 +317,41 @@ class TestDensityWave : public QObject {
       // Each ellipse has dozens of stars at random azimuths: the nearest lies within 25 degrees.
       QVERIFY2(std::abs(off) < 25 * std::numbers::pi / 180, qPrintable(QString::number(m)));
     }
+  }
+
+  // With the Doppler colours each wave star takes the colour of vy sin(i), and the slit holds
+  // exactly the wave stars drawn in its rows, at their places and speeds.
+  void dopplerColoursAndTheSlitFollowTheWave() {
+    const auto galaxy = WaveGalaxy(12);
+    GalaxyState& state = *galaxy->state;
+    state.CosInclination = CosInclinationFor(60);
+    state.Aids.Doppler = true;
+    state.Aids.Slit = true;
+    RunToFrame(*galaxy, Law::WithDarkMatter, 30);
+    const double sinInclination = std::sqrt(1 - state.CosInclination * state.CosInclination);
+    const SightScale scale = ColourScale(state, Law::WithDarkMatter);
+    for (int k = 0; k < state.Wave.Count(); ++k) {
+      QCOMPARE(state.Sight.ColourEntries[static_cast<std::size_t>(k)],
+               ColourEntry(scale, state.Wave.VyKmPerSecond(k) * sinInclination));
+    }
+    CollectSlit(state);
+    QVERIFY(state.Sight.SlitCollected);
+    const SlitRows rows = SlitRowsFor(state.Aids.SlitWidth);
+    std::vector<std::pair<float, float>> expected;
+    for (int k = 0; k < state.Wave.Count(); ++k) {
+      const ScreenPoint at = WaveStarPixel(state.Wave, k, state.Scale, state.CosInclination);
+      if (at.py >= rows.top && at.py < rows.bottom)
+        expected.emplace_back(static_cast<float>(state.Wave.X(k)),
+                              static_cast<float>(state.Wave.VyKmPerSecond(k) * sinInclination));
+    }
+    QVERIFY(expected.size() > 100);
+    std::vector<std::pair<float, float>> got;
+    for (int n = 0; n < state.Sight.SlitCount; ++n)
+      got.emplace_back(state.Sight.Slit[static_cast<std::size_t>(n)].kpc,
+                       state.Sight.Slit[static_cast<std::size_t>(n)].kmPerSecond);
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    QVERIFY(got == expected);
   }
 };
 
