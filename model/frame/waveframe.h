@@ -11,8 +11,9 @@ class FrameGlyphs;
 ScreenPoint WaveStarPixel(const DensityWave& wave, int k, double scale, double cosInclination);
 
 // Plots the density wave's stars with their glyphs at scale (pixels per model unit) and the
-// inclination, each at MapToScreen of its place in model units (physicalunits.h).
+// inclination, each at WaveStarPixel; four at a time with the processor's vector unit where
+// it has one and vectorised allows (fourlanes.h), the same pixels either way.
 void PlotWaveFrame(const DensityWave& wave, double scale, double cosInclination,
-                   FrameGlyphs& glyphs);
+                   FrameGlyphs& glyphs, bool vectorised = true);
 
 }  // namespace sternwirbel

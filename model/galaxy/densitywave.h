@@ -87,6 +87,10 @@ class DensityWave {
   double VxKmPerSecond(int k) const;
   double VyKmPerSecond(int k) const;
   std::int32_t Kind(int k) const { return kind_[static_cast<std::size_t>(k)]; }
+  // The same as arrays of Count() entries, for plotting four at a time.
+  const double* Xs() const { return x_.data(); }
+  const double* Ys() const { return y_.data(); }
+  const std::int32_t* Kinds() const { return kind_.data(); }
 
   // The Jacobi energy of star k in the frame that turns with the pattern, in (km/s)^2:
   // v^2 / 2 + Phi0(r) + Phi1 - Omega_p (x vy - y vx). Conserved while A is constant.

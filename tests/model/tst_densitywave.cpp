@@ -353,6 +353,25 @@ class TestDensityWave : public QObject {
     std::sort(got.begin(), got.end());
     QVERIFY(got == expected);
   }
+
+  // The wave's stars four at a time and one at a time: the same pixels, tilted or not, for
+  // stars spread far beyond the disc too.
+  void samePixelsFourAtATime() {
+    auto wave = SmoothDisc(6, 0.1);
+    AdvanceByFrames(*wave, 300);
+    const auto galaxy = WaveGalaxy(6);
+    // 1.5e9 pixels out: beyond four at a time's safe range (2^30), within 32 bits.
+    const double farKpc = 1.5e9 * units::kKpcPerModelLength / galaxy->state->Scale;
+    wave->AddStar(farKpc, -farKpc, 0, 0);
+    for (double cosInclination : {1.0, 0.5}) {
+      const auto picture = [&](bool vectorised) {
+        return FramePicture(*galaxy->state, [&](FrameGlyphs& glyphs) {
+          PlotWaveFrame(*wave, galaxy->state->Scale, cosInclination, glyphs, vectorised);
+        });
+      };
+      QVERIFY(SamePixels(picture(true), picture(false)));
+    }
+  }
 };
 
 QTEST_APPLESS_MAIN(TestDensityWave)
