@@ -28,19 +28,13 @@ SpiralParameters SpiralOf(const TeachingAids& aids) {
 }
 
 void StartWave(GalaxyState& state, Law law) {
-  // Static: a wave is started inside a frame, where nothing is allocated.
-  static std::array<double, DensityWave::kCapacity> radii;
-  static std::array<std::int32_t, DensityWave::kCapacity> kinds;
-  const int count = std::min(state.StarCount, DensityWave::kCapacity);
-  for (int j = 1; j <= count; ++j) {
-    const auto k = static_cast<std::size_t>(j - 1);
-    radii[k] = state.Stars[j].A * units::kKpcPerModelLength;
-    kinds[k] = state.Stars[j].Kind;
-  }
-  const auto used = static_cast<std::size_t>(std::max(count, 0));
   SetWaveField(state, law);
-  state.Wave.StartSmooth(std::span(radii.data(), used), state.Random,
-                         std::span(kinds.data(), used));
+  // Nothing is allocated inside a frame: the records' radii go into the wave's own places.
+  state.Wave.Clear();
+  const int count = std::min(state.StarCount, DensityWave::kCapacity);
+  for (int j = 1; j <= count; ++j)
+    state.Wave.AddStar(state.Stars[j].A * units::kKpcPerModelLength, 0, 0, 0, state.Stars[j].Kind);
+  state.Wave.SpreadSmooth(state.Random);
 }
 
 void SetWaveField(GalaxyState& state, Law law) {

@@ -30,7 +30,7 @@ void DensityWave::SetField(const RotationCurve& curve, const SpiralParameters& s
   nodesPerKpc_ = 1 / step;
   for (int j = 1; j <= kTableNodes; ++j) {
     const double r = j * step;
-    const double v = curve.speed(r) * kKpcPerMyrPerKmPerSecond;
+    const double v = CurveSpeedKmPerSecond(curve, r) * kKpcPerMyrPerKmPerSecond;
     const double v2 = v * v;
     const double taper = std::pow(r / kTaperKpc, kTaperPower);
     const double f = spiral.forceShare * tanPitch * v2 / 2 * taper / (1 + taper);
@@ -89,19 +89,29 @@ void DensityWave::AddStar(double x, double y, double vx, double vy, std::int32_t
 void DensityWave::StartSmooth(std::span<const double> radiiKpc, RandomSource& random,
                               std::span<const std::int32_t> kinds) {
   Clear();
+  for (std::size_t k = 0; k < radiiKpc.size(); ++k)
+    AddStar(radiiKpc[k], 0, 0, 0, kinds.empty() ? 1 : kinds[k]);
+  SpreadSmooth(random);
+}
+
+void DensityWave::SpreadSmooth(RandomSource& random) {
   const auto gaussian = [&random] {
     // Box-Muller; 1 - Real() lies in (0, 1].
     return std::sqrt(-2 * std::log(1 - random.Real())) * std::cos(kTwoPi * random.Real());
   };
-  for (std::size_t k = 0; k < radiiKpc.size(); ++k) {
-    const double r = radiiKpc[k];
+  for (int k = 0; k < count_; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const double r = std::hypot(x_[i], y_[i]);
     const double azimuth = kTwoPi * random.Real();
     const double c = std::cos(azimuth);
     const double s = std::sin(azimuth);
-    const double v = CircularSpeed(r);
-    const double dvx = kDispersionKmPerSecond * gaussian();
-    const double dvy = kDispersionKmPerSecond * gaussian();
-    AddStar(r * c, r * s, -v * s + dvx, v * c + dvy, kinds.empty() ? 1 : kinds[k]);
+    const double v = CircularSpeed(r) * kKpcPerMyrPerKmPerSecond;
+    const double dvx = kDispersionKmPerSecond * gaussian() * kKpcPerMyrPerKmPerSecond;
+    const double dvy = kDispersionKmPerSecond * gaussian() * kKpcPerMyrPerKmPerSecond;
+    x_[i] = r * c;
+    y_[i] = r * s;
+    vx_[i] = -v * s + dvx;
+    vy_[i] = v * c + dvy;
   }
 }
 

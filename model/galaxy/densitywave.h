@@ -57,7 +57,7 @@ class DensityWave {
   DensityWave();
 
   // The axisymmetric field of curve and the spiral. Keeps the stars and the time; the spiral's
-  // angle goes on from where it is. REQUIRES: curve.speed > 0 on (0, kTableKpc].
+  // angle goes on from where it is. REQUIRES: the curve's speed > 0 on (0, kTableKpc].
   void SetField(const RotationCurve& curve, const SpiralParameters& spiral);
   const SpiralParameters& Spiral() const { return spiral_; }
 
@@ -70,6 +70,8 @@ class DensityWave {
   // Stars placed one by one at time 0 (kpc, km/s), for tests and the spoke.
   void Clear();
   void AddStar(double x, double y, double vx, double vy, std::int32_t kind = 1);
+  // Each star's distance from the centre taken as its radius, the smooth disc's start as above.
+  void SpreadSmooth(RandomSource& random);
 
   // Takes the disc on by myr in equal leapfrog steps (drift, kick, drift) of at most
   // kMaxStepMyr. REQUIRES: myr >= 0.

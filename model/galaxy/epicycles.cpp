@@ -1,7 +1,6 @@
 #include "model/galaxy/epicycles.h"
 
 #include <cmath>
-#include <functional>
 
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
@@ -12,18 +11,12 @@ namespace {
 
 constexpr double kDarkRise = 0.2;  // the flat law's 1 - exp(-0.2 i)
 
-double DarkSpeed(double kpc) { return LawSpeedKmPerSecond(Law::WithDarkMatter, kpc); }
-double NoDarkSpeed(double kpc) { return LawSpeedKmPerSecond(Law::WithoutDarkMatter, kpc); }
-double RigidSpeed(double kpc) { return LawSpeedKmPerSecond(Law::Rigid, kpc); }
-
 // d ln v / d ln i of 1 - e^(-c i) is c i e^(-c i) / (1 - e^(-c i)), written with expm1 so that
 // it tends to 1 at the centre without cancelling.
 double DarkSlope(double kpc) {
   const double x = kDarkRise * units::EllipseOfKpc(kpc);
   return x / std::expm1(x);
 }
-double NoDarkSlope(double kpc) { return LogSlopeNoDark(units::EllipseOfKpc(kpc)); }
-double RigidSlope(double /*kpc*/) { return 1.0; }
 
 // A relative step in ln R of 1e-4 leaves the central difference's error near 1e-9 for the
 // smooth curves the model has.
@@ -33,8 +26,28 @@ constexpr double kRootTolerance = 1e-6;
 // model's features (the flat law's rise takes 0.75 kpc, the declining law's peak lies at 2.8).
 constexpr int kScanPoints = 3000;
 
-std::vector<double> RootsOf(const std::function<double(double)>& g, double maxKpc) {
+// Which of the three a scan looks for: Omega - kappa / 2, Omega or Omega + kappa / 2 equal to
+// the pattern speed.
+enum class Resonance { InnerLindblad, Corotation, OuterLindblad };
+
+double Mismatch(const RotationCurve& curve, Resonance which, double patternSpeed, double kpc) {
+  const double omega = AngularSpeedKmPerSecondPerKpc(curve, kpc);
+  const double halfKappa = EpicyclicFrequency(curve, kpc) / 2;
+  switch (which) {
+    case Resonance::InnerLindblad:
+      return omega - halfKappa - patternSpeed;
+    case Resonance::Corotation:
+      break;
+    case Resonance::OuterLindblad:
+      return omega + halfKappa - patternSpeed;
+  }
+  return omega - patternSpeed;
+}
+
+std::vector<double> RootsOf(const RotationCurve& curve, Resonance which, double patternSpeed,
+                            double maxKpc) {
   std::vector<double> roots;
+  const auto g = [&](double r) { return Mismatch(curve, which, patternSpeed, r); };
   const double step = maxKpc / kScanPoints;
   double left = step * 1e-3;
   double gLeft = g(left);
@@ -64,27 +77,36 @@ std::vector<double> RootsOf(const std::function<double(double)>& g, double maxKp
 
 }  // namespace
 
-RotationCurve CurveOf(Law law) {
-  switch (law) {
-    case Law::WithDarkMatter:
-      return {DarkSpeed, DarkSlope};
-    case Law::WithoutDarkMatter:
-      return {NoDarkSpeed, NoDarkSlope};
-    case Law::Rigid:
-      break;
-  }
-  return {RigidSpeed, RigidSlope};
+RotationCurve CurveOf(Law law) { return {law}; }
+
+double CurveSpeedKmPerSecond(const RotationCurve& curve, double kpc) {
+  if (curve.law) return LawSpeedKmPerSecond(*curve.law, kpc);
+  return curve.kmPerSecond * std::pow(kpc / kPowerLawReferenceKpc, curve.exponent);
+}
+
+double NumericLogSlope(const RotationCurve& curve, double kpc) {
+  const double up = kpc * std::exp(kLogStep);
+  const double down = kpc * std::exp(-kLogStep);
+  return (std::log(CurveSpeedKmPerSecond(curve, up)) -
+          std::log(CurveSpeedKmPerSecond(curve, down))) /
+         (2 * kLogStep);
 }
 
 double LogSlope(const RotationCurve& curve, double kpc) {
-  if (curve.slope != nullptr) return curve.slope(kpc);
-  const double up = kpc * std::exp(kLogStep);
-  const double down = kpc * std::exp(-kLogStep);
-  return (std::log(curve.speed(up)) - std::log(curve.speed(down))) / (2 * kLogStep);
+  if (!curve.law) return NumericLogSlope(curve, kpc);
+  switch (*curve.law) {
+    case Law::WithDarkMatter:
+      return DarkSlope(kpc);
+    case Law::WithoutDarkMatter:
+      return LogSlopeNoDark(units::EllipseOfKpc(kpc));
+    case Law::Rigid:
+      break;
+  }
+  return 1.0;
 }
 
 double AngularSpeedKmPerSecondPerKpc(const RotationCurve& curve, double kpc) {
-  return curve.speed(kpc) / kpc;
+  return CurveSpeedKmPerSecond(curve, kpc) / kpc;
 }
 
 double EpicyclicFrequency(const RotationCurve& curve, double kpc) {
@@ -103,11 +125,9 @@ double KinematicPatternShare(Law law, double ellipse) {
 }
 
 Resonances ResonancesOf(const RotationCurve& curve, double patternSpeed, double maxKpc) {
-  const auto omega = [&](double r) { return AngularSpeedKmPerSecondPerKpc(curve, r); };
-  const auto halfKappa = [&](double r) { return EpicyclicFrequency(curve, r) / 2; };
-  return {RootsOf([&](double r) { return omega(r) - patternSpeed; }, maxKpc),
-          RootsOf([&](double r) { return omega(r) - halfKappa(r) - patternSpeed; }, maxKpc),
-          RootsOf([&](double r) { return omega(r) + halfKappa(r) - patternSpeed; }, maxKpc)};
+  return {RootsOf(curve, Resonance::Corotation, patternSpeed, maxKpc),
+          RootsOf(curve, Resonance::InnerLindblad, patternSpeed, maxKpc),
+          RootsOf(curve, Resonance::OuterLindblad, patternSpeed, maxKpc)};
 }
 
 double DiscRadiusKpc() { return units::KpcOfEllipse(kEllipseCount); }

@@ -1,25 +1,40 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/galaxy/law.h"
 
 namespace sternwirbel {
 
-// A rotation curve in the astronomer's units (physicalunits.h): the circular speed in km/s at a
-// radius in kpc and its logarithmic slope d ln v / d ln R. A curve without a slope of its own
-// (slope == nullptr) has it taken numerically by a central difference in ln R.
+// A rotation curve in the astronomer's units (physicalunits.h): one of the model's laws, or a
+// power law v = kmPerSecond (R / 8.5 kpc)^exponent (the textbook's flat curve, exponent 0, and
+// Kepler's, -1/2). Plain data with no function to call through: the page's build instruments
+// every function that calls through a pointer for its waits (web/CMakeLists.txt, Asyncify).
 struct RotationCurve {
-  double (*speed)(double kpc) = nullptr;
-  double (*slope)(double kpc) = nullptr;
-};
+  std::optional<Law> law;
+  double kmPerSecond = 220;
+  double exponent = 0;
 
-// The model's own laws, with their slopes worked analytically from the formulas of
+  static constexpr RotationCurve PowerLaw(double kmPerSecond, double exponent) {
+    return {std::nullopt, kmPerSecond, exponent};
+  }
+};
+inline constexpr double kPowerLawReferenceKpc = 8.5;
+
+// The model's own laws. Their slopes are worked analytically from the formulas of
 // rotationlaws.h: the flat law's 0.2 i e^(-0.2 i) / (1 - e^(-0.2 i)), the declining law's
-// LogSlopeNoDark, and the rigid disc's 1.
+// LogSlopeNoDark, and the rigid disc's 1; a power law's is taken numerically.
 RotationCurve CurveOf(Law law);
 
-// d ln v / d ln R of the curve at kpc: its own slope, or the numerical one. REQUIRES: kpc > 0.
+// The curve's speed in km/s at kpc. REQUIRES: kpc > 0.
+double CurveSpeedKmPerSecond(const RotationCurve& curve, double kpc);
+
+// d ln v / d ln R by a central difference in ln R, for any curve.
+double NumericLogSlope(const RotationCurve& curve, double kpc);
+
+// d ln v / d ln R of the curve at kpc: a law's analytic slope, a power law's numerical one.
+// REQUIRES: kpc > 0.
 double LogSlope(const RotationCurve& curve, double kpc);
 
 // Angular speed Omega = v / R in km/s/kpc. REQUIRES: kpc > 0.

@@ -33,8 +33,7 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kV0 = 220.0;
 
-double Flat220(double /*kpc*/) { return kV0; }
-constexpr RotationCurve kFlat{Flat220, nullptr};
+constexpr RotationCurve kFlat = RotationCurve::PowerLaw(kV0, 0);
 
 // The radii of a generated galaxy of about 11000 stars: its records' semi-major axes.
 std::vector<double> GeneratedRadii(std::uint64_t seed) {

@@ -15,11 +15,10 @@ Q_DECLARE_METATYPE(sternwirbel::Law)
 
 namespace {
 
-// Curves of the textbook, with no slope of their own, so that the numerical one is taken.
-double Flat220(double /*kpc*/) { return 220.0; }
-double Kepler(double kpc) { return 220.0 * std::sqrt(8.5 / kpc); }
-constexpr RotationCurve kFlat{Flat220, nullptr};
-constexpr RotationCurve kKepler{Kepler, nullptr};
+// Curves of the textbook, power laws whose slope is taken numerically: flat at 220 km/s, and
+// Kepler's v ~ R^-1/2 through 220 km/s at 8.5 kpc.
+constexpr RotationCurve kFlat = RotationCurve::PowerLaw(220.0, 0.0);
+constexpr RotationCurve kKepler = RotationCurve::PowerLaw(220.0, -0.5);
 
 // The hand table's figures are rounded to 0.1 km/s/kpc.
 constexpr double kHandRounding = 0.051;
@@ -100,10 +99,9 @@ class TestEpicycles : public QObject {
   void analyticSlopesMatchTheNumericalOnes() {
     QFETCH(Law, law);
     const RotationCurve analytic = CurveOf(law);
-    const RotationCurve numeric{analytic.speed, nullptr};
     for (int i = 1; i <= kEllipseCount; ++i) {
       const double kpc = units::KpcOfEllipse(i);
-      QVERIFY2(std::abs(LogSlope(analytic, kpc) - LogSlope(numeric, kpc)) < 1e-6,
+      QVERIFY2(std::abs(LogSlope(analytic, kpc) - NumericLogSlope(analytic, kpc)) < 1e-6,
                qPrintable(QString::number(i)));
       const double share =
           KinematicPatternSpeed(analytic, kpc) / AngularSpeedKmPerSecondPerKpc(analytic, kpc);
