@@ -246,7 +246,11 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   handlers_.Run(&FormHandlers::ScrollBar1Change);
   state_.Aids.Projector = lesson.projector;
   aidControls_.ShowProjector(lesson.projector);
-  if (lesson.spoke != Lesson::kNoSpoke) MarkSpoke(state_, lesson.spoke);
+  // A lesson without a spoke clears the one an earlier lesson or the user set.
+  if (lesson.spoke != Lesson::kNoSpoke)
+    MarkSpoke(state_, lesson.spoke);
+  else
+    ClearSpoke(state_);
   aidControls_.ShowSpokeDirection(state_.Aids.SpokeDegrees);
   state_.Aids.Doppler = lesson.doppler;
   state_.Aids.Slit = lesson.slit;

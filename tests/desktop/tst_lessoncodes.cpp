@@ -2,10 +2,14 @@
 // typed as a pupil types it, opens its step with no message in the state its query names; a bad
 // code's message names it; "QR-Code" shows the lesson's link as a QR code that zbarimg reads back
 // as that link, or without the site's address the step's code; "Link kopieren" says that it has
-// copied until the lesson changes.
+// copied until the lesson changes; "Arbeitsblätter" opens the worksheets beside the build, or says
+// where it looked.
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -54,6 +58,13 @@ QStringList DecodedQrCodes(const QImage& picture) {
 
 class TestLessonCodes : public QObject, WindowFixture {
   Q_OBJECT
+
+ public slots:
+  // Stands in for the browser: QDesktopServices hands file links here.
+  void OpenedInBrowser(const QUrl& url) { opened_ << url; }
+
+ private:
+  QList<QUrl> opened_;
 
  private slots:
   void initTestCase() {
@@ -182,6 +193,33 @@ class TestLessonCodes : public QObject, WindowFixture {
     QVERIFY(aids.CopyLinkButton->text().contains(QStringLiteral("kopiert")));
     aids.SpokeBox->setValue(40);
     QCOMPARE(aids.CopyLinkButton->text(), caption);
+  }
+
+  // Beside a build the worksheets are <folder of the program>/../worksheets/index.html; without
+  // them the message names every place looked at.
+  void worksheetsOpenInTheBrowser() {
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenedInBrowser");
+    const QString folder =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../worksheets"));
+    const QString index = folder + QStringLiteral("/index.html");
+    QVERIFY2(!QFileInfo::exists(index), qPrintable(index));
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(aids.WorksheetsButton, Qt::LeftButton);
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_.front().contains(index), qPrintable(errors_.front()));
+    QVERIFY2(
+        errors_.front().contains(QStringLiteral("share/doc/sternwirbel/worksheets/index.html")),
+        qPrintable(errors_.front()));
+    QVERIFY(opened_.isEmpty());
+    QVERIFY(QDir().mkpath(folder));
+    QFile sheet(index);
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.close();
+    QTest::mouseClick(aids.WorksheetsButton, Qt::LeftButton);
+    QDir(folder).removeRecursively();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(index)});
   }
 };
 

@@ -586,6 +586,9 @@ class TestLesson : public QObject {
     QVERIFY2(QString::fromStdString(controls.errors.front()).contains(QStringLiteral("„x1-1“")),
              controls.errors.front().c_str());
     QVERIFY(!state->Aids.Shown);
+    // What the step does not name is its default, whatever was set before.
+    QVERIFY(!aids.ApplyLesson(ReadLesson(ParametersFromQuery("speiche=90&projektor=1"))));
+    QCOMPARE(state->Aids.SpokeDegrees, 90);
     aidControls.typedCode = "a2 1";
     aids.OpenLessonCodeClick();
     QCOMPARE(controls.errors.size(), std::size_t{1});
