@@ -109,20 +109,23 @@ constexpr std::string_view kCodeName = "lektion";
 
 // Every parameter's name, in the order a lesson writes them, from the rules above; lektion,
 // which stands for others and is never written, last.
-std::vector<std::string_view> ParameterNames() {
-  std::vector<std::string_view> names;
-  for (const NumberRule& rule : kNumbers) names.push_back(rule.name);
-  for (const auto& switches : {kSwitches, kAidSwitches})
-    for (const SwitchRule& rule : switches) names.push_back(rule.name);
+constexpr std::size_t kParameterCount =
+    kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 6;
+constexpr std::array<std::string_view, kParameterCount> kParameterNames = [] {
+  std::array<std::string_view, kParameterCount> names{};
+  std::size_t k = 0;
+  for (const NumberRule& rule : kNumbers) names[k++] = rule.name;
+  for (const SwitchRule& rule : kSwitches) names[k++] = rule.name;
+  for (const SwitchRule& rule : kAidSwitches) names[k++] = rule.name;
   for (const std::string_view name :
        {kDataName, kSpokeName, kMysteryName, kStartName, kLanguageName, kCodeName})
-    names.push_back(name);
+    names[k++] = name;
   return names;
-}
+}();
 
 std::string ParameterNameList() {
   std::string list;
-  for (const std::string_view name : ParameterNames()) {
+  for (const std::string_view name : kParameterNames) {
     if (!list.empty()) list += ", ";
     list += name;
   }
@@ -340,6 +343,6 @@ std::string LessonCommandLine(const Lesson& lesson, std::string_view program) {
   return line;
 }
 
-std::vector<std::string_view> LessonParameterNames() { return ParameterNames(); }
+std::span<const std::string_view> LessonParameterNames() { return kParameterNames; }
 
 }  // namespace sternwirbel

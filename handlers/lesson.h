@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,6 +86,6 @@ std::string LessonCommandLine(const Lesson& lesson, std::string_view program = "
 // The name of every parameter a lesson reads, each once: those a lesson writes, in their
 // order, then lektion, a worksheet step's code (handlers/lessoncodes.h) that stands for its
 // query's parameters. The message about an unknown parameter lists them.
-std::vector<std::string_view> LessonParameterNames();
+std::span<const std::string_view> LessonParameterNames();
 
 }  // namespace sternwirbel
