@@ -248,7 +248,7 @@ LessonReading ReadLesson(const std::vector<LessonParameter>& given) {
       reading.messages.push_back(
           FillText(TextId::BadValue, {kCodeName, parameter.second, Text(TextId::RangeLessonCode)}));
     } else if (query) {
-      for (LessonParameter& part : ParametersFromQuery(*query)) parameters.push_back(part);
+      for (LessonParameter& named : ParametersFromQuery(*query)) parameters.push_back(named);
     } else {
       parameters.push_back(parameter);
     }

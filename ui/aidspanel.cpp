@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "handlers/eventbindings.h"
@@ -57,6 +59,8 @@ constexpr int kColumnWidth = kGroupWidth + 20;
 constexpr int kRefreshMilliseconds = 150;
 // The QR code's modules, large enough to be read off a projected screen from the back of a room.
 constexpr int kQrModulePixels = 8;
+// The height the QR dialog's texts, buttons and frame take beside the code.
+constexpr int kQrTextRoom = 320;
 
 void WhiteText(QWidget* widget) {
   QPalette palette = widget->palette();
@@ -338,7 +342,16 @@ void AidsPanel::ShowLessonQr(const Lesson& lesson, const std::string& code) {
   note->setWordWrap(true);
   note->setVisible(!known);
   auto* picture = QrDialog->findChild<QLabel*>("QrPicture");
-  picture->setPixmap(known ? QPixmap::fromImage(QrCodeImage(link, kQrModulePixels)) : QPixmap());
+  if (known) {
+    // As large as kQrModulePixels allows, smaller where the screen leaves less room beside the
+    // dialog's texts.
+    const int modules = QrCodeImage(link, 1).width();
+    const int room = form_.screen()->availableGeometry().height() - kQrTextRoom;
+    const int pixels = std::clamp(room / std::max(modules, 1), 2, kQrModulePixels);
+    picture->setPixmap(QPixmap::fromImage(QrCodeImage(link, pixels)));
+  } else {
+    picture->setPixmap(QPixmap());
+  }
   picture->setVisible(known);
   QrDialog->findChild<QLabel*>("QrCodeCaption")->setText(QtText(TextId::LessonCodeCaption));
   QrDialog->findChild<QLabel*>("QrCodeCaption")->setVisible(!code.empty());
