@@ -34,6 +34,7 @@ class AidControls {
     SlitTitle,  // what the slit diagram shows, or why it shows nothing
     Probe,      // the probe's readout; a screen reader announces it when it changes
     Source,     // the paper the chosen data come from
+    CopyLink,   // the caption of "Link kopieren", which says for a while that it has copied
   };
   virtual void SetPanelText(PanelText which, const std::string& text) = 0;
   // The position-velocity diagram of the slit and the Doppler colours' scale, drawn by the
@@ -46,6 +47,11 @@ class AidControls {
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;
+  // The lesson code box: what is typed in it now, as typed.
+  virtual std::string TypedLessonCode() const = 0;
+  // "QR-Code": the lesson's link shown large, as a QR code where the front end knows the site's
+  // web address, with code, the worksheet step's code of that lesson (empty when it is none).
+  virtual void ShowLessonQr(const Lesson& lesson, const std::string& code) = 0;
 };
 
 }  // namespace sternwirbel

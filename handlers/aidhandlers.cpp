@@ -7,6 +7,7 @@
 #include <string>
 
 #include "handlers/errortext.h"
+#include "handlers/lessonlink.h"
 #include "handlers/paintboxdescription.h"
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
@@ -48,6 +49,9 @@ TextId CurveTitle(Law law) {
   }
   return TextId::CurveRigid;
 }
+
+// How long "Link kopieren" says that it has copied, unless the lesson changes first.
+constexpr auto kCopiedShown = std::chrono::seconds(3);
 
 // A seed for a new mystery's code that no two starts share: the clock's ticks, which
 // NewMysteryCode mixes. The galaxy's own random source is left to the generation.
@@ -104,7 +108,39 @@ void AidHandlers::ProjectorClick() {
   host_.FlushPaintBox();
 }
 
-void AidHandlers::CopyLinkClick() { aidControls_.CopyLesson(CurrentLesson()); }
+void AidHandlers::CopyLinkClick() {
+  copied_ = CurrentLesson();
+  copiedAt_ = host_.Now();
+  aidControls_.CopyLesson(*copied_);
+  aidControls_.SetPanelText(AidControls::PanelText::CopyLink,
+                            std::string(Text(TextId::LinkCopied)));
+}
+
+void AidHandlers::ShowCopiedUntilChange() {
+  if (!copied_ || (host_.Now() - copiedAt_ < kCopiedShown && CurrentLesson() == *copied_)) return;
+  copied_.reset();
+  aidControls_.SetPanelText(AidControls::PanelText::CopyLink, std::string(Text(TextId::CopyLink)));
+}
+
+void AidHandlers::OpenLessonCodeClick() {
+  const LessonReading reading = ReadLessonCode(aidControls_.TypedLessonCode());
+  if (!reading.messages.empty()) {
+    controls_.ShowError(reading.messages.front());
+    return;
+  }
+  if (ApplyLesson(reading)) {
+    StartLesson();
+    return;
+  }
+  // A step without a start shows its settings on a galaxy that stands still, whatever ran.
+  handlers_.Run(&FormHandlers::Button9Click);
+  GenerateAt(reading.lesson.inclination);
+}
+
+void AidHandlers::QrCodeClick() {
+  const Lesson lesson = CurrentLesson();
+  aidControls_.ShowLessonQr(lesson, std::string(LessonCodeOf(lesson).value_or("")));
+}
 
 void AidHandlers::DopplerClick() {
   state_.Aids.Doppler = !state_.Aids.Doppler;
@@ -171,6 +207,7 @@ void AidHandlers::RefreshPanel() {
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
   // A law started from its button ends the mystery.
   ShowMysteryNow();
+  ShowCopiedUntilChange();
   if (state_.Aids.Doppler) {
     DrawDopplerLegend(legend_, state_.Aids.Projector);
     aidControls_.ShowDopplerLegend(legend_);
@@ -209,7 +246,11 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   handlers_.Run(&FormHandlers::ScrollBar1Change);
   state_.Aids.Projector = lesson.projector;
   aidControls_.ShowProjector(lesson.projector);
-  if (lesson.spoke != Lesson::kNoSpoke) MarkSpoke(state_, lesson.spoke);
+  // A lesson without a spoke clears the one an earlier lesson or the user set.
+  if (lesson.spoke != Lesson::kNoSpoke)
+    MarkSpoke(state_, lesson.spoke);
+  else
+    ClearSpoke(state_);
   aidControls_.ShowSpokeDirection(state_.Aids.SpokeDegrees);
   state_.Aids.Doppler = lesson.doppler;
   state_.Aids.Slit = lesson.slit;
@@ -232,11 +273,15 @@ void AidHandlers::StartLesson() {
   }
 }
 
-void AidHandlers::GenerateAndStart(int degrees, Law law) {
+void AidHandlers::GenerateAt(int degrees) {
   handlers_.Run(&FormHandlers::Button1Click);
   // The generation tilted the disc back to 0.
   controls_.SetPosition(Control::ScrollBar2, degrees);
   handlers_.Run(&FormHandlers::ScrollBar2Change);
+}
+
+void AidHandlers::GenerateAndStart(int degrees, Law law) {
+  GenerateAt(degrees);
   switch (law) {
     case Law::WithDarkMatter:
       handlers_.Run(&FormHandlers::Button3Click);

@@ -56,8 +56,15 @@ class AidHandlers {
   void StepClick();
   // "Projektorfarben": switches the view's colours, and shows the area anew in them.
   void ProjectorClick();
-  // "Link kopieren".
+  // "Link kopieren": the lesson to the clipboard; its caption says that it has copied until the
+  // lesson changes or a few seconds have passed (RefreshPanel).
   void CopyLinkClick();
+  // "Öffnen" beside the lesson code box: the worksheet step of the code typed there, put on the
+  // controls and started as its lesson names; a still galaxy at its settings when it names no
+  // start. A code the table does not have goes to the error box, named, and changes nothing.
+  void OpenLessonCodeClick();
+  // "QR-Code": the lesson of the present settings shown large, with its step's code if any.
+  void QrCodeClick();
   // The observing aids: the Doppler colours and the slit switched on or off, the slit's width
   // in pixels of the drawing area (kept within its range), and its speeds divided by
   // sin(inclination) or not.
@@ -104,6 +111,10 @@ class AidHandlers {
   // Generates a galaxy at the present settings, tilts it to degrees and starts law; returns
   // when that run ends.
   void GenerateAndStart(int degrees, Law law);
+  // A galaxy generated at the present settings and tilted to degrees, still.
+  void GenerateAt(int degrees);
+  // "Link kopieren"'s caption back once its lesson has changed or its time is over.
+  void ShowCopiedUntilChange();
   // Starts the mystery of code (model/mystery.h) at inclination degrees.
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
@@ -118,8 +129,10 @@ class AidHandlers {
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
-  std::string mysteryCode_;    // of the last mystery started; empty before the first
-  std::optional<Law> answer_;  // the pupils' last answer to it
+  std::string mysteryCode_;       // of the last mystery started; empty before the first
+  std::optional<Law> answer_;     // the pupils' last answer to it
+  std::optional<Lesson> copied_;  // the lesson "Link kopieren" says it has copied
+  WindowHost::Clock::time_point copiedAt_;
 };
 
 }  // namespace sternwirbel

@@ -46,7 +46,7 @@ void CurveKeyPress(AidHandlers& aids, int key) {
 
 using Values = std::span<const int>;
 
-constexpr std::array<AidBinding, 21> kAidBindings{{
+constexpr std::array<AidBinding, 23> kAidBindings{{
     {"AidsSwitch", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.AidsSwitchClick(); }},
     {"ClearSpoke", ControlEvent::Click, 0,
@@ -84,6 +84,10 @@ constexpr std::array<AidBinding, 21> kAidBindings{{
      [](AidHandlers& aids, Values) { aids.MysteryAnswer(Law::Rigid); }},
     {"Solve", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.SolveClick(); }},
     {"StartLesson", ControlEvent::Start, 0, [](AidHandlers& aids, Values) { aids.StartLesson(); }},
+    // The lesson group: "Öffnen" (and Enter in the code box) and "QR-Code".
+    {"OpenLessonCode", ControlEvent::Click, 0,
+     [](AidHandlers& aids, Values) { aids.OpenLessonCodeClick(); }},
+    {"QrCode", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.QrCodeClick(); }},
 }};
 static_assert(std::all_of(kAidBindings.begin(), kAidBindings.end(), [](const AidBinding& row) {
   return row.valueCount >= 0 && row.valueCount <= kMostAidValues;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,8 +78,14 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
 // The lesson as a link's query without '?' ("sterne=11000&schaerfe=26&..."), every parameter
 // written, the observing and comparing aids' (doppler, spalt, messdaten), speiche, start and
 // lang only when set, so that links written before those aids read the same; and as the command
-// line that opens it.
+// line that opens it, which starts with program: the installed program's name unless told
+// otherwise.
 std::string LessonQuery(const Lesson& lesson);
-std::string LessonCommandLine(const Lesson& lesson);
+std::string LessonCommandLine(const Lesson& lesson, std::string_view program = "sternwirbel");
+
+// The name of every parameter a lesson reads, each once: those a lesson writes, in their
+// order, then lektion, a worksheet step's code (handlers/lessoncodes.h) that stands for its
+// query's parameters. The message about an unknown parameter lists them.
+std::span<const std::string_view> LessonParameterNames();
 
 }  // namespace sternwirbel

@@ -39,7 +39,14 @@ cp "$root/web/page/page.css" \
 # browser loads no module script from the file system and the single file carries scripts as
 # they are. Not minified: the page's scripts never were, and without their comments the bundle
 # is smaller than they were. Strict, as modules are.
-esbuild "$root/web/page/main.js" --bundle --format=iife --banner:js="'use strict';" \
+# Nayuki's QR code generator goes in minified, a third of its size, and its licence notice (MIT),
+# which the minifier would drop, heads the bundle.
+qrcodegen="$root/web/node_modules/nayuki-qr-code-generator/index.js"
+esbuild "$qrcodegen" --minify --format=esm --log-level=warning --outfile="$root/build-web/qrcodegen.js"
+esbuild "$root/web/page/main.js" --bundle --format=iife \
+  --banner:js="'use strict';
+$(sed -n '1,/^ \*\//p' "$qrcodegen")" \
+  --alias:nayuki-qr-code-generator="$root/build-web/qrcodegen.js" \
   --log-level=warning --outfile="$site/page.js"
 # The page with its German texts in place and the info page's text and sketches in every
 # language in place of its marker; the table of every language's texts for language.js.

@@ -6,21 +6,29 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "handlers/eventbindings.h"
+#include "handlers/lessonlink.h"
 #include "handlers/texts.h"
 #include "handlers/windowlayout.h"
 #include "model/base/viewcolours.h"
@@ -30,6 +38,7 @@
 #include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
+#include "ui/qrcode.h"
 #include "ui/resources/qttext.h"
 #include "ui/unit1.h"
 
@@ -48,6 +57,10 @@ constexpr int kMargin = 8;
 constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
 constexpr int kColumnWidth = kGroupWidth + 20;
 constexpr int kRefreshMilliseconds = 150;
+// The QR code's modules, large enough to be read off a projected screen from the back of a room.
+constexpr int kQrModulePixels = 8;
+// The height the QR dialog's texts, buttons and frame take beside the code.
+constexpr int kQrTextRoom = 320;
 
 void WhiteText(QWidget* widget) {
   QPalette palette = widget->palette();
@@ -235,8 +248,6 @@ void AidsPanel::CreateWidgets() {
   output->addWidget(ProjectorBox, 0, Qt::AlignLeft);
   SaveButton = Button("SavePicture", TextId::SavePicture);
   output->addWidget(SaveButton);
-  CopyLinkButton = Button("CopyLink", TextId::CopyLink);
-  output->addWidget(CopyLinkButton);
   KeyGuideButton = Button("KeyGuideButton", TextId::KeyGuideButton);
   output->addWidget(KeyGuideButton);
 
@@ -256,6 +267,7 @@ void AidsPanel::CreateWidgets() {
   SolveButton = Button("Solve", TextId::Solve);
   SolveButton->setEnabled(false);
   mystery->addWidget(SolveButton);
+  CreateLessonGroup();
   groups_->addStretch();
 
   scroll_->setWidget(content);
@@ -265,6 +277,107 @@ void AidsPanel::CreateWidgets() {
   Panel->hide();
   // The info page covers the panel as it covers the drawing area.
   form_.Panel7->raise();
+}
+
+void AidsPanel::CreateLessonGroup() {
+  QVBoxLayout* lesson = Group(groups_, "LessonGroup", "LessonHeading", TextId::GroupLesson);
+  QLabel* codeLabel = Label("LessonCodeLabel", QtText(TextId::LessonCodeLabel));
+  lesson->addWidget(codeLabel);
+  auto* codeRow = new QHBoxLayout;
+  LessonCodeBox = Named(new QLineEdit, "LessonCodeBox");
+  LessonCodeBox->setPlaceholderText(QtText(TextId::LessonCodeExample));
+  LessonCodeBox->setAccessibleName(QtText(TextId::LessonCodeLabel));
+  LessonCodeBox->setMaxLength(12);
+  codeLabel->setBuddy(LessonCodeBox);
+  codeRow->addWidget(LessonCodeBox);
+  OpenLessonCodeButton = Button("OpenLessonCode", TextId::OpenLessonCode);
+  codeRow->addWidget(OpenLessonCodeButton);
+  lesson->addLayout(codeRow);
+  QrCodeButton = Button("QrCode", TextId::QrCodeButton);
+  lesson->addWidget(QrCodeButton);
+  CopyLinkButton = Button("CopyLink", TextId::CopyLink);
+  lesson->addWidget(CopyLinkButton);
+  WorksheetsButton = Button("Worksheets", TextId::Worksheets);
+  lesson->addWidget(WorksheetsButton);
+  // Enter in the box opens the code as "Öffnen" does.
+  connect(LessonCodeBox, &QLineEdit::returnPressed, this,
+          [this] { RunEvent("OpenLessonCode", {}); });
+  connect(WorksheetsButton, &QPushButton::clicked, this, [this] { OpenWorksheets(); });
+}
+
+void AidsPanel::SetSiteAddress(const QString& address) { siteAddress_ = address; }
+
+std::string AidsPanel::TypedLessonCode() const { return LessonCodeBox->text().toStdString(); }
+
+void AidsPanel::ShowLessonQr(const Lesson& lesson, const std::string& code) {
+  if (QrDialog == nullptr) {
+    QrDialog = Named(new QDialog(&form_), "QrDialog");
+    QrDialog->setWindowTitle(QtText(TextId::QrCodeTitle));
+    auto* parts = new QVBoxLayout(QrDialog);
+    QLabel* title = Named(new QLabel(QtText(TextId::QrCodeTitle)), "QrTitle");
+    title->setFont(Bold(title->font()));
+    parts->addWidget(title);
+    parts->addWidget(Named(new QLabel, "QrNote"));
+    parts->addWidget(Named(new QLabel, "QrPicture"), 0, Qt::AlignHCenter);
+    parts->addWidget(Named(new QLabel, "QrCodeCaption"), 0, Qt::AlignHCenter);
+    auto* codeText = Named(new QLabel, "QrCodeText");
+    QFont large = codeText->font();
+    large.setPointSizeF(large.pointSizeF() * 6);
+    large.setBold(true);
+    codeText->setFont(large);
+    parts->addWidget(codeText, 0, Qt::AlignHCenter);
+    auto* link = Named(new QLabel, "QrLink");
+    link->setWordWrap(true);
+    link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    parts->addWidget(link);
+    auto* close = Named(new QPushButton(QtText(TextId::CloseQrCode)), "QrClose");
+    connect(close, &QPushButton::clicked, QrDialog, &QDialog::close);
+    parts->addWidget(close, 0, Qt::AlignRight);
+  }
+  const bool known = !siteAddress_.isEmpty();
+  const QString link = known ? FromUtf8(LessonLink(siteAddress_.toStdString(), lesson))
+                             : FromUtf8(LessonQuery(lesson));
+  auto* note = QrDialog->findChild<QLabel*>("QrNote");
+  note->setText(known ? QString() : QtText(TextId::QrNeedsSiteAddress));
+  note->setWordWrap(true);
+  note->setVisible(!known);
+  auto* picture = QrDialog->findChild<QLabel*>("QrPicture");
+  if (known) {
+    // As large as kQrModulePixels allows, smaller where the screen leaves less room beside the
+    // dialog's texts.
+    const int modules = QrCodeImage(link, 1).width();
+    const int room = form_.screen()->availableGeometry().height() - kQrTextRoom;
+    const int pixels = std::clamp(room / std::max(modules, 1), 2, kQrModulePixels);
+    picture->setPixmap(QPixmap::fromImage(QrCodeImage(link, pixels)));
+  } else {
+    picture->setPixmap(QPixmap());
+  }
+  picture->setVisible(known);
+  QrDialog->findChild<QLabel*>("QrCodeCaption")->setText(QtText(TextId::LessonCodeCaption));
+  QrDialog->findChild<QLabel*>("QrCodeCaption")->setVisible(!code.empty());
+  QrDialog->findChild<QLabel*>("QrCodeText")->setText(FromUtf8(code));
+  QrDialog->findChild<QLabel*>("QrCodeText")->setVisible(!code.empty());
+  QrDialog->findChild<QLabel*>("QrLink")->setText(link);
+  QrDialog->adjustSize();
+  QrDialog->show();
+  QrDialog->raise();
+  QrDialog->activateWindow();
+}
+
+void AidsPanel::OpenWorksheets() {
+  QStringList looked;
+  for (const std::string& candidate :
+       WorksheetIndexCandidates(QCoreApplication::applicationDirPath().toStdString())) {
+    const QString path = QDir::cleanPath(FromUtf8(candidate));
+    looked << QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile()) continue;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+      TForm1::ReportError(&form_,
+                          FromUtf8(FillText(TextId::WorksheetsNotOpened, {path.toStdString()})));
+    return;
+  }
+  TForm1::ReportError(
+      &form_, FromUtf8(FillText(TextId::WorksheetsNotFound, {looked.join(", ").toStdString()})));
 }
 
 void AidsPanel::PlacePanel() {
@@ -476,10 +589,18 @@ void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
       SourceLabel->setText(FromUtf8(text));
       SourceLabel->setVisible(!text.empty());
       break;
+    case PanelText::CopyLink:
+      CopyLinkButton->setText(FromUtf8(text));
+      break;
   }
   FitContent();
 }
 
 void AidsPanel::CopyLesson(const Lesson& lesson) {
-  QApplication::clipboard()->setText(QString::fromStdString(LessonCommandLine(lesson)));
+  // The installed program when the PATH finds this one, else this one by its full path.
+  const QString running = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+  const QString installed = QStandardPaths::findExecutable(QStringLiteral("sternwirbel"));
+  const QString onPath = installed.isEmpty() ? QString() : QFileInfo(installed).canonicalFilePath();
+  QApplication::clipboard()->setText(FromUtf8(
+      LessonCommandLine(lesson, CommandProgram(running.toStdString(), onPath.toStdString()))));
 }

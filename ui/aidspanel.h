@@ -14,7 +14,9 @@
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -36,6 +38,10 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
 
   // A lesson from the command line: its settings at once, its start from the message loop.
   void OpenLesson(const sternwirbel::LessonReading& reading);
+
+  // The web address of the site the page is published at (--adresse), which the QR code's
+  // link starts with; none by default.
+  void SetSiteAddress(const QString& address);
 
   // Writes the drawing area as it is shown into a PNG file; false when it cannot be written.
   bool SavePictureTo(const QString& path);
@@ -68,6 +74,13 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* MysteryText;
   QPushButton* AnswerButtons[3];  // the laws in the order of Law
   QPushButton* SolveButton;
+  // The lesson group.
+  QLineEdit* LessonCodeBox;
+  QPushButton* OpenLessonCodeButton;
+  QPushButton* QrCodeButton;
+  QPushButton* WorksheetsButton;
+  // The window "QR-Code" opens, made on first use; nullptr before.
+  QDialog* QrDialog = nullptr;
 
   sternwirbel::AidHandlers& Handlers() { return *handlers_; }
 
@@ -85,12 +98,19 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
   void ShowMystery(bool answering, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
+  std::string TypedLessonCode() const override;
+  void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateWidgets();
+  // The lesson group: the code box and "Öffnen", "QR-Code", "Link kopieren", "Arbeitsblätter".
+  void CreateLessonGroup();
+  // "Arbeitsblätter": the worksheets' index in the browser, from beside a build or where the
+  // package installs them; a message when neither is there.
+  void OpenWorksheets();
   // Binds each row of AidBindings to its control's signal; presses and keys go through
   // eventFilter, the refresh through its timer.
   void Connect();
@@ -114,4 +134,5 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;
   QBoxLayout* groups_ = nullptr;
+  QString siteAddress_;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "handlers/lessonlink.h"
 #include "ui/resources/fonts.h"
 #include "ui/resources/pictures.h"
 #include "ui/resources/qttext.h"
@@ -47,16 +48,18 @@ void LoadToolkitTranslations() {
 
 }  // namespace
 
-sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments) {
+sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments,
+                                                   QString* siteAddress) {
   sternwirbel::SetLanguage(sternwirbel::LanguageFromEnvironment(
       [](const char* name) -> const char* { return std::getenv(name); }));
-  sternwirbel::LessonReading reading = sternwirbel::ReadLessonArguments(arguments);
+  sternwirbel::ProgramArguments program = sternwirbel::ReadProgramArguments(arguments);
   // A language on the command line wins; the lesson is read again so that what it says about
   // itself is in that language too.
-  if (!reading.lesson.language.empty()) {
-    sternwirbel::SetLanguage(reading.lesson.language);
-    reading = sternwirbel::ReadLessonArguments(arguments);
+  if (!program.lesson.lesson.language.empty()) {
+    sternwirbel::SetLanguage(program.lesson.lesson.language);
+    program = sternwirbel::ReadProgramArguments(arguments);
   }
   LoadToolkitTranslations();
-  return reading;
+  if (siteAddress != nullptr) *siteAddress = FromUtf8(program.siteAddress);
+  return program.lesson;
 }

@@ -18,6 +18,13 @@ EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool dep
 EM_JS(void, AidsShowDataSet, (int data), { Sternwirbel.aids.showDataSet(data); });
 EM_JS(void, AidsShowMystery, (bool answering, const char* text),
       { Sternwirbel.aids.showMystery(Boolean(answering), UTF8ToString(text)); });
+// What the lesson code box holds, in UTF-8: its length, then its bytes.
+EM_JS(int, AidsTypedCodeLength, (),
+      { return lengthBytesUTF8(Sternwirbel.aids.typedLessonCode()); });
+EM_JS(void, AidsTypedCodeBytes, (char* bytes, int size),
+      { stringToUTF8(Sternwirbel.aids.typedLessonCode(), bytes, size); });
+EM_JS(void, AidsShowQrCode, (const char* query, const char* code),
+      { Sternwirbel.aids.showQrCode(UTF8ToString(query), UTF8ToString(code)); });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
@@ -73,6 +80,9 @@ void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
     case PanelText::Source:
       AidsSetText("Source", text.c_str());
       break;
+    case PanelText::CopyLink:
+      AidsSetText("CopyLink", text.c_str());
+      break;
   }
 }
 
@@ -82,4 +92,15 @@ void PageAidControls::ShowMystery(bool answering, const std::string& text) {
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {
   AidsCopyLink(sternwirbel::LessonQuery(lesson).c_str());
+}
+
+std::string PageAidControls::TypedLessonCode() const {
+  std::string text(static_cast<std::size_t>(AidsTypedCodeLength()) + 1, '\0');
+  AidsTypedCodeBytes(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  return text;
+}
+
+void PageAidControls::ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) {
+  AidsShowQrCode(sternwirbel::LessonQuery(lesson).c_str(), code.c_str());
 }

@@ -394,9 +394,9 @@
         <translation>The prepared settings could not be applied; the program is starting with its default settings.</translation>
     </message>
     <message id="UnknownParameter">
-        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start und lang.</source>
-        <extracomment>The parameters' names are the same in every language.</extracomment>
-        <translation>Unknown parameter “%1”. The parameters are sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start and lang.</translation>
+        <source>Unbekannter Parameter „%1“. Erlaubt sind %2.</source>
+        <extracomment>%2 lists every parameter's name, which is the same in every language.</extracomment>
+        <translation>Unknown parameter “%1”. The parameters are %2.</translation>
     </message>
     <message id="BadValue">
         <source>Ungültiger Wert „%2“ für „%1“ (zulässig: %3).</source>
@@ -780,6 +780,86 @@
         <source>Messpunkt</source>
         <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
         <translation>probe</translation>
+    </message>
+    <message id="GroupLesson">
+        <source>Lektion</source>
+        <extracomment>Heading of the aids panel's group that opens a worksheet step by its code, shows the lesson's QR code, copies its link and opens the worksheets.</extracomment>
+        <translation>Lesson</translation>
+    </message>
+    <message id="LessonCodeLabel">
+        <source>Lektion öffnen</source>
+        <extracomment>Label of the box where a pupil types a worksheet step's code, as A1-2.</extracomment>
+        <translation>Open lesson</translation>
+    </message>
+    <message id="LessonCodeExample">
+        <source>z. B. A1-2</source>
+        <extracomment>Shown in the empty lesson code box: worksheet 1, step 2.</extracomment>
+        <translation>e.g. A1-2</translation>
+    </message>
+    <message id="OpenLessonCode">
+        <source>Öffnen</source>
+        <extracomment>Button beside the lesson code box: opens the step of the code typed.</extracomment>
+        <translation>Open</translation>
+    </message>
+    <message id="UnknownLessonCode">
+        <source>Den Lektionscode „%1“ gibt es nicht. Ein Code steht auf dem Arbeitsblatt, z. B. A1-2 für Arbeitsblatt 1, Schritt 2.</source>
+        <extracomment>%1 is the code as the pupil typed it.</extracomment>
+        <translation>There is no lesson code “%1”. The codes are on the worksheets, for example A1-2 for worksheet 1, step 2.</translation>
+    </message>
+    <message id="RangeLessonCode">
+        <source>ein Code der Arbeitsblätter wie A1-2</source>
+        <extracomment>The range of lektion, a worksheet step's code.</extracomment>
+        <translation>a worksheet code such as A1-2</translation>
+    </message>
+    <message id="RangeSiteAddress">
+        <source>eine Webadresse, die mit http:// oder https:// beginnt</source>
+        <extracomment>The range of the desktop's option --adresse, the site's address that QR codes link to.</extracomment>
+        <translation>a web address beginning with http:// or https://</translation>
+    </message>
+    <message id="LinkCopied">
+        <source>Link kopiert</source>
+        <extracomment>The caption of “Link kopieren” for a few seconds after it has copied.</extracomment>
+        <translation>Link copied</translation>
+    </message>
+    <message id="QrCodeButton">
+        <source>QR-Code</source>
+        <extracomment>Button: shows the current lesson's link large as a QR code, for pupils to open it on their own devices.</extracomment>
+        <translation>QR code</translation>
+    </message>
+    <message id="QrCodeTitle">
+        <source>Diese Lektion auf dem eigenen Gerät öffnen</source>
+        <extracomment>Heading of the window with the lesson's QR code.</extracomment>
+        <translation>Open this lesson on your own device</translation>
+    </message>
+    <message id="LessonCodeCaption">
+        <source>Lektionscode</source>
+        <extracomment>Above the lesson's worksheet code, shown large beside or in place of the QR code.</extracomment>
+        <translation>Lesson code</translation>
+    </message>
+    <message id="QrNeedsWebAddress">
+        <source>Ein QR-Code braucht eine Webadresse, diese Seite ist aber als Datei geöffnet. Öffnen Sie die Lektion mit dem Code oder mit diesem Link:</source>
+        <extracomment>The page opened from the file system (file://): no QR code, the code and the link instead.</extracomment>
+        <translation>A QR code needs a web address, but this page was opened as a file. Open the lesson with its code or with this link:</translation>
+    </message>
+    <message id="QrNeedsSiteAddress">
+        <source>Ein QR-Code braucht die Webadresse der Seite: Starten Sie das Programm mit --adresse https://…/. Öffnen Sie die Lektion mit dem Code oder mit diesen Einstellungen:</source>
+        <extracomment>The desktop started without --adresse: no QR code, the code and the link's settings instead.</extracomment>
+        <translation>A QR code needs the page's web address: start the program with --adresse https://…/. Open the lesson with its code or with these settings:</translation>
+    </message>
+    <message id="CloseQrCode">
+        <source>Schließen</source>
+        <extracomment>Button that closes the window with the lesson's QR code.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="WorksheetsNotFound">
+        <source>Die Arbeitsblätter wurden nicht gefunden. Gesucht: %1</source>
+        <extracomment>%1 the files looked for.</extracomment>
+        <translation>The worksheets were not found. Looked for: %1</translation>
+    </message>
+    <message id="WorksheetsNotOpened">
+        <source>Der Browser konnte die Arbeitsblätter nicht öffnen: %1</source>
+        <extracomment>%1 the worksheets' file.</extracomment>
+        <translation>The browser could not open the worksheets: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -149,7 +150,8 @@ class TestAids : public QObject, WindowFixture {
     QVERIFY(AidsPanel::DefaultPicturePath().endsWith(QStringLiteral(".png")));
   }
 
-  // "Link kopieren" writes the present settings as the command line that opens them.
+  // "Link kopieren" writes the present settings as the command line that opens them, which
+  // names the program running by its full path: the PATH finds no test as sternwirbel.
   void copyLinkWritesTheCommandLine() {
     QTest::mouseClick(form_->Button9, Qt::LeftButton);
     form_->TrackBar2->setValue(8);
@@ -158,9 +160,10 @@ class TestAids : public QObject, WindowFixture {
     form_->Aids().SpokeBox->setValue(45);
     QTest::mouseClick(form_->Aids().CopyLinkButton, Qt::LeftButton);
     const QString line = QApplication::clipboard()->text();
-    QCOMPARE(line, QStringLiteral("sternwirbel --sterne 11000 --schaerfe 26 --inklination 0 "
-                                  "--geschwindigkeit 120 --lehrhilfen 1 --projektor 0 "
-                                  "--speiche 45"));
+    QCOMPARE(line, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath() +
+                       QStringLiteral(" --sterne 11000 --schaerfe 26 --inklination 0 "
+                                      "--geschwindigkeit 120 --lehrhilfen 1 --projektor 0 "
+                                      "--speiche 45"));
   }
 
   // A lesson from the command line with a start opens on a running galaxy with its spoke; a

@@ -2,6 +2,8 @@
 // PageAidControls) calls, and the user's input on the panel turned into queued messages
 // through the page's queue (queue.js). The rules stay in the program; saving the picture is
 // the page's own, since it is the browser's download.
+import qrcodegen from 'nayuki-qr-code-generator';
+
 import { barKeys } from './controls.js';
 import { element } from './elements.js';
 import { refit } from './fit.js';
@@ -24,6 +26,43 @@ let pictureFileName = '';
 const worksheets = element('Worksheets');
 if (globalThis.sternwirbelCarriedFile === undefined) worksheets.href = 'lessons/index.html';
 else worksheets.style.display = 'none';
+
+// The lesson code box: Enter opens the code as "Öffnen" does; the program reads what is typed
+// (typedLessonCode) when it handles the click.
+const lessonCodeBox = element('LessonCodeBox');
+lessonCodeBox.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter') return;
+  event.preventDefault();
+  post({ kind: 'click', id: 'OpenLessonCode' });
+});
+
+// The QR code's modules in CSS pixels: large enough to read off a projected screen.
+const kQrModulePixels = 8;
+// The four modules of white that readers need around a QR code.
+const kQrQuietModules = 4;
+const qrBox = element('QrBox');
+element('QrClose').addEventListener('click', () => qrBox.close());
+
+function drawQrCode(canvas, text) {
+  const code = qrcodegen.QrCode.encodeText(text, qrcodegen.QrCode.Ecc.MEDIUM);
+  const modules = code.size + 2 * kQrQuietModules;
+  canvas.width = canvas.height = modules * kQrModulePixels;
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillStyle = '#000';
+  for (let y = 0; y < code.size; y++) {
+    for (let x = 0; x < code.size; x++) {
+      if (code.getModule(x, y))
+        context.fillRect((x + kQrQuietModules) * kQrModulePixels, (y + kQrQuietModules) * kQrModulePixels, kQrModulePixels, kQrModulePixels);
+    }
+  }
+}
+
+// This page's own address, without its query, and the lesson's query after it.
+function lessonLink(query) {
+  return location.href.replace(/[?#].*$/, '') + '?' + query;
+}
 
 function postValue(id, value) {
   post({ kind: 'value', id, value });
@@ -146,6 +185,7 @@ export const aids = {
   },
   setText(id, text) {
     if (id === 'PictureFileName') pictureFileName = text;
+    else if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
     else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
     else element(id).textContent = text;
     if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
@@ -157,8 +197,27 @@ export const aids = {
   },
   // The link that opens this page with the lesson's parameters.
   copyLink(query) {
-    const link = location.href.replace(/[?#].*$/, '') + '?' + query;
+    const link = lessonLink(query);
     status.copiedLink = link;
     copyText(link);
+  },
+  typedLessonCode() {
+    return lessonCodeBox.value;
+  },
+  // The lesson's link large: a QR code of it where the page has a web address; from the file
+  // system a QR code would lead nowhere, so the note says why and the code and link stand alone.
+  showQrCode(query, code) {
+    const link = lessonLink(query);
+    const web = location.protocol === 'http:' || location.protocol === 'https:';
+    const picture = element('QrPicture');
+    if (web) drawQrCode(picture, link);
+    picture.classList.toggle('hidden', !web);
+    picture.setAttribute('aria-label', link);
+    element('QrNote').classList.toggle('hidden', web);
+    element('QrCodeShown').classList.toggle('hidden', code === '');
+    element('QrCodeText').textContent = code;
+    element('QrLink').textContent = link;
+    status.qrLink = web ? link : null;
+    if (!qrBox.open) qrBox.showModal();
   },
 };
