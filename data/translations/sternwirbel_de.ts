@@ -200,7 +200,7 @@
         <extracomment>The measured rotation curve of the galaxy NGC 3198; the same in every language.</extracomment>
     </message>
     <message id="ProbeHint">
-        <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
+        <source>Klicken Sie in die Kurve oder verwenden Sie die Pfeiltasten, um einen Abstand zu messen.</source>
         <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
     </message>
     <message id="SlitTitleMeasured">

@@ -249,9 +249,9 @@
         <translation>NGC 3198</translation>
     </message>
     <message id="ProbeHint">
-        <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
+        <source>Klicken Sie in die Kurve oder verwenden Sie die Pfeiltasten, um einen Abstand zu messen.</source>
         <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
-        <translation>Click on the curve or use the arrow keys to measure at a distance.</translation>
+        <translation>Click on the curve or use the arrow keys to read off a radius.</translation>
     </message>
     <message id="SlitTitleMeasured">
         <source>Spalt: Geschwindigkeit entlang der Sichtlinie über dem Ort</source>
