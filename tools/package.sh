@@ -10,6 +10,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 address="${1:-}"
+[[ -z "$address" ]] || "$root/tools/print-worksheets.sh" --check "$address"
 "$root/tools/setup.sh" dpkg-dev file
 (cd "$root/build" && cpack --config CPackConfig.cmake)
 

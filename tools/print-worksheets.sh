@@ -6,9 +6,21 @@
 # address the site is served from (http or https, as https://schule.example/sternwirbel/),
 # puts that address into every step's link and QR code; without it the sheets carry the
 # lesson codes alone. Either way no PDF names a file:// address or a folder of this machine.
+#   print-worksheets.sh --check ADDRESS
+# only checks ADDRESS, so that tools/package.sh can refuse a wrong one before it builds.
 set -euo pipefail
+check_address() {
+  if [[ ! "$1" =~ ^https?://[^/?#]+(/[^?#]*)?$ ]]; then
+    echo "not a web address (http:// or https://, without ? or #): $1" >&2
+    exit 2
+  fi
+}
+if (($# == 2)) && [[ "$1" == --check ]]; then
+  check_address "$2"
+  exit 0
+fi
 if (($# < 2 || $# > 3)); then
-  echo "usage: print-worksheets.sh LESSONS OUT [ADDRESS]" >&2
+  echo "usage: print-worksheets.sh LESSONS OUT [ADDRESS] | --check ADDRESS" >&2
   exit 2
 fi
 lessons="$(cd "$1" && pwd)"
@@ -16,10 +28,7 @@ out="$2"
 address="${3:-}"
 query=""
 if [[ -n "$address" ]]; then
-  if [[ ! "$address" =~ ^https?://[^/?#]+(/[^?#]*)?$ ]]; then
-    echo "not a web address (http:// or https://, without ? or #): $address" >&2
-    exit 2
-  fi
+  check_address "$address"
   query="?adresse=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$address")"
 fi
 mkdir -p "$out"
