@@ -78,7 +78,9 @@ def main():
                     faults.append(f"{name}: {printed} pages, at most {pages}")
                 if (round(float(size.group(1))), round(float(size.group(2)))) != A4_POINTS:
                     faults.append(f"{name}: not A4 ({size.group(0)})")
-                for where, content in (("text", text), ("links", "\n".join(urls)), ("info", info)):
+                raw = pdf.read_bytes().decode("latin-1")
+                for where, content in (("text", text), ("links", "\n".join(urls)), ("info", info),
+                                       ("file", raw)):
                     for trace in ["file:"] + machine_paths:
                         if trace in content:
                             faults.append(f"{name}: its {where} holds {trace}")
