@@ -40,8 +40,11 @@ struct SheetText {
   TextId id;
 };
 constexpr SheetText kSheetTexts[] = {
-    {"howToAddress", TextId::SheetHowToAddress}, {"howToCodes", TextId::SheetHowToCodes},
-    {"noQrFile", TextId::SheetNoQrFile},         {"noQrEncoder", TextId::SheetNoQrEncoder},
+    {"howToAddress", TextId::SheetHowToAddress},
+    {"howToCodes", TextId::SheetHowToCodes},
+    {"noQrFile", TextId::SheetNoQrFile},
+    {"noQrEncoder", TextId::SheetNoQrEncoder},
+    {"noQrThisComputer", TextId::SheetNoQrThisComputer},
     {"codeLabel", TextId::SheetCodeLabel},
 };
 

@@ -806,5 +806,10 @@
         <extracomment>A worksheet step's label before its lesson code (as "A1-2"), for a screen reader and on paper.</extracomment>
         <translation>Code</translation>
     </message>
+    <message id="SheetNoQrThisComputer">
+        <source>Kein QR-Code: Die Adresse %1 erreicht nur dieser Rechner. Legen Sie die Seite auf einen Webserver, den die Geräte der Klasse erreichen.</source>
+        <extracomment>On a worksheet served from this computer alone (localhost, 127.0.0.1; %1 the host, as "127.0.0.1:8600"): why its steps show no QR code.</extracomment>
+        <translation>No QR code: the address %1 reaches this computer only. Put the site on a web server that the class’s devices can reach.</translation>
+    </message>
 </context>
 </TS>

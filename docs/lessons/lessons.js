@@ -4,9 +4,9 @@
 // which opens the program in a new tab, so that the sheet stays open. With a web address, a
 // QR code of the step's absolute link (Nayuki's encoder, qrcode.js) and the address in short
 // beside it. The address is the site's when the sheet is served from http(s), or the one given
-// as ?adresse=https://... (tools/print-worksheets.sh prints with it). Opened as a file, a sheet
-// says why no QR code appears, and on paper it shows the codes and the queries but carries no
-// file:// link.
+// as ?adresse=https://... (tools/print-worksheets.sh prints with it). Opened as a file or from a
+// server on this computer alone, a sheet says why no QR code appears, and on paper a file's
+// sheet shows the codes and the queries but carries no file:// link.
 'use strict';
 (() => {
   const table = document.getElementById('lessoncodes')?.lessons;
@@ -18,13 +18,16 @@
 
   // The folder of the program's page: given, or the one beside a served sheet; null from a
   // file or where no page is beside the sheets.
+  const given = new URLSearchParams(window.location.search).get('adresse');
   function siteAddress() {
-    const given = new URLSearchParams(window.location.search).get('adresse');
     const address = given ?? (table.page ? new URL('.', new URL(table.page, window.location.href)).href : null);
     if (!address) return null;
     const site = new URL(address.endsWith('/') ? address : `${address}/`, window.location.href);
     return site.protocol === 'https:' || site.protocol === 'http:' ? site : null;
   }
+  // A server on this computer alone (tools/web.sh serves on 127.0.0.1) is no address for a
+  // pupil's tablet: its steps keep their links but get no QR code, unless given as ?adresse=.
+  const kThisComputer = /^(localhost|127\.\d+\.\d+\.\d+|\[::1\])$/;
 
   // The quiet zone of four modules that the standard asks for, and a path of the dark modules.
   function qrPicture(text) {
@@ -59,7 +62,8 @@
   // its language.
   const languageParameter = language === 'de' ? '' : `&lang=${language}`;
   const shortAddress = site ? site.host + site.pathname.replace(/\/$/, '') : '';
-  const drawn = site !== null && encoder !== undefined;
+  const reachable = site !== null && (given !== null || !kThisComputer.test(site.hostname));
+  const drawn = reachable && encoder !== undefined;
 
   for (const link of document.querySelectorAll('a.lesson[data-code]')) {
     const code = link.dataset.code;
@@ -90,7 +94,9 @@
   }
 
   if (!document.querySelector('.lessonstep')) return;
-  const how = element('p', 'lessonhow', site ? fill(texts.howToAddress, shortAddress) : texts.howToCodes);
+  const how = element('p', 'lessonhow', reachable ? fill(texts.howToAddress, shortAddress) : texts.howToCodes);
   document.querySelector('.meta')?.after(how);
-  if (!drawn) how.after(element('p', 'lessonhow noprint', site ? texts.noQrEncoder : texts.noQrFile));
+  if (drawn) return;
+  const why = !site ? texts.noQrFile : reachable ? texts.noQrEncoder : fill(texts.noQrThisComputer, site.host);
+  how.after(element('p', 'lessonhow noprint', why));
 })();

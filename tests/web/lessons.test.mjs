@@ -3,8 +3,8 @@
 // name; every step of a sheet has such a link; each sheet prints on A4 within its page count
 // (data-pages) with nothing beyond the page's printable width. A sheet names each step by its
 // lesson code and takes its link from the program's table of codes (lessoncodes.js); opened as
-// a file it says why it shows no QR code, served from a web address its QR codes decode
-// (zbarimg) to each step's absolute link.
+// a file or from a server on this computer alone it says why it shows no QR code, served from
+// a web address its QR codes decode (zbarimg) to each step's absolute link.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -123,24 +123,55 @@ describe('the worksheets', () => {
     }
   });
 
+  // A school's web server, played by answering the page's requests for kSchoolSite from the
+  // built site.
+  const kSchoolSite = 'https://schule.example/sternwirbel/';
+  const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  async function servedBySchool(page) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (!request.url().startsWith(kSchoolSite)) return request.continue();
+      const file = path.join(siteFolder(), new URL(request.url()).pathname.slice(new URL(kSchoolSite).pathname.length));
+      if (!fs.existsSync(file)) return request.respond({ status: 404, body: '' });
+      return request.respond({ status: 200, contentType: kTypes[path.extname(file)] ?? 'application/octet-stream', body: fs.readFileSync(file) });
+    });
+  }
+  const sheetsWithSteps = () => kSheets.filter((sheet) => codesBySteps(sheet).flat().length > 0);
+  const howLines = (page) => page.$$eval('.lessonhow', (lines) => lines.map((line) => line.textContent));
+
   it('served from a web address, draw QR codes that decode to each step\'s absolute link', async () => {
+    for (const name of sheetsWithSteps()) {
+      const page = await chromium.browser.newPage();
+      await servedBySchool(page);
+      await page.setViewport({ width: 800, height: 1000, deviceScaleFactor: 2 });
+      const sheet = `${kSchoolSite}lessons/${name}`;
+      await page.goto(sheet, { waitUntil: 'load' });
+      const expected = codesBySteps(name).flat().map((code) => linkOfCode(code, sheetLanguage(name), sheet));
+      assert.ok(expected.every((link) => link.startsWith(`${kSchoolSite}index.html?`)), name);
+      const steps = await shownSteps(page);
+      assert.deepEqual(steps.map((step) => step.href), expected, name);
+      const decoded = [];
+      for (const picture of await page.$$('svg.qr')) decoded.push(decodedQrCodes(await picture.screenshot()));
+      assert.deepEqual(decoded, expected.map((link) => [link]), name);
+      const howTo = kTable.texts[sheetLanguage(name)].howToAddress.replace('%1', 'schule.example/sternwirbel');
+      assert.deepEqual(await howLines(page), [howTo], name);
+      await page.close();
+    }
+  });
+
+  it('served from this computer alone, keep the links but draw no QR code, and say why', async () => {
     const server = await startServer(siteFolder());
     try {
-      for (const name of kSheets.filter((sheet) => codesBySteps(sheet).flat().length > 0)) {
+      for (const name of sheetsWithSteps()) {
         const page = await chromium.browser.newPage();
-        await page.setViewport({ width: 800, height: 1000, deviceScaleFactor: 2 });
         const sheet = new URL(`lessons/${name}`, server.url).href;
         await page.goto(sheet, { waitUntil: 'load' });
-        const expected = codesBySteps(name).flat().map((code) => linkOfCode(code, sheetLanguage(name), sheet));
         const steps = await shownSteps(page);
+        const expected = codesBySteps(name).flat().map((code) => linkOfCode(code, sheetLanguage(name), sheet));
         assert.deepEqual(steps.map((step) => step.href), expected, name);
-        const decoded = [];
-        for (const picture of await page.$$('svg.qr')) decoded.push(decodedQrCodes(await picture.screenshot()));
-        assert.deepEqual(decoded, expected.map((link) => [link]), name);
-        const address = new URL('..', sheet);
-        const short = address.host + address.pathname.replace(/\/$/, '');
-        const notes = await page.$$eval('.lessonhow', (lines) => lines.map((line) => line.textContent));
-        assert.deepEqual(notes, [kTable.texts[sheetLanguage(name)].howToAddress.replace('%1', short)], name);
+        assert.ok(steps.every((step) => !step.qr), name);
+        const texts = kTable.texts[sheetLanguage(name)];
+        assert.deepEqual(await howLines(page), [texts.howToCodes, texts.noQrThisComputer.replace('%1', new URL(sheet).host)], name);
         await page.close();
       }
     } finally {
