@@ -21,7 +21,7 @@ export NODE_PATH=/usr/share/nodejs
 # configured again from the root: it starts afresh.
 cd "$root"
 cmake --preset desktop >/dev/null
-cmake --build --preset desktop --target web_pictures make_windowpage -j2 >/dev/null
+cmake --build --preset desktop --target web_pictures make_windowpage make_lessoncodes -j2 >/dev/null
 
 web_cache="$root/build-web/cmake/CMakeCache.txt"
 if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root/web" "$web_cache" 2>/dev/null; then
@@ -69,6 +69,10 @@ cp "$root/web/page/manifest.json" "$root/web/page/offline.js" \
   "$root/build/ui/resources/web/icon-192.png" "$root/build/ui/resources/web/icon-512.png" "$site/"
 # The worksheets (docs/lessons), opened from the panel; their lesson links lead to ../index.html.
 cp -r "$root/docs/lessons" "$site/lessons"
+# Their table of lesson codes, with the page beside them, and the QR encoder they draw with.
+"$root/build/make_lessoncodes" "$site/lessons/lessoncodes.js" ../index.html
+esbuild "$root/web/worksheetqr.js" --bundle --format=iife --banner:js="'use strict';" \
+  --log-level=warning --outfile="$site/lessons/qrcode.js"
 /usr/bin/python3 "$root/web/make_single_file.py" "$site/index.html" "$site/sternwirbel.html"
 /usr/bin/python3 "$root/web/make_serviceworker.py" "$root/web/page/serviceworker.js" "$site" \
   "$("$root/tools/version.sh")" --leave-out sternwirbel.html

@@ -200,7 +200,7 @@
         <extracomment>The measured rotation curve of the galaxy NGC 3198; the same in every language.</extracomment>
     </message>
     <message id="ProbeHint">
-        <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
+        <source>Klicken Sie in die Kurve oder verwenden Sie die Pfeiltasten, um einen Abstand zu messen.</source>
         <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
     </message>
     <message id="SlitTitleMeasured">
@@ -686,6 +686,30 @@
     <message id="WorksheetsNotOpened">
         <source>Der Browser konnte die Arbeitsblätter nicht öffnen: %1</source>
         <extracomment>%1 the worksheets' file.</extracomment>
+    </message>
+    <message id="SheetHowToAddress">
+        <source>Jeder Schritt hat einen Code. Scannen Sie den QR-Code, oder öffnen Sie %1 und geben Sie den Code unter „Lektion öffnen“ ein.</source>
+        <extracomment>A worksheet's line above its steps when it knows the site's address (%1, as "schule.example/sternwirbel"): how a pupil opens a step.</extracomment>
+    </message>
+    <message id="SheetHowToCodes">
+        <source>Jeder Schritt hat einen Code. Geben Sie ihn im Programm unter „Lektion öffnen“ ein.</source>
+        <extracomment>A worksheet's line above its steps when it knows no web address (opened or printed as a file): how a pupil opens a step.</extracomment>
+    </message>
+    <message id="SheetNoQrFile">
+        <source>Kein QR-Code: Dieses Blatt ist als Datei geöffnet, und ein QR-Code braucht eine Webadresse, die ein anderes Gerät erreicht.</source>
+        <extracomment>On a worksheet opened from the file system (file://), why its steps show no QR code.</extracomment>
+    </message>
+    <message id="SheetNoQrEncoder">
+        <source>Kein QR-Code: Das Programm, das ihn zeichnet, fehlt neben diesem Blatt.</source>
+        <extracomment>On a worksheet served from a web address whose QR script (qrcode.js) did not load: why its steps show no QR code.</extracomment>
+    </message>
+    <message id="SheetCodeLabel">
+        <source>Code</source>
+        <extracomment>A worksheet step's label before its lesson code (as "A1-2"), for a screen reader and on paper.</extracomment>
+    </message>
+    <message id="SheetNoQrThisComputer">
+        <source>Kein QR-Code: Die Adresse %1 erreicht nur dieser Rechner. Legen Sie die Seite auf einen Webserver, den die Geräte der Klasse erreichen.</source>
+        <extracomment>On a worksheet served from this computer alone (localhost, 127.0.0.1; %1 the host, as "127.0.0.1:8600"): why its steps show no QR code.</extracomment>
     </message>
 </context>
 </TS>

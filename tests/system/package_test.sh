@@ -1,7 +1,7 @@
 #!/bin/bash
 # What a package maintainer checks: from a clean copy of the tree, configure, build and pack a
-# Debian package; it must hold the program, the desktop entry, the icons and the metainfo
-# under /usr, with dependencies, and the desktop entry and metainfo must pass their
+# Debian package; it must hold the program, the desktop entry, the icons, the metainfo and the
+# worksheets under /usr, with dependencies, and the desktop entry and metainfo must pass their
 # validators and speak every language of the program's catalogue.
 # Usage: package_test.sh SOURCE-DIR
 set -euo pipefail
@@ -31,6 +31,12 @@ for file in usr/bin/sternwirbel \
 done
 identify "$work/root/usr/share/icons/hicolor/256x256/apps/org.sternwirbel.Sternwirbel.png" | grep -q "256x256" ||
   fail "the 256 icon is not 256 x 256"
+# The worksheets, which the program's "Arbeitsblätter" opens, with their table of lesson codes.
+for file in index.html arme.de.html lehrer.de.html teacher.en.html lessons.js lessoncodes.js; do
+  [ -s "$work/root/usr/share/doc/sternwirbel/worksheets/$file" ] || fail "missing worksheets/$file"
+done
+grep -q '"A1-2"' "$work/root/usr/share/doc/sternwirbel/worksheets/lessoncodes.js" ||
+  fail "the worksheets' table holds no lesson codes"
 depends="$(dpkg-deb -f "$package" Depends)"
 for needed in libqt6widgets6 libc6 fonts-liberation qt6-qpa-plugins; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
