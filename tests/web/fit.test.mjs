@@ -1,7 +1,8 @@
 // The page fitted to screens from a phone to 3840 x 2160: the window's content scaled as a
-// whole to the largest size that fits, centred, nothing to scroll; the drawing area true to
-// its pixels at whole and fractional device pixels per picture pixel; the bars' input under
-// the scale.
+// whole to the largest size that fits, centred, nothing to scroll; the teaching aids' panel
+// beside the window on landscape screens and below it on upright tablets; the drawing area
+// true to its pixels at whole and fractional device pixels per picture pixel; the bars' input
+// under the scale.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
@@ -9,9 +10,10 @@ import { PNG } from 'pngjs';
 
 import {
   click, contentBox, drawnBy, focusedId, openProgram, pageMapping, closeProgram, rectOf,
-  useBrowser, waitForText, waitUntilShown, waitUntilIdle, usesDevTools,
+  siteFileUrl, useBrowser, waitForText, waitUntilShown, waitUntilIdle, usesDevTools,
 } from './lib/browser.mjs';
 import { at, kContentBox, kDrawingArea } from './lib/layout.mjs';
+import { assertPanelLayout, kPanelQuery, kPanelScreens, measurePanel } from './lib/panel.mjs';
 import { colorAt } from './lib/picture.mjs';
 
 const kSeed = 4242;
@@ -95,6 +97,23 @@ describe('the page fits the viewport', () => {
         await closeProgram(page);
       });
     }
+  }
+});
+
+describe('the teaching aids\' panel beside or below the window', () => {
+  const chromium = useBrowser();
+
+  for (const screen of kPanelScreens) {
+    it(`${screen.name}: the panel ${screen.beside ? 'beside' : 'below'} the window`, async () => {
+      const viewport = screen.tablet
+        ? { width: screen.width, height: screen.height, deviceScaleFactor: 2, isMobile: true, hasTouch: true }
+        : { width: screen.width, height: screen.height, deviceScaleFactor: 1 };
+      const page = await openProgram(chromium.browser, { url: `${siteFileUrl()}?${kPanelQuery}`, viewport });
+      await waitUntilShown(page, 'Panel7', false);
+      await waitUntilShown(page, 'AidsPanel');
+      assertPanelLayout(screen, await page.evaluate(measurePanel));
+      await closeProgram(page);
+    });
   }
 });
 

@@ -3,8 +3,11 @@
 // scaled as a whole to the largest size the viewport holds, up or down, and centred. The page
 // keeps its layout in CSS pixels of the unscaled window; input code maps pointer coordinates
 // back into it with localX.
-// The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner; with the
-// teaching aids' panel open, down to that panel's far corner (page.css, #Form1.aids-open).
+// The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner. With the
+// teaching aids' panel open the content also spans the panel, beside the window or below it,
+// whichever shows the window larger (page.css, #Form1.aids-open and .beside): on a landscape
+// screen beside, so that opening the panel enlarges the window; on an upright tablet below,
+// reaching down to the viewport's foot.
 function contentSize(form) {
   return { width: form.offsetWidth, height: form.offsetHeight };
 }
@@ -12,9 +15,14 @@ function contentSize(form) {
 // number, so that a viewport of exactly the content's size gives exactly 1.
 const kWholeTolerance = 1e-6;
 
+// The largest scale at which content fits the viewport, before snapping to device pixels.
+function largestScale(viewport, content) {
+  return Math.min(viewport.width / content.width, viewport.height / content.height);
+}
+
 // The scale for a viewport, in CSS pixels, and the device pixels per picture pixel it gives.
 function scaleFor(viewportWidth, viewportHeight, devicePixelRatio, content) {
-  const scale = Math.min(viewportWidth / content.width, viewportHeight / content.height);
+  const scale = largestScale({ width: viewportWidth, height: viewportHeight }, content);
   const devicePerPicture = scale * devicePixelRatio;
   const whole = Math.round(devicePerPicture);
   if (whole >= 1 && Math.abs(devicePerPicture - whole) < kWholeTolerance) {
@@ -29,12 +37,35 @@ function centredOffset(viewportLength, scaledLength, devicePixelRatio) {
   return Math.max(0, Math.floor(((viewportLength - scaledLength) / 2) * devicePixelRatio) / devicePixelRatio);
 }
 
+// Lays the content out for the viewport: with the panel open, beside or below the window, and
+// below it as tall as the viewport allows at the scale its width gives. Returns the content's
+// size.
+function arrange(form, viewport) {
+  form.style.height = '';
+  if (!form.classList.contains('aids-open')) {
+    form.classList.remove('beside');
+    return contentSize(form);
+  }
+  form.classList.add('beside');
+  const beside = contentSize(form);
+  form.classList.remove('beside');
+  const below = contentSize(form);
+  if (largestScale(viewport, beside) > largestScale(viewport, below)) {
+    form.classList.add('beside');
+    return beside;
+  }
+  // Whole pixels, rounded down, so that the width still sets the scale.
+  const height = Math.max(below.height, Math.floor(viewport.height / largestScale(viewport, below)));
+  form.style.height = `${height}px`;
+  return { width: below.width, height };
+}
+
 function fit() {
   const form = document.getElementById('Form1');
   if (!form) return; // the program has ended
   const root = document.documentElement;
   const ratio = window.devicePixelRatio || 1;
-  const content = contentSize(form);
+  const content = arrange(form, { width: root.clientWidth, height: root.clientHeight });
   const { scale, wholeDevicePixels } = scaleFor(root.clientWidth, root.clientHeight, ratio, content);
   const left = centredOffset(root.clientWidth, content.width * scale, ratio);
   const top = centredOffset(root.clientHeight, content.height * scale, ratio);
