@@ -121,8 +121,9 @@ export const aids = {
   showSpoke(degrees) {
     spokeBox.value = degrees <= Number(spokeBox.min) ? '' : String(degrees);
   },
+  // The program passes the switch as a number 0 or 1.
   showProjector(on) {
-    element('Projector').setAttribute('aria-pressed', String(on));
+    element('Projector').setAttribute('aria-pressed', String(Boolean(on)));
   },
   // The program passes its switches as numbers 0 and 1.
   showObserving(dopplerOn, slitOn, slitWidth, deprojectedOn) {
