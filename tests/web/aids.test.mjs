@@ -260,8 +260,8 @@ describe('teaching aids on the page', () => {
   async function switchState(page, id) {
     return page.$eval(`#${id}`, (node) => ({
       pressed: node.getAttribute('aria-pressed'),
-      box: getComputedStyle(node, '::before').backgroundColor,
-      tick: getComputedStyle(node, '::after').content !== 'none',
+      box: getComputedStyle(node, '::after').backgroundColor,
+      tick: getComputedStyle(node, '::after').backgroundImage !== 'none',
     }));
   }
   const kSwitches = [

@@ -8,6 +8,8 @@
 // whichever shows the window larger (page.css, #Form1.aids-open and .beside): on a landscape
 // screen beside, so that opening the panel enlarges the window; on an upright tablet below,
 // reaching down to the viewport's foot.
+import { extendHitAreas } from './reach.js';
+
 function contentSize(form) {
   return { width: form.offsetWidth, height: form.offsetHeight };
 }
@@ -74,6 +76,16 @@ function fit() {
   // filtering elsewhere, which keeps every star's light and its apparent size as it moves
   // (docs/design.md, "Fitting the page to the screen").
   document.getElementById('PaintBox1').classList.toggle('smooth', !wholeDevicePixels);
+  form.style.setProperty('--scale', String(scale));
+  extendHitAreas();
+  for (const listener of fitListeners) listener();
+}
+
+// What lays itself out on the screen's device pixels, called after each fit.
+const fitListeners = [];
+export function afterFit(listener) {
+  fitListeners.push(listener);
+  listener();
 }
 
 // A change of devicePixelRatio (browser zoom, a move to another screen) fires no resize in
