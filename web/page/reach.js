@@ -61,7 +61,7 @@ function split(lacking, [before, after]) {
 function extendAll() {
   const controls = [...document.querySelectorAll(kControls)];
   if (!touchScreen.matches) {
-    for (const node of controls) node.classList.remove('reach');
+    for (const node of controls.filter((control) => control.classList.contains('reach'))) node.classList.remove('reach');
     return;
   }
   // Half the gap to another control, which grows towards this one too; all of it up to what
