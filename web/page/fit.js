@@ -6,8 +6,8 @@
 // The info page's box: Panel7 at (8, 8), 1030 x 705, from the client area's corner. With the
 // teaching aids' panel open the content also spans the panel, beside the window or below it,
 // whichever shows the window larger (page.css, #Form1.aids-open and .beside): on a landscape
-// screen beside, so that opening the panel enlarges the window; on an upright tablet below,
-// reaching down to the viewport's foot.
+// screen beside, so that opening the panel enlarges the window; on an upright tablet below. The
+// panel reaches down to the viewport's foot where the content's width sets the scale.
 import { extendHitAreas } from './reach.js';
 
 function contentSize(form) {
@@ -39,9 +39,9 @@ function centredOffset(viewportLength, scaledLength, devicePixelRatio) {
   return Math.max(0, Math.floor(((viewportLength - scaledLength) / 2) * devicePixelRatio) / devicePixelRatio);
 }
 
-// Lays the content out for the viewport: with the panel open, beside or below the window, and
-// below it as tall as the viewport allows at the scale its width gives. Returns the content's
-// size.
+// Lays the content out for the viewport: with the panel open, beside or below the window, the
+// panel as tall as the viewport allows at the scale the content's width gives. Returns the
+// content's size.
 function arrange(form, viewport) {
   form.style.height = '';
   if (!form.classList.contains('aids-open')) {
@@ -52,14 +52,12 @@ function arrange(form, viewport) {
   const beside = contentSize(form);
   form.classList.remove('beside');
   const below = contentSize(form);
-  if (largestScale(viewport, beside) > largestScale(viewport, below)) {
-    form.classList.add('beside');
-    return beside;
-  }
+  const chosen = largestScale(viewport, beside) > largestScale(viewport, below) ? beside : below;
+  form.classList.toggle('beside', chosen === beside);
   // Whole pixels, rounded down, so that the width still sets the scale.
-  const height = Math.max(below.height, Math.floor(viewport.height / largestScale(viewport, below)));
+  const height = Math.max(chosen.height, Math.floor(viewport.height / largestScale(viewport, chosen)));
   form.style.height = `${height}px`;
-  return { width: below.width, height };
+  return { width: chosen.width, height };
 }
 
 function fit() {

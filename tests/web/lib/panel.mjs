@@ -10,6 +10,8 @@ export const kPanelQuery = 'sterne=11000&inklination=60&lehrhilfen=1&doppler=1&s
 
 // With the panel stacked below the window, its content is 1094 x 1058 (page.css).
 const kBelowContent = { width: 1094, height: 1058 };
+// Beside the window, 1338 x 713.
+const kBesideContent = { width: 1338, height: 713 };
 // The window's own box, the info page's, from the client area's corner (Panel7: 8, 8, 1030 x 705).
 const kWindow = { width: 1038, height: 713 };
 
@@ -67,6 +69,9 @@ export function assertPanelLayout(screen, shown) {
   if (screen.beside) {
     assert.ok(dock.left >= windowRight - kEdge, `the panel beside the window: ${dock.left} from ${windowRight}`);
     assert.ok(scale > stacked, `the window at ${scale}, larger than below the panel (${stacked})`);
+    // Where the width sets the scale, the panel takes the height the window leaves.
+    if (viewport.width / kBesideContent.width < viewport.height / kBesideContent.height)
+      assert.ok(Math.abs(dock.bottom - viewport.height) < 1, `the panel down to the foot: ${dock.bottom}`);
   } else {
     assert.ok(dock.top >= shown.aidsSwitch.bottom - kEdge, `the panel below the window: ${dock.top}`);
     assert.ok(Math.abs(scale - stacked) < 1e-3, `the window at ${scale} as with the panel below (${stacked})`);
