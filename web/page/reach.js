@@ -17,7 +17,7 @@ function isDrawn(box) {
   return box.width > 0 && box.height > 0;
 }
 
-// The part of the viewport where the node's content can be seen: inside every ancestor that
+// The region of the viewport where the node's content can be seen: inside every ancestor that
 // clips it. A scrolling ancestor clips only across, as it brings the rest into view.
 function clipOf(node) {
   let clip = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
