@@ -1,6 +1,7 @@
 // The teaching aids on the page: a lesson prepared as a link (a table of good and bad values),
 // the marked stars of the spoke (only they differ from the program's own frame), projector
-// colours (each pixel's colour complemented), "Link kopieren" and the saved picture.
+// colours (each pixel's colour complemented), "Link kopieren", the saved picture, and the
+// panel's switches, which move no control of the panel.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -239,4 +240,58 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
     fs.rmSync(folder, { recursive: true, force: true });
   });
+
+  // Each of the panel's switches, turned on and off again, shows its state by a ticked box and
+  // leaves every control of the panel where it was: what a switch shows has its room kept while
+  // the switch is off. The places are taken in the panel's own pixels from its corner, as its
+  // dock may scroll to bring a switch into view.
+  async function panelPlaces(page) {
+    return page.evaluate(() => {
+      const panel = document.getElementById('AidsPanel');
+      return [...panel.querySelectorAll('button, input, select, canvas, a')].map((node) => {
+        let [left, top] = [0, 0];
+        for (let at = node; at && at !== panel; at = at.offsetParent) [left, top] = [left + at.offsetLeft, top + at.offsetTop];
+        return `${node.id} ${left},${top} ${node.offsetWidth}x${node.offsetHeight}`;
+      });
+    });
+  }
+  // A switch's state as assistive technology reads it, and as the eye does: its box, and the
+  // tick drawn in it.
+  async function switchState(page, id) {
+    return page.$eval(`#${id}`, (node) => ({
+      pressed: node.getAttribute('aria-pressed'),
+      box: getComputedStyle(node, '::after').backgroundColor,
+      tick: getComputedStyle(node, '::after').backgroundImage !== 'none',
+    }));
+  }
+  const kSwitches = [
+    { id: 'Doppler' },
+    { id: 'Slit' },
+    { id: 'Deproject', query: '&spalt=1' },
+    { id: 'Projector' },
+  ];
+  for (const viewport of [kAidsViewport, { width: 1366, height: 768 }]) {
+    for (const { id, query = '' } of kSwitches) {
+      it(`${viewport.width}x${viewport.height}: the switch ${id} shows a tick while on and moves no control of the panel`, async () => {
+        const page = await openProgram(chromium.browser, { url: withQuery(`lehrhilfen=1&start=dm${query}`), viewport });
+        await waitUntilShown(page, 'Panel7', false);
+        await waitForFlushes(page, 1);
+        const before = await panelPlaces(page);
+        const off = await switchState(page, id);
+        assert.equal(off.tick, false, 'no tick while off');
+        for (const state of ['true', 'false']) {
+          await page.click(`#${id}`);
+          await page.waitForFunction((name, value) => document.getElementById(name).getAttribute('aria-pressed') === value,
+            { timeout: kStepTimeoutMs }, id, state);
+          await waitForFlushes(page, 2);
+          const shown = await switchState(page, id);
+          assert.equal(shown.pressed, state);
+          assert.equal(shown.tick, state === 'true', 'a tick while on');
+          assert.equal(shown.box === off.box, state === 'false', `the box ${shown.box}, ${off.box} while off`);
+          assert.deepEqual(await panelPlaces(page), before, `${id} ${state === 'true' ? 'on' : 'off'}`);
+        }
+        await closeProgram(page);
+      });
+    }
+  }
 });

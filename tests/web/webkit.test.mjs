@@ -1,6 +1,7 @@
 // The page in WebKit, the engine of every iPad browser and of Safari (WebKitGTK's MiniBrowser
 // over WebDriver): start-up with its fullscreen button, generation with the desktop's pictures, the animation, a finger
-// on a bar, a lesson link, the single file, and the fit at an iPad's screens.
+// on a bar, a lesson link, the single file, the fit at an iPad's screens, and the teaching
+// aids' panel beside or below the window.
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -12,6 +13,7 @@ import { PNG } from 'pngjs';
 import { siteFolder } from './lib/browser.mjs';
 import { nativeHashes } from './lib/hashes.mjs';
 import { at, kClientSize, kDrawingArea, kWhite, layoutToPage } from './lib/layout.mjs';
+import { assertPanelLayout, kPanelQuery, kPanelScreens, measurePanel } from './lib/panel.mjs';
 import { axesDrawn, count, pictureHash, samePixels } from './lib/picture.mjs';
 import { seededSiteCopy, useWebKit, waitFor } from './lib/webkit.mjs';
 
@@ -226,6 +228,15 @@ describe('the page in WebKit', () => {
       assert.ok(Math.abs(fit.box.y - (fit.height - fit.box.height) / 2) <= kPixel, `centred down: ${fit.box.y}`);
       assert.ok(fit.scrollWidth <= fit.width && fit.scrollHeight <= fit.height,
         `nothing to scroll: ${fit.scrollWidth}x${fit.scrollHeight} in ${fit.width}x${fit.height}`);
+      await closeProgram(tab);
+    });
+  }
+
+  for (const screen of kPanelScreens) {
+    it(`${screen.name}: the teaching aids' panel ${screen.beside ? 'beside' : 'below'} the window`, async () => {
+      const tab = await openProgram(webkit, `${kFolderPage}?${kPanelQuery}`, screen);
+      await waitFor(async () => !(await shown(tab, 'Panel7')) && (await shown(tab, 'AidsPanel')), 'the panel beside the running galaxy');
+      assertPanelLayout(screen, await tab.evaluate(measurePanel));
       await closeProgram(tab);
     });
   }

@@ -143,6 +143,7 @@ function copyBySelection(text) {
 export const aids = {
   showPanel(shown) {
     panel.classList.toggle('hidden', !shown);
+    element('AidsDock').classList.toggle('hidden', !shown);
     element('Form1').classList.toggle('aids-open', shown);
     refit();
     element('AidsSwitch').setAttribute('aria-pressed', String(shown));
@@ -159,21 +160,23 @@ export const aids = {
   showSpoke(degrees) {
     spokeBox.value = degrees <= Number(spokeBox.min) ? '' : String(degrees);
   },
+  // The program passes the switch as a number 0 or 1.
   showProjector(on) {
-    element('Projector').setAttribute('aria-pressed', String(on));
+    element('Projector').setAttribute('aria-pressed', String(Boolean(on)));
   },
   // The program passes its switches as numbers 0 and 1.
   showObserving(dopplerOn, slitOn, slitWidth, deprojectedOn) {
     const [doppler, slit, deprojected] = [dopplerOn, slitOn, deprojectedOn].map(Boolean);
     element('Doppler').setAttribute('aria-pressed', String(doppler));
-    element('DopplerLegend').classList.toggle('hidden', !doppler);
+    // What a switch shows keeps its room while it is off, so that nothing below it moves.
+    element('DopplerLegend').classList.toggle('vacant', !doppler);
     element('Slit').setAttribute('aria-pressed', String(slit));
     element('SlitWidth').value = String(slitWidth);
     element('SlitWidth').disabled = !slit;
     element('Deproject').setAttribute('aria-pressed', String(deprojected));
     element('Deproject').disabled = !slit;
-    element('SlitDiagram').classList.toggle('hidden', !slit);
-    element('SlitTitle').classList.toggle('hidden', !slit);
+    element('SlitDiagram').classList.toggle('vacant', !slit);
+    element('SlitTitle').classList.toggle('vacant', !slit);
   },
   showMystery(answering, text) {
     for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve'])
