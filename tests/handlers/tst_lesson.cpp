@@ -466,14 +466,18 @@ class TestLesson : public QObject {
     QVERIFY(ReadLessonArguments(words).lesson == reading.lesson);
   }
 
-  // Each step's lesson knows its code, in every language; any other lesson has none. A code
-  // not in the table reads as a message that names it as typed.
+  // Each step's lesson knows a code, in every language: its own, or the first step's that opens
+  // the same lesson (two sheets may share a step); any other lesson has none. A code not in the
+  // table reads as a message that names it as typed.
   void codeOfALesson() {
     for (const LessonCode& entry : LessonCodes()) {
       Lesson lesson = ReadLesson(ParametersFromQuery(entry.query)).lesson;
-      QCOMPARE(LessonCodeOf(lesson), std::optional(entry.code));
+      const auto code = LessonCodeOf(lesson);
+      QVERIFY2(code, entry.code.data());
+      QVERIFY(*code <= entry.code);
+      QVERIFY(ReadLesson(ParametersFromQuery(*LessonQueryOfCode(*code))).lesson == lesson);
       lesson.language = "en";
-      QCOMPARE(LessonCodeOf(lesson), std::optional(entry.code));
+      QCOMPARE(LessonCodeOf(lesson), code);
       lesson.speed += 1;
       QCOMPARE(LessonCodeOf(lesson), std::nullopt);
     }
