@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ui/accessiblefactory.h"
 #include "ui/resources/fonts.h"
 #include "ui/resources/pictures.h"
 #include "ui/resources/qttext.h"
@@ -16,6 +17,7 @@ void PrepareApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Sternwirbel"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   QApplication::setWindowIcon(ApplicationIcon());
+  InstallAccessibleFactory();
   InstallFontSubstitutes();
   if (!ApplyVisualStyle(application, kStartStyleName)) {
     QMessageBox::critical(nullptr, QApplication::applicationName(),

@@ -14,5 +14,6 @@ class QApplication;
 sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments);
 
 // Everything set on the application before the main window is made: name, version, icon,
-// fonts and the visual style (an error box when the style is missing; start-up goes on).
+// the accessible interfaces (accessiblefactory.h), fonts and the visual style (an error box when
+// the style is missing; start-up goes on).
 void PrepareApplication(QApplication& application);
