@@ -2,7 +2,7 @@
 # Installs what the desktop build needs (python3 writes the table of texts from the catalogue)
 # and the Debian packages named as arguments, only those that are missing (Debian 12). Packages go in through sudo when not run as root.
 set -euo pipefail
-packages=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libx11-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libx11-dev libbenchmark-dev fonts-liberation fonts-dejavu-core locales)
 missing=()
 for package in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
