@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <cstdlib>
@@ -47,6 +48,13 @@ void LoadToolkitTranslations() {
   }
 }
 
+// Qt's numbers (a spin box's digits, its decimal mark) in the program's language, not in the
+// system's: under an Arabic system locale a QSpinBox would show Arabic-Indic digits beside
+// every other number's Latin ones. For every widget made after it.
+void UseLanguageForNumbers() {
+  QLocale::setDefault(QLocale(FromUtf8(sternwirbel::CurrentLanguage())));
+}
+
 }  // namespace
 
 sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments) {
@@ -60,5 +68,6 @@ sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string
     reading = sternwirbel::ReadLessonArguments(arguments);
   }
   LoadToolkitTranslations();
+  UseLanguageForNumbers();
   return reading;
 }

@@ -9,7 +9,8 @@ class QApplication;
 
 // The language of every text, then the lesson given on the command line (the options after
 // the program's name): the language is the one named by --lang, or else the user's settings
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Qt's own dialogs speak it too. Called once the
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Qt's own dialogs speak it too, and Qt's numbers are
+// written in it (Latin digits, its decimal mark), whatever the system's locale. Called once the
 // application object exists and before anything shows a text.
 sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments);
 
