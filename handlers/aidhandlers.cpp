@@ -165,9 +165,9 @@ void AidHandlers::RefreshPanel() {
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
   aidControls_.SetPanelText(AidControls::PanelText::Probe,
-                            state_.Aids.ProbeKpc > 0 && !hidden
-                                ? ProbeReadoutText(ReadProbe(state_))
-                                : std::string(Text(TextId::ProbeHint)));
+                            hidden                     ? std::string(Text(TextId::ProbeLocked))
+                            : state_.Aids.ProbeKpc > 0 ? ProbeReadoutText(ReadProbe(state_))
+                                                       : std::string(Text(TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
   // A law started from its button ends the mystery.
   ShowMysteryNow();
@@ -216,6 +216,7 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   aidControls_.ShowObserving(state_.Aids);
   state_.Aids.Data = lesson.data;
   aidControls_.ShowDataSet(lesson.data);
+  solvable_ = lesson.solution;
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
   if (lesson.aids) RefreshPanel();
@@ -256,7 +257,6 @@ void AidHandlers::MysteryClick() {
 
 void AidHandlers::StartMystery(const std::string& code, int degrees) {
   mysteryCode_ = code;
-  answer_.reset();
   // The answers are given in the panel.
   if (!state_.Aids.Shown) {
     state_.Aids.Shown = true;
@@ -274,12 +274,13 @@ void AidHandlers::StartMystery(const std::string& code, int degrees) {
 
 void AidHandlers::MysteryAnswer(Law answer) {
   if (!state_.Aids.LawHidden()) return;
-  answer_ = answer;
+  // The first answer to the code stays.
+  answers_.emplace(mysteryCode_, answer);
   ShowMysteryNow();
 }
 
 void AidHandlers::SolveClick() {
-  if (!state_.Aids.LawHidden()) return;
+  if (!state_.Aids.LawHidden() || !solvable_) return;
   state_.Aids.Solved = true;
   ShowMysteryNow();
   RefreshPanel();
@@ -288,20 +289,24 @@ void AidHandlers::SolveClick() {
 
 void AidHandlers::ShowMysteryNow() {
   const bool hidden = state_.Aids.LawHidden();
+  const auto answered = answers_.find(mysteryCode_);
+  const bool answer = answered != answers_.end();
   std::string text;
   if (mysteryCode_.empty() || !state_.Aids.MysteryRun) {
     text = Text(TextId::MysteryIdle);
   } else if (!hidden) {
     text =
         FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
-  } else if (answer_) {
-    text =
-        FillText(*answer_ == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
-                 {mysteryCode_, Text(LawCaption(*answer_))});
+  } else if (answer) {
+    const Law law = answered->second;
+    text = FillText(law == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
+                    {mysteryCode_, Text(LawCaption(law))}) +
+           "\n" + std::string(Text(TextId::MysteryOneAnswer));
   } else {
     text = FillText(TextId::MysteryAsk, {mysteryCode_});
   }
-  aidControls_.ShowMystery(hidden, text);
+  if (hidden && !solvable_) text += "\n" + std::string(Text(TextId::MysterySolveLocked));
+  aidControls_.ShowMystery(hidden && !answer, hidden && solvable_, text);
 }
 
 Lesson AidHandlers::CurrentLesson() const {
@@ -317,6 +322,7 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.doppler = state_.Aids.Doppler;
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
+  lesson.solution = solvable_;
   if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
     lesson.start = LessonStart::Mystery();
     lesson.mystery = mysteryCode_;

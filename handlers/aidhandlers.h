@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <map>
 #include <string>
 
 #include "handlers/aidcontrols.h"
@@ -74,7 +74,8 @@ class AidHandlers {
   // "Rätsel starten": a new galaxy under a law drawn at random, hidden; the panel opens for the
   // answers. Returns when that run ends.
   void MysteryClick();
-  // An answer to the mystery: the law the pupils chose. The group says whether it is right.
+  // An answer to the mystery: the law the pupils chose. The group says whether it is right. One
+  // answer per code: later ones change nothing, so that trying the laws in turn tells nothing.
   void MysteryAnswer(Law answer);
   // "Auflösen": the mystery's law told, its curve and the clock shown again.
   void SolveClick();
@@ -118,8 +119,11 @@ class AidHandlers {
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
-  std::string mysteryCode_;    // of the last mystery started; empty before the first
-  std::optional<Law> answer_;  // the pupils' last answer to it
+  std::string mysteryCode_;  // of the last mystery started; empty before the first
+  // The pupils' answer to each code they answered: one per code, kept while the program runs,
+  // also when the same code is started again.
+  std::map<std::string, Law> answers_;
+  bool solvable_ = false;  // the lesson allows "Auflösen" (Lesson::solution)
 };
 
 }  // namespace sternwirbel

@@ -136,9 +136,10 @@ export const aids = {
     element('SlitDiagram').classList.toggle('hidden', !slit);
     element('SlitTitle').classList.toggle('hidden', !slit);
   },
-  showMystery(answering, text) {
-    for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve'])
+  showMystery(answering, solvable, text) {
+    for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid'])
       element(id).disabled = !answering;
+    element('Solve').disabled = !solvable;
     element('MysteryText').textContent = text;
   },
   showDataSet(data) {
