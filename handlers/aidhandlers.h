@@ -77,7 +77,8 @@ class AidHandlers {
   // An answer to the mystery: the law the pupils chose. The group says whether it is right. One
   // answer per code: later ones change nothing, so that trying the laws in turn tells nothing.
   void MysteryAnswer(Law answer);
-  // "Auflösen": the mystery's law told, its curve and the clock shown again.
+  // "Auflösen": the mystery's law told, its curve and the clock shown again; only in a lesson
+  // that allows it (Lesson::solution), else nothing.
   void SolveClick();
 
   // While the panel is open, a few times a second: the clock, the curve and its title.
