@@ -49,6 +49,12 @@ TextId CurveTitle(Law law) {
   return TextId::CurveRigid;
 }
 
+// A further line of a text in the panel: a sentence of its own.
+void AddLine(std::string& text, TextId line) {
+  text += '\n';
+  text += Text(line);
+}
+
 // A seed for a new mystery's code that no two starts share: the clock's ticks, which
 // NewMysteryCode mixes. The galaxy's own random source is left to the generation.
 std::uint64_t ClockSeed() {
@@ -164,10 +170,11 @@ void AidHandlers::RefreshPanel() {
       std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
-  aidControls_.SetPanelText(AidControls::PanelText::Probe,
-                            hidden                     ? std::string(Text(TextId::ProbeLocked))
-                            : state_.Aids.ProbeKpc > 0 ? ProbeReadoutText(ReadProbe(state_))
-                                                       : std::string(Text(TextId::ProbeHint)));
+  aidControls_.SetPanelText(
+      AidControls::PanelText::Probe,
+      state_.Aids.ProbeKpc > 0 && !hidden
+          ? ProbeReadoutText(ReadProbe(state_))
+          : std::string(Text(hidden ? TextId::ProbeLocked : TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
   // A law started from its button ends the mystery.
   ShowMysteryNow();
@@ -275,7 +282,7 @@ void AidHandlers::StartMystery(const std::string& code, int degrees) {
 void AidHandlers::MysteryAnswer(Law answer) {
   if (!state_.Aids.LawHidden()) return;
   // The first answer to the code stays.
-  answers_.emplace(mysteryCode_, answer);
+  if (!AnswerTo(mysteryCode_)) answers_.emplace_back(mysteryCode_, answer);
   ShowMysteryNow();
 }
 
@@ -287,10 +294,16 @@ void AidHandlers::SolveClick() {
   handlers_.DescribePaintBox();
 }
 
+const Law* AidHandlers::AnswerTo(const std::string& code) const {
+  for (const auto& [answered, law] : answers_)
+    if (answered == code) return &law;
+  return nullptr;
+}
+
 void AidHandlers::ShowMysteryNow() {
   const bool hidden = state_.Aids.LawHidden();
-  const auto answered = answers_.find(mysteryCode_);
-  const bool answer = answered != answers_.end();
+  const Law* answered = AnswerTo(mysteryCode_);
+  const bool answer = answered != nullptr;
   std::string text;
   if (mysteryCode_.empty() || !state_.Aids.MysteryRun) {
     text = Text(TextId::MysteryIdle);
@@ -298,14 +311,14 @@ void AidHandlers::ShowMysteryNow() {
     text =
         FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
   } else if (answer) {
-    const Law law = answered->second;
+    const Law law = *answered;
     text = FillText(law == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
-                    {mysteryCode_, Text(LawCaption(law))}) +
-           "\n" + std::string(Text(TextId::MysteryOneAnswer));
+                    {mysteryCode_, Text(LawCaption(law))});
+    AddLine(text, TextId::MysteryOneAnswer);
   } else {
     text = FillText(TextId::MysteryAsk, {mysteryCode_});
   }
-  if (hidden && !solvable_) text += "\n" + std::string(Text(TextId::MysterySolveLocked));
+  if (hidden && !solvable_) AddLine(text, TextId::MysterySolveLocked);
   aidControls_.ShowMystery(hidden && !answer, hidden && solvable_, text);
 }
 

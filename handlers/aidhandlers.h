@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/barkeys.h"
@@ -110,6 +111,8 @@ class AidHandlers {
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
   void ShowMysteryNow();
+  // The pupils' answer to code, or nullptr before it.
+  const Law* AnswerTo(const std::string& code) const;
 
   GalaxyState& state_;
   WindowHost& host_;
@@ -123,7 +126,7 @@ class AidHandlers {
   std::string mysteryCode_;  // of the last mystery started; empty before the first
   // The pupils' answer to each code they answered: one per code, kept while the program runs,
   // also when the same code is started again.
-  std::map<std::string, Law> answers_;
+  std::vector<std::pair<std::string, Law>> answers_;
   bool solvable_ = false;  // the lesson allows "Auflösen" (Lesson::solution)
 };
 
