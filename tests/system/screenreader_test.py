@@ -69,7 +69,7 @@ CONTROL_ROLES = {"push button", "check box", "slider", "scroll bar", "text", "sp
 
 BOUND_S = 30  # for each start-up step on a loaded machine
 
-# The aids panel open over a running galaxy, with every part whose text the panel's refresh
+# The aids panel open over a running galaxy, with every aid whose text the panel's refresh
 # changes: the clock, the Doppler legend, the slit's diagram, the data's curve and source.
 LESSON = ["--lehrhilfen", "1", "--doppler", "1", "--spalt", "1", "--messdaten", "ngc3198",
           "--start", "dm"]
@@ -169,8 +169,8 @@ def call_over_the_bus(accessible, interface, method, arguments, reply_type):
     """A method of accessible's object called on the program itself, past the client library's
     cache (which keeps a count or a state until the program announces a change): its reply."""
     from gi.repository import Gio, GLib  # pylint: disable=import-outside-toplevel
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+    user_bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = user_bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
                                 None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000,
                                 None).unpack()[0]
     bus = Gio.DBusConnection.new_for_address_sync(
