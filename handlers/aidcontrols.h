@@ -41,9 +41,10 @@ class AidControls {
   // model; shown in the view's colours.
   virtual void ShowSlitDiagram(const Raster& diagram) = 0;
   virtual void ShowDopplerLegend(const Raster& legend) = 0;
-  // The mystery group: its text, and whether the answers and "Auflösen" can be pressed (while a
-  // mystery's law is hidden).
-  virtual void ShowMystery(bool answering, const std::string& text) = 0;
+  // The mystery group: its text, whether the answers can be pressed (while a mystery's law is
+  // hidden and not yet answered) and whether "Auflösen" can (while it is hidden, in a lesson
+  // that allows it).
+  virtual void ShowMystery(bool answering, bool solvable, const std::string& text) = 0;
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;

@@ -52,6 +52,11 @@ TextId CurveTitle(Law law) {
 
 // How long "Link kopieren" says that it has copied, unless the lesson changes first.
 constexpr auto kCopiedShown = std::chrono::seconds(3);
+// A further line of a text in the panel: a sentence of its own.
+void AddLine(std::string& text, TextId line) {
+  text += '\n';
+  text += Text(line);
+}
 
 // A seed for a new mystery's code that no two starts share: the clock's ticks, which
 // NewMysteryCode mixes. The galaxy's own random source is left to the generation.
@@ -200,10 +205,11 @@ void AidHandlers::RefreshPanel() {
       std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
   DrawRotationCurve(state_, curve_);
   aidControls_.ShowRotationCurve(curve_);
-  aidControls_.SetPanelText(AidControls::PanelText::Probe,
-                            state_.Aids.ProbeKpc > 0 && !hidden
-                                ? ProbeReadoutText(ReadProbe(state_))
-                                : std::string(Text(TextId::ProbeHint)));
+  aidControls_.SetPanelText(
+      AidControls::PanelText::Probe,
+      state_.Aids.ProbeKpc > 0 && !hidden
+          ? ProbeReadoutText(ReadProbe(state_))
+          : std::string(Text(hidden ? TextId::ProbeLocked : TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
   // A law started from its button ends the mystery.
   ShowMysteryNow();
@@ -257,6 +263,7 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   aidControls_.ShowObserving(state_.Aids);
   state_.Aids.Data = lesson.data;
   aidControls_.ShowDataSet(lesson.data);
+  solvable_ = lesson.solution;
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
   if (lesson.aids) RefreshPanel();
@@ -301,7 +308,6 @@ void AidHandlers::MysteryClick() {
 
 void AidHandlers::StartMystery(const std::string& code, int degrees) {
   mysteryCode_ = code;
-  answer_.reset();
   // The answers are given in the panel.
   if (!state_.Aids.Shown) {
     state_.Aids.Shown = true;
@@ -319,34 +325,45 @@ void AidHandlers::StartMystery(const std::string& code, int degrees) {
 
 void AidHandlers::MysteryAnswer(Law answer) {
   if (!state_.Aids.LawHidden()) return;
-  answer_ = answer;
+  // The first answer to the code stays.
+  if (!AnswerTo(mysteryCode_)) answers_.emplace_back(mysteryCode_, answer);
   ShowMysteryNow();
 }
 
 void AidHandlers::SolveClick() {
-  if (!state_.Aids.LawHidden()) return;
+  if (!state_.Aids.LawHidden() || !solvable_) return;
   state_.Aids.Solved = true;
   ShowMysteryNow();
   RefreshPanel();
   handlers_.DescribePaintBox();
 }
 
+const Law* AidHandlers::AnswerTo(const std::string& code) const {
+  for (const auto& [answered, law] : answers_)
+    if (answered == code) return &law;
+  return nullptr;
+}
+
 void AidHandlers::ShowMysteryNow() {
   const bool hidden = state_.Aids.LawHidden();
+  const Law* answered = AnswerTo(mysteryCode_);
+  const bool answer = answered != nullptr;
   std::string text;
   if (mysteryCode_.empty() || !state_.Aids.MysteryRun) {
     text = Text(TextId::MysteryIdle);
   } else if (!hidden) {
     text =
         FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
-  } else if (answer_) {
-    text =
-        FillText(*answer_ == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
-                 {mysteryCode_, Text(LawCaption(*answer_))});
+  } else if (answer) {
+    const Law law = *answered;
+    text = FillText(law == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
+                    {mysteryCode_, Text(LawCaption(law))});
+    AddLine(text, TextId::MysteryOneAnswer);
   } else {
     text = FillText(TextId::MysteryAsk, {mysteryCode_});
   }
-  aidControls_.ShowMystery(hidden, text);
+  if (hidden && !solvable_) AddLine(text, TextId::MysterySolveLocked);
+  aidControls_.ShowMystery(hidden && !answer, hidden && solvable_, text);
 }
 
 Lesson AidHandlers::CurrentLesson() const {
@@ -362,6 +379,7 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.doppler = state_.Aids.Doppler;
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
+  lesson.solution = solvable_;
   if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
     lesson.start = LessonStart::Mystery();
     lesson.mystery = mysteryCode_;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/barkeys.h"
@@ -81,9 +82,11 @@ class AidHandlers {
   // "Rätsel starten": a new galaxy under a law drawn at random, hidden; the panel opens for the
   // answers. Returns when that run ends.
   void MysteryClick();
-  // An answer to the mystery: the law the pupils chose. The group says whether it is right.
+  // An answer to the mystery: the law the pupils chose. The group says whether it is right. One
+  // answer per code: later ones change nothing, so that trying the laws in turn tells nothing.
   void MysteryAnswer(Law answer);
-  // "Auflösen": the mystery's law told, its curve and the clock shown again.
+  // "Auflösen": the mystery's law told, its curve and the clock shown again; only in a lesson
+  // that allows it (Lesson::solution), else nothing.
   void SolveClick();
 
   // While the panel is open, a few times a second: the clock, the curve and its title.
@@ -119,6 +122,8 @@ class AidHandlers {
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
   void ShowMysteryNow();
+  // The pupils' answer to code, or nullptr before it.
+  const Law* AnswerTo(const std::string& code) const;
 
   GalaxyState& state_;
   WindowHost& host_;
@@ -129,8 +134,11 @@ class AidHandlers {
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
-  std::string mysteryCode_;       // of the last mystery started; empty before the first
-  std::optional<Law> answer_;     // the pupils' last answer to it
+  std::string mysteryCode_;  // of the last mystery started; empty before the first
+  // The pupils' answer to each code they answered: one per code, kept while the program runs,
+  // also when the same code is started again.
+  std::vector<std::pair<std::string, Law>> answers_;
+  bool solvable_ = false;  // the lesson allows "Auflösen" (Lesson::solution)
   std::optional<Lesson> copied_;  // the lesson "Link kopieren" says it has copied
   WindowHost::Clock::time_point copiedAt_;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "handlers/lessoncodes.h"
@@ -66,8 +67,8 @@ struct SwitchRule {
 constexpr std::array<SwitchRule, 2> kSwitches{
     {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
 // Written only when on.
-constexpr std::array<SwitchRule, 2> kAidSwitches{
-    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}}};
+constexpr std::array<SwitchRule, 3> kAidSwitches{
+    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}, {"loesung", &Lesson::solution}}};
 
 template <class Value>
 struct ValueName {
@@ -148,7 +149,8 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
     lesson.*rule.field = *number;
     return std::nullopt;
   }
-  for (const auto& switches : {kSwitches, kAidSwitches}) {
+  for (std::span<const SwitchRule> switches :
+       {std::span<const SwitchRule>(kSwitches), std::span<const SwitchRule>(kAidSwitches)}) {
     for (const SwitchRule& rule : switches) {
       if (name != rule.name) continue;
       if (value != "0" && value != "1") return bad(Text(TextId::RangeSwitch));

@@ -50,6 +50,9 @@ struct Lesson {
   std::string mystery;
   // lang: a language of the catalogue, chosen before the window opens; empty when not given.
   std::string language;
+  // loesung: 0 or 1, written only when 1; 1 lets "Auflösen" tell a mystery's law. A teacher's
+  // choice: the links handed to pupils leave it out, so that their copies cannot give it away.
+  bool solution = false;
 
   friend bool operator==(const Lesson&, const Lesson&) = default;
 };

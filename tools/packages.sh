@@ -5,7 +5,7 @@ set -euo pipefail
 # libqrcodegencpp-dev draws the desktop's QR codes; zbar-tools (zbarimg) reads them back in the
 # tests.
 packages=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libx11-dev libbenchmark-dev fonts-liberation fonts-dejavu-core
-  libqrcodegencpp-dev zbar-tools pkg-config)
+  libqrcodegencpp-dev zbar-tools pkg-config locales)
 missing=()
 for package in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -565,10 +565,10 @@ void AidsPanel::ShowObserving(const TeachingAids& aids) {
   FitContent();
 }
 
-void AidsPanel::ShowMystery(bool answering, const std::string& text) {
+void AidsPanel::ShowMystery(bool answering, bool solvable, const std::string& text) {
   MysteryText->setText(FromUtf8(text));
   for (QPushButton* button : AnswerButtons) button->setEnabled(answering);
-  SolveButton->setEnabled(answering);
+  SolveButton->setEnabled(solvable);
   FitContent();
 }
 

@@ -96,7 +96,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
-  void ShowMystery(bool answering, const std::string& text) override;
+  void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
   std::string TypedLessonCode() const override;
   void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;

@@ -16,8 +16,8 @@ EM_JS(void, AidsPutDiagram, (const char* id, const void* bytes, int width, int h
 EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool deprojected),
       { Sternwirbel.aids.showObserving(doppler, slit, slitWidth, deprojected); });
 EM_JS(void, AidsShowDataSet, (int data), { Sternwirbel.aids.showDataSet(data); });
-EM_JS(void, AidsShowMystery, (bool answering, const char* text),
-      { Sternwirbel.aids.showMystery(Boolean(answering), UTF8ToString(text)); });
+EM_JS(void, AidsShowMystery, (bool answering, bool solvable, const char* text),
+      { Sternwirbel.aids.showMystery(Boolean(answering), Boolean(solvable), UTF8ToString(text)); });
 // What the lesson code box holds, in UTF-8: its length, then its bytes.
 EM_JS(int, AidsTypedCodeLength, (),
       { return lengthBytesUTF8(Sternwirbel.aids.typedLessonCode()); });
@@ -86,8 +86,8 @@ void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
   }
 }
 
-void PageAidControls::ShowMystery(bool answering, const std::string& text) {
-  AidsShowMystery(answering, text.c_str());
+void PageAidControls::ShowMystery(bool answering, bool solvable, const std::string& text) {
+  AidsShowMystery(answering, solvable, text.c_str());
 }
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {

@@ -28,7 +28,7 @@ class PageAidControls : public sternwirbel::AidControls {
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
-  void ShowMystery(bool answering, const std::string& text) override;
+  void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   // As a link to this page with the lesson's parameters.
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
   std::string TypedLessonCode() const override;

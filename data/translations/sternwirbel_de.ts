@@ -711,5 +711,17 @@
         <source>Kein QR-Code: Die Adresse %1 erreicht nur dieser Rechner. Legen Sie die Seite auf einen Webserver, den die Geräte der Klasse erreichen.</source>
         <extracomment>On a worksheet served from this computer alone (localhost, 127.0.0.1; %1 the host, as "127.0.0.1:8600"): why its steps show no QR code.</extracomment>
     </message>
+    <message id="MysteryOneAnswer">
+        <source>Eine Antwort je Rätsel: Die Gesetze antworten auf dieses Rätsel nicht mehr.</source>
+        <extracomment>Second line of the mystery group after the pupils' answer: the law buttons give no further verdict for this code.</extracomment>
+    </message>
+    <message id="MysterySolveLocked">
+        <source>„Auflösen“ gibt nur ein Link mit loesung=1 frei.</source>
+        <extracomment>Last line of the mystery group while "Auflösen" is locked: only a teacher's link or command line with the parameter loesung=1 (the same name in every language) allows it.</extracomment>
+    </message>
+    <message id="ProbeLocked">
+        <source>Die Sonde ist gesperrt, solange das Rätsel läuft.</source>
+        <extracomment>Shown where the probe's readout goes while a mystery's law is hidden: the probe would tell the law.</extracomment>
+    </message>
 </context>
 </TS>

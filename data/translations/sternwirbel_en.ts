@@ -891,5 +891,20 @@
         <extracomment>On a worksheet served from this computer alone (localhost, 127.0.0.1; %1 the host, as "127.0.0.1:8600"): why its steps show no QR code.</extracomment>
         <translation>No QR code: the address %1 reaches this computer only. Put the site on a web server that the class’s devices can reach.</translation>
     </message>
+    <message id="MysteryOneAnswer">
+        <source>Eine Antwort je Rätsel: Die Gesetze antworten auf dieses Rätsel nicht mehr.</source>
+        <extracomment>Second line of the mystery group after the pupils' answer: the law buttons give no further verdict for this code.</extracomment>
+        <translation>One answer per mystery: the laws give no further answer to this one.</translation>
+    </message>
+    <message id="MysterySolveLocked">
+        <source>„Auflösen“ gibt nur ein Link mit loesung=1 frei.</source>
+        <extracomment>Last line of the mystery group while "Auflösen" is locked: only a teacher's link or command line with the parameter loesung=1 (the same name in every language) allows it.</extracomment>
+        <translation>Only a link with loesung=1 unlocks “Reveal”.</translation>
+    </message>
+    <message id="ProbeLocked">
+        <source>Die Sonde ist gesperrt, solange das Rätsel läuft.</source>
+        <extracomment>Shown where the probe's readout goes while a mystery's law is hidden: the probe would tell the law.</extracomment>
+        <translation>The probe is locked while the mystery runs.</translation>
+    </message>
 </context>
 </TS>

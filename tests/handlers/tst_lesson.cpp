@@ -39,7 +39,7 @@ class FakeAidControls : public AidControls {
   void SetPanelText(PanelText which, const std::string& text) override { texts[which] = text; }
   void ShowSlitDiagram(const Raster&) override {}
   void ShowDopplerLegend(const Raster&) override {}
-  void ShowMystery(bool, const std::string&) override {}
+  void ShowMystery(bool, bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
   std::string TypedLessonCode() const override { return typedCode; }
   void ShowLessonQr(const Lesson& lesson, const std::string& code) override {
@@ -101,6 +101,8 @@ class TestLesson : public QObject {
     QTest::newRow("doppler 1") << "doppler=1" << With([](Lesson& l) { l.doppler = true; });
     QTest::newRow("doppler 0") << "doppler=0" << Lesson{};
     QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
+    QTest::newRow("loesung 1") << "loesung=1" << With([](Lesson& l) { l.solution = true; });
+    QTest::newRow("loesung 0") << "loesung=0" << Lesson{};
     QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
     QTest::newRow("messdaten milchstrasse")
         << "messdaten=milchstrasse" << With([](Lesson& l) { l.data = DataSet::MilkyWay; });
@@ -222,6 +224,9 @@ class TestLesson : public QObject {
     QTest::newRow("spalt ja") << "spalt=ja"
                               << "spalt"
                               << "0 oder 1";
+    QTest::newRow("loesung ja") << "loesung=ja"
+                                << "loesung"
+                                << "0 oder 1";
     QTest::newRow("messdaten unknown") << "messdaten=andromeda"
                                        << "messdaten"
                                        << "keine, milchstrasse oder ngc3198";
@@ -363,6 +368,19 @@ class TestLesson : public QObject {
     QCOMPARE(query.count("lang"), language.isEmpty() ? 0 : 1);
     QCOMPARE(commandLine.count("lang"), language.isEmpty() ? 0 : 1);
     QVERIFY(ReadLesson(ParametersFromQuery(query.toStdString())).lesson == lesson);
+  }
+
+  // "Auflösen" is a teacher's choice: a link or command line names it only when it is allowed.
+  void solutionWrittenOnlyWhenSet() {
+    Lesson lesson;
+    lesson.mystery = "K7Q2M";
+    QVERIFY(LessonQuery(lesson).find("loesung") == std::string::npos);
+    QVERIFY(LessonCommandLine(lesson).find("loesung") == std::string::npos);
+    lesson.solution = true;
+    QVERIFY2(LessonQuery(lesson).find("&loesung=1&") != std::string::npos,
+             LessonQuery(lesson).c_str());
+    QVERIFY2(LessonCommandLine(lesson).find(" --loesung 1 ") != std::string::npos,
+             LessonCommandLine(lesson).c_str());
   }
 
   void queryDecoding() {

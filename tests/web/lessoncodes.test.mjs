@@ -31,11 +31,18 @@ const kWrittenDefaults = {
 
 // The table's codes and queries, read out of its source.
 const kCodes = [...fs.readFileSync(path.join(kSourceRoot, 'handlers/lessoncodes.cpp'), 'utf8')
-  .matchAll(/LessonCode\{"([A-Z0-9-]+)", "([^"]*)"\}/g)].map(([, code, query]) => ({ code, query }));
+  .matchAll(/LessonCode\{"([A-Z0-9-]+)",\s*"([^"]*)"\}/g)].map(([, code, query]) => ({ code, query }));
 
 // The lesson a query names as its link writes it: every parameter, the defaults filled in.
+// Parameters that a link leaves out at their default, though a sheet may write them out.
+const kLeftOutAtDefault = { messdaten: 'keine' };
+
 function writtenLesson(query) {
-  return { ...kWrittenDefaults, ...Object.fromEntries(new URLSearchParams(query)) };
+  const written = { ...kWrittenDefaults, ...Object.fromEntries(new URLSearchParams(query)) };
+  for (const [name, value] of Object.entries(kLeftOutAtDefault)) {
+    if (written[name] === value) delete written[name];
+  }
+  return written;
 }
 
 // A code as a pupil may type it: lower case, a space for the dash.
@@ -89,7 +96,7 @@ describe('the lesson group', () => {
   const chromium = useBrowser();
 
   it('reads every code of the table', () => {
-    assert.ok(kCodes.length >= 12, `${kCodes.length} codes`);
+    assert.equal(kCodes.length, (fs.readFileSync(path.join(kSourceRoot, 'handlers/lessoncodes.cpp'), 'utf8').match(/LessonCode\{/g) ?? []).length, 'every row of the table read');
   });
 
   // One page for the whole table, the codes one after another as a class works through them:

@@ -178,9 +178,10 @@ export const aids = {
     element('SlitDiagram').classList.toggle('vacant', !slit);
     element('SlitTitle').classList.toggle('vacant', !slit);
   },
-  showMystery(answering, text) {
-    for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve'])
+  showMystery(answering, solvable, text) {
+    for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid'])
       element(id).disabled = !answering;
+    element('Solve').disabled = !solvable;
     element('MysteryText').textContent = text;
   },
   showDataSet(data) {
