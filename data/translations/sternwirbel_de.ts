@@ -623,5 +623,9 @@
         <source>Messpunkt</source>
         <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
     </message>
+    <message id="MoreEntries">
+        <source>… und %1 weitere</source>
+        <extracomment>Last line of a message whose list is cut short: how many entries are not shown. %1 is a number.</extracomment>
+    </message>
 </context>
 </TS>

@@ -781,5 +781,10 @@
         <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
         <translation>probe</translation>
     </message>
+    <message id="MoreEntries">
+        <source>… und %1 weitere</source>
+        <extracomment>Last line of a message whose list is cut short: how many entries are not shown. %1 is a number.</extracomment>
+        <translation>… and %1 more</translation>
+    </message>
 </context>
 </TS>
