@@ -16,9 +16,11 @@ std::string ErrorText(const std::exception& error) {
 std::string ListingMessage(std::string_view first, const std::vector<std::string>& entries) {
   std::string message(first);
   const std::size_t shown = std::min(entries.size(), kListedEntries);
-  for (std::size_t k = 0; k < shown; ++k) message += "\n" + entries[k];
-  if (entries.size() > shown)
-    message += "\n" + FillText(TextId::MoreEntries, {std::to_string(entries.size() - shown)});
+  for (std::size_t k = 0; k < shown; ++k) message.append("\n").append(entries[k]);
+  if (entries.size() > shown) {
+    message.append("\n").append(
+        FillText(TextId::MoreEntries, {std::to_string(entries.size() - shown)}));
+  }
   return message;
 }
 
