@@ -24,6 +24,7 @@ for file in usr/bin/sternwirbel \
             usr/share/applications/org.sternwirbel.Sternwirbel.desktop \
             usr/share/metainfo/org.sternwirbel.Sternwirbel.metainfo.xml \
             usr/share/man/man1/sternwirbel.1.gz \
+            usr/share/man/de/man1/sternwirbel.1.gz \
             usr/share/doc/sternwirbel/changelog.gz \
             usr/share/doc/sternwirbel/copyright \
             usr/share/icons/hicolor/48x48/apps/org.sternwirbel.Sternwirbel.png \
@@ -46,11 +47,13 @@ file "$work/root/usr/bin/sternwirbel" | grep -q ", stripped" || fail "the binary
 readelf -d "$work/root/usr/bin/sternwirbel" | grep -q "BIND_NOW" || fail "the binary is not linked with -z now"
 readelf -l "$work/root/usr/bin/sternwirbel" | grep -q "GNU_RELRO" || fail "the binary is not linked with -z relro"
 nm -D "$work/root/usr/bin/sternwirbel" | grep -q "_chk@" || fail "the binary calls no fortified function"
-# Every lesson option is in the manual page.
-manual="$(zcat "$work/root/usr/share/man/man1/sternwirbel.1.gz")"
-for option in sterne schaerfe inklination geschwindigkeit lehrhilfen speiche projektor doppler \
-              spalt messdaten start raetsel lang; do
-  grep -q "^\.BI \\\\-\\\\-$option " <<<"$manual" || fail "the manual page lacks --$option"
+# Every lesson option is in the manual pages of both languages.
+for page in man/man1 man/de/man1; do
+  manual="$(zcat "$work/root/usr/share/$page/sternwirbel.1.gz")"
+  for option in sterne schaerfe inklination geschwindigkeit lehrhilfen speiche projektor \
+                doppler spalt messdaten start raetsel lang; do
+    grep -q "^\.BI \\\\-\\\\-$option " <<<"$manual" || fail "$page/sternwirbel.1 lacks --$option"
+  done
 done
 # lintian's errors fail the test; its warnings and notes are shown.
 lintian --pedantic --display-info --fail-on error "$package" || fail "lintian reports errors"
