@@ -10,8 +10,8 @@ globalThis.sternwirbelCarriedFile(name) for an address to load it from; the site
 defines no such function, so there the name stands.
 
 The page's Content-Security-Policy is completed for the single file (page_policy.py): the
-hashes of the scripts and styles now inline, fonts as data: URLs and the carried scripts'
-blob: URLs.
+hashes of the scripts and styles now inline and the carried scripts' blob: URLs, and no
+'self', since the file needs nothing from wherever it is put.
 
 A reference that this tool cannot carry (a module script, srcset, a link to another page of
 the site) stops it with an error rather than giving a file that quietly needs another.
