@@ -47,9 +47,9 @@ def inline_scripts(page):
 def single_file_policy(policy):
     """The policy for the single file: without 'self', with blob: scripts."""
     directives = []
-    for part in (part.split() for part in policy.split(";") if part.strip()):
-        sources = [source for source in part[1:] if source != "'self'"]
-        directives.append(" ".join([part[0]] + (sources or ["'none'"])))
+    for words in (text.split() for text in policy.split(";") if text.strip()):
+        sources = [source for source in words[1:] if source != "'self'"]
+        directives.append(" ".join([words[0]] + (sources or ["'none'"])))
     policy = "; ".join(directives)
     return with_sources(policy, "script-src", ["blob:"])
 
@@ -57,9 +57,9 @@ def single_file_policy(policy):
 def with_sources(policy, directive, sources):
     """The policy with sources added to directive, which it must have; 'none' goes where a
     source comes."""
-    directives = [part.strip() for part in policy.split(";") if part.strip()]
-    for index, part in enumerate(directives):
-        have = part.split()
+    directives = [text.strip() for text in policy.split(";") if text.strip()]
+    for index, text in enumerate(directives):
+        have = text.split()
         if have[0] == directive:
             added = [source for source in dict.fromkeys(sources) if source not in have]
             if added and "'none'" in have:

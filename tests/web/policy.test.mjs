@@ -23,8 +23,8 @@ const kOwnSources = /^('self'|'none'|'wasm-unsafe-eval'|'sha256-[A-Za-z0-9+/]+=*
 
 function directivesOf(policy) {
   const directives = new Map();
-  for (const part of policy.split(';').map((text) => text.trim()).filter(Boolean)) {
-    const [name, ...sources] = part.split(/\s+/);
+  for (const directive of policy.split(';').map((text) => text.trim()).filter(Boolean)) {
+    const [name, ...sources] = directive.split(/\s+/);
     directives.set(name, sources);
   }
   return directives;
