@@ -233,9 +233,7 @@ void AidHandlers::ShowMarksNow() { RedrawFrameOnShow(state_, host_); }
 
 bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   if (!reading.messages.empty()) {
-    std::string message(Text(TextId::LessonIgnored));
-    for (const std::string& line : reading.messages) message += "\n" + line;
-    controls_.ShowError(message);
+    controls_.ShowError(ListingMessage(Text(TextId::LessonIgnored), reading.messages));
     return false;
   }
   if (!reading.given) return false;

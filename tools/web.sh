@@ -59,6 +59,8 @@ done
 "$root/build/make_windowpage" "$root/web/page/index.html" "$root/build-web/index.html" \
   "$root/build-web/windowlayout.json"
 /usr/bin/python3 "$root/tools/catalogue.py" page "$root/build-web/index.html" "$site/index.html" "${infopages[@]}"
+# The page's Content-Security-Policy with the hashes of its inline scripts and styles.
+/usr/bin/python3 "$root/web/page_policy.py" "$site/index.html"
 /usr/bin/python3 "$root/tools/catalogue.py" js "$site/texts.js"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/texts.js" \
   "$site/fonts.css"

@@ -723,5 +723,9 @@
         <source>Die Sonde ist gesperrt, solange das Rätsel läuft.</source>
         <extracomment>Shown where the probe's readout goes while a mystery's law is hidden: the probe would tell the law.</extracomment>
     </message>
+    <message id="MoreEntries">
+        <source>… und %1 weitere</source>
+        <extracomment>Last line of a message whose list is cut short: how many entries are not shown. %1 is a number.</extracomment>
+    </message>
 </context>
 </TS>

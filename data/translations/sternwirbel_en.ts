@@ -906,5 +906,10 @@
         <extracomment>Shown where the probe's readout goes while a mystery's law is hidden: the probe would tell the law.</extracomment>
         <translation>The probe is locked while the mystery runs.</translation>
     </message>
+    <message id="MoreEntries">
+        <source>… und %1 weitere</source>
+        <extracomment>Last line of a message whose list is cut short: how many entries are not shown. %1 is a number.</extracomment>
+        <translation>… and %1 more</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,17 @@ Lesson With(void (*change)(Lesson&)) {
   return lesson;
 }
 
+// The aids' handlers on fake controls, made as the window makes them.
+struct LessonFixture {
+  std::unique_ptr<GalaxyState> state = std::make_unique<GalaxyState>();
+  FakeHost host;
+  FakeControls controls;
+  FakeAidControls aidControls;
+  FormHandlers handlers{*state, host, controls};
+  AidHandlers aids{*state, host, controls, aidControls, handlers};
+  LessonFixture() { handlers.FormCreate(); }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Lesson)
@@ -702,13 +713,8 @@ class TestLesson : public QObject {
   void lessonOnTheControls() {
     QFETCH(QString, query);
     QFETCH(bool, applied);
-    auto state = std::make_unique<GalaxyState>();
-    FakeHost host;
-    FakeControls controls;
-    FakeAidControls aidControls;
-    FormHandlers handlers(*state, host, controls);
-    AidHandlers aids(*state, host, controls, aidControls, handlers);
-    handlers.FormCreate();
+    LessonFixture fixture;
+    auto& [state, host, controls, aidControls, handlers, aids] = fixture;
     const LessonReading reading = ReadLesson(ParametersFromQuery(query.toStdString()));
     QVERIFY(!aids.ApplyLesson(reading));
     QCOMPARE(controls.errors.size(), std::size_t(applied ? 0 : 1));
@@ -737,6 +743,41 @@ class TestLesson : public QObject {
     QVERIFY(aidControls.data == DataSet::Ngc3198);
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
+  }
+
+  // However many parameters are wrong, the error box lists the first five and says how many
+  // more there are, in the box's language: its button stays on the screen.
+  void longListsCutShort_data() {
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("one") << 1 << "de" << 1 << QString::fromUtf8("„p0“");
+    QTest::newRow("five, all listed") << 5 << "de" << 5 << QString::fromUtf8("„p4“");
+    QTest::newRow("six") << 6 << "de" << 5 << QString::fromUtf8("… und 1 weitere");
+    QTest::newRow("a hundred") << 100 << "de" << 5 << QString::fromUtf8("… und 95 weitere");
+    QTest::newRow("a hundred in English") << 100 << "en" << 5 << QString::fromUtf8("… and 95 more");
+  }
+  void longListsCutShort() {
+    QFETCH(int, unknown);
+    QFETCH(QString, language);
+    QFETCH(int, listed);
+    QFETCH(QString, last);
+    SetLanguage(language.toStdString());
+    const auto restore = qScopeGuard([] { SetLanguage("de"); });
+    LessonFixture fixture;
+    auto& [state, host, controls, aidControls, handlers, aids] = fixture;
+    std::string query;
+    for (int k = 0; k < unknown; ++k) query += "&p" + std::to_string(k) + "=1";
+    QVERIFY(!aids.ApplyLesson(ReadLesson(ParametersFromQuery(query))));
+    QCOMPARE(controls.errors.size(), std::size_t{1});
+    const QStringList lines = QString::fromStdString(controls.errors.front()).split('\n');
+    QCOMPARE(lines.first(), QString::fromUtf8(Text(TextId::LessonIgnored).data()));
+    const qsizetype more = unknown > listed ? 1 : 0;
+    QCOMPARE(lines.size(), 1 + listed + more);
+    for (int k = 0; k < listed; ++k)
+      QVERIFY2(lines[1 + k].contains(QStringLiteral("p%1").arg(k)), qPrintable(lines[1 + k]));
+    QVERIFY2(lines.last().contains(last), qPrintable(lines.last()));
   }
 };
 

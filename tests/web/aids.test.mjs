@@ -122,6 +122,45 @@ describe('teaching aids on the page', () => {
     });
   }
 
+  // A hundred unknown parameters on a 1024 x 600 projector: the box names the first five and
+  // how many more there are, lies on the screen with its button, and the button closes it by
+  // the mouse, a finger and the keyboard.
+  const hundred = Array.from({ length: 100 }, (_, k) => `p${k}=1`).join('&');
+  const closings = [
+    { by: 'the mouse', close: (page, button) => page.mouse.click(button.x, button.y) },
+    {
+      by: 'a finger',
+      close: async (page, button) => {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [button] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      },
+    },
+    { by: 'the keyboard', close: (page) => page.keyboard.press('Enter') },
+  ];
+  for (const { by, close } of closings) {
+    it(`a hundred unknown parameters at 1024 x 600, closed by ${by}`, async () => {
+      const viewport = { width: 1024, height: 600 };
+      const page = await openProgram(chromium.browser, { url: withQuery(hundred), viewport });
+      await waitUntilShown(page, 'errorBox');
+      const lines = (await page.$eval('#errorMessage', (node) => node.innerText)).split('\n');
+      assert.equal(lines.length, 7, lines.join('\n'));
+      assert.equal(lines.at(-1), '… und 95 weitere');
+      const onScreen = (box) => box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width
+        && box.y + box.height <= viewport.height;
+      const frame = await page.$eval('#errorBox .frame', (node) => node.getBoundingClientRect().toJSON());
+      assert.ok(onScreen(frame), `the box at ${JSON.stringify(frame)}`);
+      const ok = await page.$eval('#errorOk', (node) => node.getBoundingClientRect().toJSON());
+      assert.ok(onScreen(ok), `the button at ${JSON.stringify(ok)}`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'errorOk', 'the focus on the button');
+      await close(page, { x: ok.x + ok.width / 2, y: ok.y + ok.height / 2 });
+      await waitUntilShown(page, 'errorBox', false);
+      assert.equal(await isShown(page, 'Panel7'), true);
+      await closeProgram(page);
+    });
+  }
+
   // Frame 1 of each law with a spoke differs from frame 1 without only in pixels of the mark
   // colour (the first frame of a run has no trail yet); with projector colours every pixel is
   // the complement of the program's own.

@@ -77,6 +77,8 @@ async function openProgram(webkit, url, viewport = kClientSize) {
 
 async function closeProgram(tab) {
   assert.deepEqual(await tab.evaluate(() => globalThis.scriptErrors), [], 'no script error in the page');
+  assert.deepEqual(await tab.evaluate(() => globalThis.sternwirbelPolicyViolations), [],
+    "nothing refused by the page's policy");
   await tab.close();
 }
 
@@ -189,6 +191,31 @@ describe('the page in WebKit', () => {
     assert.ok(count(await drawingArea(tab), kWhite) > 1000, 'the stars are drawn');
     await closeProgram(tab);
   });
+
+  // The page's policy in WebKit: a script put into the page, inline or as an event handler,
+  // does not run, in the folder's page and in the single file.
+  for (const [name, url] of [['the folder', kFolderPage], ['the single file', kSingleFile]]) {
+    it(`refuses a script put into ${name}`, async () => {
+      const tab = await openProgram(webkit, url);
+      await tab.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'globalThis.injectedRan = true;';
+        document.head.append(script);
+        const target = document.createElement('div');
+        target.setAttribute('onclick', 'globalThis.injectedRan = true;');
+        document.body.append(target);
+        target.click();
+      });
+      const refused = await tab.waitForFunction(() => globalThis.sternwirbelPolicyViolations.length >= 2
+        && globalThis.sternwirbelPolicyViolations, 'two refusals');
+      assert.deepEqual(refused.map((line) => line.split(' ')[0]), ['script-src-elem', 'script-src-attr']);
+      assert.notEqual(await tab.evaluate(() => globalThis.injectedRan), true, 'a script put into the page ran');
+      await tab.evaluate(() => {
+        globalThis.sternwirbelPolicyViolations.length = 0;
+      });
+      await closeProgram(tab);
+    });
+  }
 
   it('runs as the single file', async () => {
     const tab = await openProgram(webkit, kSingleFile);
