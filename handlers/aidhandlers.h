@@ -138,7 +138,7 @@ class AidHandlers {
   // The pupils' answer to each code they answered: one per code, kept while the program runs,
   // also when the same code is started again.
   std::vector<std::pair<std::string, Law>> answers_;
-  bool solvable_ = false;  // the lesson allows "Auflösen" (Lesson::solution)
+  bool solvable_ = false;         // the lesson allows "Auflösen" (Lesson::solution)
   std::optional<Lesson> copied_;  // the lesson "Link kopieren" says it has copied
   WindowHost::Clock::time_point copiedAt_;
 };
