@@ -6,6 +6,8 @@
 # find no error in the package, and its binary is stripped and hardened.
 # Usage: package_test.sh SOURCE-DIR
 set -euo pipefail
+# Outputs are read whole before grep looks at them: with pipefail, grep -q leaving a pipe
+# early would fail the pipeline through its writer's SIGPIPE once the output is long.
 source_dir="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -34,7 +36,7 @@ for file in usr/bin/sternwirbel \
             usr/share/icons/hicolor/scalable/apps/org.sternwirbel.Sternwirbel.svg; do
   [ -s "$work/root/$file" ] || fail "missing $file"
 done
-identify "$work/root/usr/share/icons/hicolor/256x256/apps/org.sternwirbel.Sternwirbel.png" | grep -q "256x256" ||
+grep -q "256x256" <<<"$(identify "$work/root/usr/share/icons/hicolor/256x256/apps/org.sternwirbel.Sternwirbel.png")" ||
   fail "the 256 icon is not 256 x 256"
 # The worksheets, which the program's "Arbeitsblätter" opens, with their table of lesson codes.
 for file in index.html arme.de.html lehrer.de.html teacher.en.html lessons.js lessoncodes.js; do
@@ -49,10 +51,10 @@ done
 [ "$(dpkg-deb -f "$package" Version)" = "1.0.0.0" ] || fail "version"
 grep -q "qt6-translations-l10n" <<<"$(dpkg-deb -f "$package" Depends Recommends)" ||
   fail "neither Depends nor Recommends names qt6-translations-l10n (Qt's German buttons)"
-file "$work/root/usr/bin/sternwirbel" | grep -q ", stripped" || fail "the binary is not stripped"
-readelf -d "$work/root/usr/bin/sternwirbel" | grep -q "BIND_NOW" || fail "the binary is not linked with -z now"
-readelf -l "$work/root/usr/bin/sternwirbel" | grep -q "GNU_RELRO" || fail "the binary is not linked with -z relro"
-nm -D "$work/root/usr/bin/sternwirbel" | grep -q "_chk@" || fail "the binary calls no fortified function"
+grep -q ", stripped" <<<"$(file "$work/root/usr/bin/sternwirbel")" || fail "the binary is not stripped"
+grep -q "BIND_NOW" <<<"$(readelf -d "$work/root/usr/bin/sternwirbel")" || fail "the binary is not linked with -z now"
+grep -q "GNU_RELRO" <<<"$(readelf -l "$work/root/usr/bin/sternwirbel")" || fail "the binary is not linked with -z relro"
+grep -q "_chk@" <<<"$(nm -D "$work/root/usr/bin/sternwirbel")" || fail "the binary calls no fortified function"
 # Every lesson option is in the manual pages of both languages.
 for page in man/man1 man/de/man1; do
   manual="$(zcat "$work/root/usr/share/$page/sternwirbel.1.gz")"
