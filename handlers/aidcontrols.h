@@ -31,9 +31,11 @@ class AidControls {
   virtual void ShowDataSet(DataSet data) = 0;
   // The texts of the panel that change with the galaxy, beside the clock and the curve's title.
   enum class PanelText {
-    SlitTitle,  // what the slit diagram shows, or why it shows nothing
-    Probe,      // the probe's readout; a screen reader announces it when it changes
-    Source,     // the paper the chosen data come from
+    SlitTitle,    // what the slit diagram shows, or why it shows nothing
+    Probe,        // the probe's readout; a screen reader announces it when it changes
+    Source,       // the paper the chosen data come from
+    Law,          // which law moves the stars (RunningLawText)
+    PictureName,  // the file name a saved picture is offered under (PictureFileName); not shown
   };
   virtual void SetPanelText(PanelText which, const std::string& text) = 0;
   // The position-velocity diagram of the slit and the Doppler colours' scale, drawn by the

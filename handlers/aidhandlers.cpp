@@ -169,6 +169,8 @@ void AidHandlers::RefreshPanel() {
                                 ? ProbeReadoutText(ReadProbe(state_))
                                 : std::string(Text(TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
+  aidControls_.SetPanelText(AidControls::PanelText::Law, RunningLawText(handlers_.ShownView()));
+  aidControls_.SetPanelText(AidControls::PanelText::PictureName, PictureName());
   // A law started from its button ends the mystery.
   ShowMysteryNow();
   if (state_.Aids.Doppler) {
@@ -302,6 +304,10 @@ void AidHandlers::ShowMysteryNow() {
     text = FillText(TextId::MysteryAsk, {mysteryCode_});
   }
   aidControls_.ShowMystery(hidden, text);
+}
+
+std::string AidHandlers::PictureName() const {
+  return PictureFileName(handlers_.ShownView(), ElapsedMyr(state_.Aids.Motion));
 }
 
 Lesson AidHandlers::CurrentLesson() const {

@@ -92,6 +92,8 @@ class AidHandlers {
 
   // The lesson the present settings make.
   Lesson CurrentLesson() const;
+  // The file name a picture of the drawing area saved now is offered under.
+  std::string PictureName() const;
 
  private:
   // The frame on show composed again, so that a change of the marks is seen at once even

@@ -303,4 +303,6 @@ std::string LessonCommandLine(const Lesson& lesson) {
   return line;
 }
 
+std::string_view StartName(const LessonStart& start) { return NameOf(kStartNames, start); }
+
 }  // namespace sternwirbel

@@ -81,4 +81,8 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
 std::string LessonQuery(const Lesson& lesson);
 std::string LessonCommandLine(const Lesson& lesson);
 
+// The value of the parameter start for that start ("dm", "ohne", "starr", "raetsel"), as a
+// link writes it. REQUIRES: start.Given().
+std::string_view StartName(const LessonStart& start);
+
 }  // namespace sternwirbel

@@ -12,13 +12,19 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "handlers/eventbindings.h"
 #include "handlers/texts.h"
@@ -44,15 +50,30 @@ constexpr QPoint kBelowCorner(8, 640);
 // Beside the controls, whose panel ends at x = 937.
 constexpr int kBesideLeft = 945;
 constexpr int kMargin = 8;
+constexpr int kSpacing = 10;
 // A column of the aids: a diagram and the scroll area's bar beside it.
 constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
 constexpr int kColumnWidth = kGroupWidth + 20;
+// The room below the drawing area is taken while it holds a diagram and its title; a window
+// shorter than that gives the panel a window of its own.
+constexpr int kLeastBelowHeight = sternwirbel::AidHandlers::kCurveHeight + 60;
+// The panel's own window keeps clear of the screen's edges and of the frame the window
+// manager puts around it.
+constexpr int kFrameAllowance = 40;
 constexpr int kRefreshMilliseconds = 150;
 
 void WhiteText(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   widget->setPalette(palette);
+}
+
+// The panel's grey under a widget that would take the style's face.
+void PanelFace(QWidget* widget) {
+  QPalette face = widget->palette();
+  face.setColor(QPalette::Window, QColorFromTColor(kPanelColor));
+  widget->setPalette(face);
+  widget->setAutoFillBackground(true);
 }
 
 template <class Widget>
@@ -85,24 +106,63 @@ QFont Bold(QFont font) {
   return font;
 }
 
-// A group of the panel under its heading, its parts one beneath the other.
-QVBoxLayout* Group(QBoxLayout* groups, const char* name, const char* headingName, TextId heading) {
+// A part that is shown only while its aid is on keeps its room while hidden, so that nothing
+// below it moves when the aid is switched.
+template <class Widget>
+Widget* KeepsItsRoom(Widget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+  return widget;
+}
+
+// A label whose text changes while the panel is open, at least as high as the longest of
+// texts wraps to in its width: the parts below it stay where they are.
+void ReserveRoomFor(QLabel* label, std::initializer_list<QString> texts) {
+  const QFontMetrics metrics(label->font());
+  int height = 0;
+  for (const QString& text : texts)
+    height = std::max(
+        height,
+        metrics.boundingRect(QRect(0, 0, AidHandlers::kCurveWidth, 100000), Qt::TextWordWrap, text)
+            .height());
+  label->setMinimumHeight(height);
+}
+
+QString Filled(TextId id, std::initializer_list<std::string_view> values) {
+  return FromUtf8(FillText(id, values));
+}
+
+// A group of the panel under its heading, its parts one beneath the other. Its heading also
+// names the page it lies on when the panel is shown in pages.
+struct GroupParts {
+  QWidget* group;
+  QVBoxLayout* parts;
+};
+GroupParts Group(const char* name, const char* headingName, TextId heading) {
   auto* group = Named(new QWidget, name);
   group->setFixedWidth(kGroupWidth);
+  group->setProperty("heading", QtText(heading));
   auto* parts = new QVBoxLayout(group);
   parts->setContentsMargins(0, 0, 0, 0);
   parts->setSpacing(4);
   QLabel* title = Label(headingName, QtText(heading));
   title->setFont(Bold(title->font()));
   parts->addWidget(title);
-  groups->addWidget(group, 0, Qt::AlignTop);
-  return parts;
+  return {group, parts};
 }
 
 QLabel* Diagram(const char* name, int width, int height) {
   auto* diagram = Named(new QLabel, name);
   diagram->setFixedSize(width, height);
   return diagram;
+}
+
+// The height a group takes at its fixed width, wrapped texts included.
+int GroupHeight(QWidget* group) {
+  QLayout* parts = group->layout();
+  return parts->hasHeightForWidth() ? parts->totalHeightForWidth(kGroupWidth)
+                                    : group->sizeHint().height();
 }
 
 }  // namespace
@@ -122,35 +182,54 @@ void AidsPanel::CreateWidgets() {
   // The switch reaches the keyboard by its command key (Alt+L, bound with the key guide's
   // keys), not by Tab: the window's tab order stays as laid out.
   Switch = Named(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch");
-  Switch->setGeometry(kAidsSwitchLayout.left, kAidsSwitchLayout.top, kAidsSwitchLayout.width,
-                      kAidsSwitchLayout.height);
   Switch->setFocusPolicy(Qt::ClickFocus);
   WhiteText(Switch);
+  // Over the drawing area, where the window is too short for the free area below it, the
+  // switch needs a face of its own.
+  PanelFace(Switch);
 
   Panel = Named(new PanelWidget(&form_, kPanelColor), "AidsPanel");
+  Panel->setWindowTitle(QtText(TextId::AidsSwitch));
   auto* frame = new QVBoxLayout(Panel);
   frame->setContentsMargins(1, 1, 1, 1);
+  frame->setSpacing(0);
+  LawLine = Label("LawLine", QString());
+  LawLine->setFont(Bold(LawLine->font()));
+  LawLine->setContentsMargins(kMargin, 4, kMargin, 0);
+  ReserveRoomFor(LawLine, {Filled(TextId::LawLinePaused, {Text(TextId::WithoutDarkMatter)})});
+  frame->addWidget(LawLine);
   scroll_ = Named(new QScrollArea, "AidsScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
   // The area and its bars take the panel's name for a screen reader.
   for (QWidget* part : std::initializer_list<QWidget*>{scroll_, scroll_->horizontalScrollBar(),
                                                        scroll_->verticalScrollBar()})
     part->setAccessibleName(QtText(TextId::AidsSwitch));
-  // The groups keep the size their parts ask for, wrapped texts included, and the area
-  // scrolls over them: a layout squeezed into the area would squeeze the diagrams.
+  // The pages keep the size their groups ask for, wrapped texts included, and the area
+  // scrolls over them where even one group is larger than the room: a layout squeezed into
+  // the area would squeeze the diagrams.
   scroll_->setWidgetResizable(false);
-  QPalette face = scroll_->viewport()->palette();
-  face.setColor(QPalette::Window, QColorFromTColor(kPanelColor));
-  scroll_->viewport()->setPalette(face);
-  scroll_->viewport()->setAutoFillBackground(true);
+  PanelFace(scroll_->viewport());
   frame->addWidget(scroll_);
-  // The panel's face under the groups, whatever the style gives a scroll area.
-  auto* content = new PanelWidget(nullptr, kPanelColor);
-  groups_ = new QBoxLayout(QBoxLayout::LeftToRight, content);
-  groups_->setContentsMargins(8, 8, 8, 8);
-  groups_->setSpacing(10);
+  pages_ = Named(new QTabWidget, "AidsPages");
+  pages_->setDocumentMode(true);
+  pages_->setTabBarAutoHide(true);
+  PanelFace(pages_);
+  pages_->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
-  QVBoxLayout* motion = Group(groups_, "MotionGroup", "MotionHeading", TextId::GroupMotion);
+  // The groups in the order the panel shows them: the two diagrams and the probe first, so
+  // that they share a page wherever a page can hold them.
+  groups_ = {ObservingGroup(), ComparingGroup(), MotionGroup(), OutputGroup(), MysteryGroup()};
+
+  scroll_->setWidget(pages_);
+  ShowObserving(state_.Aids);
+  PlacePanel();
+  Panel->hide();
+  // The info page covers the panel as it covers the drawing area.
+  form_.Panel7->raise();
+}
+
+QWidget* AidsPanel::MotionGroup() {
+  const auto [group, motion] = Group("MotionGroup", "MotionHeading", TextId::GroupMotion);
   auto* spokeRow = new QHBoxLayout;
   spokeRow->addWidget(Label("SpokeLabel", QtText(TextId::Spoke)));
   SpokeBox = Named(new QSpinBox, "SpokeBox");
@@ -170,13 +249,22 @@ void AidsPanel::CreateWidgets() {
   motion->addWidget(StepButton);
   ClockLabel = Label("Clock", QString());
   ClockLabel->setFont(Bold(ClockLabel->font()));
+  // Far more turns and time than a lesson lasts.
+  ReserveRoomFor(ClockLabel,
+                 {Filled(TextId::Clock, {OneDecimalText(999.9), OneDecimalText(9999.9)}) +
+                      QLatin1Char('\n') + Filled(TextId::MillionsOfYears, {"99 999"}),
+                  QtText(TextId::MysteryClock)});
   motion->addWidget(ClockLabel);
+  return group;
+}
 
-  QVBoxLayout* observing =
-      Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
+QWidget* AidsPanel::ObservingGroup() {
+  const auto [group, observing] =
+      Group("ObservingGroup", "ObservingHeading", TextId::GroupObserving);
   DopplerBox = SwitchBox("Doppler", TextId::Doppler);
   observing->addWidget(DopplerBox, 0, Qt::AlignLeft);
-  DopplerLegend = Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight);
+  DopplerLegend =
+      KeepsItsRoom(Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight));
   DopplerLegend->setToolTip(QtText(TextId::DopplerLegend));
   observing->addWidget(DopplerLegend);
   SlitBox = SwitchBox("Slit", TextId::Slit);
@@ -197,14 +285,23 @@ void AidsPanel::CreateWidgets() {
   observing->addWidget(DeprojectBox, 0, Qt::AlignLeft);
   SlitTitle = Label("SlitTitle", QString());
   SlitTitle->setFont(Bold(SlitTitle->font()));
+  ReserveRoomFor(SlitTitle,
+                 {QtText(TextId::SlitTitleMeasured), QtText(TextId::SlitTitleDeprojected)});
   observing->addWidget(SlitTitle);
-  SlitDiagram = Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  SlitDiagram =
+      KeepsItsRoom(Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight));
   observing->addWidget(SlitDiagram);
+  return group;
+}
 
-  QVBoxLayout* comparing =
-      Group(groups_, "ComparingGroup", "ComparingHeading", TextId::GroupComparing);
+QWidget* AidsPanel::ComparingGroup() {
+  const auto [group, comparing] =
+      Group("ComparingGroup", "ComparingHeading", TextId::GroupComparing);
   CurveTitle = Label("CurveTitle", QString());
   CurveTitle->setFont(Bold(CurveTitle->font()));
+  ReserveRoomFor(CurveTitle,
+                 {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
+                  QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
   comparing->addWidget(CurveTitle);
   auto* dataRow = new QHBoxLayout;
   DataBox = Named(new QComboBox, "DataBox");
@@ -223,14 +320,32 @@ void AidsPanel::CreateWidgets() {
   Curve->setCursor(Qt::CrossCursor);
   comparing->addWidget(Curve);
   ProbeLabel = Label("Probe", QtText(TextId::ProbeHint));
+  // The longest readout: every line, the widest figures and the longest note.
+  const QString lines =
+      QStringList{
+          Filled(TextId::ProbeRadius, {"99,9"}), Filled(TextId::ProbeSpeedMeasured, {"999"}),
+          Filled(TextId::ProbeOrbit, {Filled(TextId::MillionsOfYears, {"9999"}).toStdString()}),
+          Filled(TextId::ProbeMass, {Filled(TextId::SolarMassesBillions, {"99"}).toStdString()}),
+          Filled(TextId::ProbeVisibleShare, {"100"})}
+          .join(QLatin1Char('\n')) +
+      QLatin1Char('\n');
+  ReserveRoomFor(ProbeLabel,
+                 {lines + Filled(TextId::ProbeOutsideDataAndModel, {"99,9", "99,9", "99,9"}),
+                  lines + QtText(TextId::ProbeFasterThanKepler),
+                  lines + QtText(TextId::ProbeVisibleExceeds), QtText(TextId::ProbeHint)});
   comparing->addWidget(ProbeLabel);
-  SourceLabel = Label("Source", QString());
+  SourceLabel = KeepsItsRoom(Label("Source", QString()));
   QFont small = SourceLabel->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   SourceLabel->setFont(small);
+  ReserveRoomFor(SourceLabel,
+                 {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
   comparing->addWidget(SourceLabel);
+  return group;
+}
 
-  QVBoxLayout* output = Group(groups_, "OutputGroup", "OutputHeading", TextId::GroupOutput);
+QWidget* AidsPanel::OutputGroup() {
+  const auto [group, output] = Group("OutputGroup", "OutputHeading", TextId::GroupOutput);
   ProjectorBox = SwitchBox("Projector", TextId::Projector);
   output->addWidget(ProjectorBox, 0, Qt::AlignLeft);
   SaveButton = Button("SavePicture", TextId::SavePicture);
@@ -239,11 +354,19 @@ void AidsPanel::CreateWidgets() {
   output->addWidget(CopyLinkButton);
   KeyGuideButton = Button("KeyGuideButton", TextId::KeyGuideButton);
   output->addWidget(KeyGuideButton);
+  return group;
+}
 
-  QVBoxLayout* mystery = Group(groups_, "MysteryGroup", "MysteryHeading", TextId::GroupMystery);
+QWidget* AidsPanel::MysteryGroup() {
+  const auto [group, mystery] = Group("MysteryGroup", "MysteryHeading", TextId::GroupMystery);
   MysteryButton = Button("MysteryStart", TextId::MysteryStart);
   mystery->addWidget(MysteryButton);
   MysteryText = Label("MysteryText", QtText(TextId::MysteryIdle));
+  const std::string_view law = Text(TextId::WithoutDarkMatter);
+  ReserveRoomFor(MysteryText, {Filled(TextId::MysteryAsk, {"WWWWWW"}),
+                               Filled(TextId::MysteryRight, {"WWWWWW", law}),
+                               Filled(TextId::MysteryWrong, {"WWWWWW", law}),
+                               Filled(TextId::MysterySolved, {"WWWWWW", law})});
   mystery->addWidget(MysteryText);
   const char* answerNames[] = {"AnswerDark", "AnswerNoDark", "AnswerRigid"};
   const TextId answerCaptions[] = {TextId::WithDarkMatter, TextId::WithoutDarkMatter,
@@ -256,32 +379,144 @@ void AidsPanel::CreateWidgets() {
   SolveButton = Button("Solve", TextId::Solve);
   SolveButton->setEnabled(false);
   mystery->addWidget(SolveButton);
-  groups_->addStretch();
+  return group;
+}
 
-  scroll_->setWidget(content);
-  content_ = content;
-  ShowObserving(state_.Aids);
-  PlacePanel();
-  Panel->hide();
-  // The info page covers the panel as it covers the drawing area.
+void AidsPanel::PlaceSwitch() {
+  const LayoutRect drawingArea = PlaceInWindow("Panel1");
+  // Below the drawing area where the window has room for it; else over the drawing area's top
+  // left corner, which a galaxy leaves dark.
+  const bool below = form_.height() >= kAidsSwitchLayout.top + kAidsSwitchLayout.height + kMargin;
+  const QPoint corner = below ? QPoint(kAidsSwitchLayout.left, kAidsSwitchLayout.top)
+                              : QPoint(drawingArea.left + 4, drawingArea.top + 4);
+  Switch->setGeometry(corner.x(), corner.y(), kAidsSwitchLayout.width, kAidsSwitchLayout.height);
+  Switch->setAutoFillBackground(!below);
+  Switch->raise();
   form_.Panel7->raise();
 }
 
+AidsPanel::Placement AidsPanel::PlacementFor(QSize room) {
+  // Beside the controls only where the highest group fits whole.
+  int highest = 0;
+  for (QWidget* group : groups_) highest = std::max(highest, GroupHeight(group));
+  const int besideHeight = room.height() - 2 * kMargin - LawLine->sizeHint().height() -
+                           pages_->tabBar()->sizeHint().height() - 2 * kMargin;
+  if (room.width() - kBesideLeft - kMargin >= kColumnWidth && besideHeight >= highest)
+    return Placement::Beside;
+  if (room.height() - kBelowCorner.y() - kMargin >= kLeastBelowHeight) return Placement::Below;
+  return Placement::Window;
+}
+
 void AidsPanel::PlacePanel() {
-  const QSize room = form_.size();
-  const bool beside = room.width() - kBesideLeft - kMargin >= kColumnWidth;
-  if (beside) {
-    groups_->setDirection(QBoxLayout::TopToBottom);
-    Panel->setGeometry(kBesideLeft, kMargin, room.width() - kBesideLeft - kMargin,
-                       room.height() - 2 * kMargin);
+  PlaceSwitch();
+  const Placement placement = PlacementFor(form_.size());
+  const Placement before = std::exchange(placement_, placement);
+  const bool shown = Panel->isVisible();
+  if (placement == Placement::Window) {
+    if (!Panel->isWindow()) {
+      Panel->setParent(&form_, Qt::Tool);
+      Panel->installEventFilter(this);
+    }
+    // A column of the groups, as high as the screen lets it be, at the screen's right edge
+    // until the teacher moves it.
+    const QRect screen = form_.screen()->availableGeometry();
+    const QSize room(kColumnWidth + 2 * kMargin, screen.height() - 2 * kFrameAllowance);
+    Paginate(room);
+    const QSize size = Panel->sizeHint().boundedTo(room).expandedTo(QSize(room.width(), 0));
+    Panel->resize(size);
+    if (before != Placement::Window)
+      Panel->move(screen.right() - size.width() - kFrameAllowance / 2,
+                  screen.top() + kFrameAllowance / 2);
   } else {
-    groups_->setDirection(QBoxLayout::LeftToRight);
-    Panel->setGeometry(kBelowCorner.x(), kBelowCorner.y(), room.width() - 2 * kMargin,
-                       std::max(room.height() - kBelowCorner.y() - kMargin, 0));
+    if (Panel->isWindow()) {
+      Panel->removeEventFilter(this);
+      Panel->setParent(&form_, Qt::Widget);
+      form_.Panel7->raise();
+    }
+    const QSize room = form_.size();
+    const QRect place = placement == Placement::Beside
+                            ? QRect(kBesideLeft, kMargin, room.width() - kBesideLeft - kMargin,
+                                    room.height() - 2 * kMargin)
+                            : QRect(kBelowCorner.x(), kBelowCorner.y(), room.width() - 2 * kMargin,
+                                    std::max(room.height() - kBelowCorner.y() - kMargin, 0));
+    Panel->setGeometry(place);
+    Paginate(place.size());
+  }
+  Panel->setVisible(shown);
+}
+
+void AidsPanel::Paginate(QSize room) {
+  const QWidget* shownGroup = nullptr;
+  if (QWidget* page = pages_->currentWidget()) {
+    for (QWidget* group : groups_)
+      if (group->parentWidget() == page) {
+        shownGroup = group;
+        break;
+      }
+  }
+  // The room for a page: the panel less its frame, its law line and the page's margins.
+  const int width = room.width() - 2 - 2 * kMargin;
+  const int height = room.height() - 2 - LawLine->sizeHint().height() - 2 * kMargin;
+  // Below the drawing area the groups stand in one row, as high as each is, and the area
+  // scrolls along it where the window is narrow.
+  const bool row = placement_ == Placement::Below;
+  const int columnsPerPage = row ? static_cast<int>(groups_.size())
+                                 : std::max(1, (width + kSpacing) / (kGroupWidth + kSpacing));
+  using Column = std::vector<QWidget*>;
+  using Page = std::vector<Column>;
+  const auto pack = [&](int pageHeight) {
+    std::vector<Page> pages(1, Page(1));
+    int filled = 0;
+    for (QWidget* group : groups_) {
+      const int groupHeight = GroupHeight(group);
+      Column* column = &pages.back().back();
+      if (!column->empty() && filled + kSpacing + groupHeight > pageHeight) {
+        if (static_cast<int>(pages.back().size()) == columnsPerPage) pages.emplace_back();
+        pages.back().emplace_back();
+        column = &pages.back().back();
+        filled = 0;
+      }
+      filled += (column->empty() ? 0 : kSpacing) + groupHeight;
+      column->push_back(group);
+    }
+    return pages;
+  };
+  std::vector<Page> pages = pack(row ? 0 : height);
+  // More than one page takes the tabs' room.
+  if (pages.size() > 1) pages = pack(height - pages_->tabBar()->sizeHint().height());
+
+  for (QWidget* group : groups_) group->setParent(nullptr);
+  while (pages_->count() > 0) {
+    QWidget* page = pages_->widget(0);
+    pages_->removeTab(0);
+    delete page;
+  }
+  for (const Page& columns : pages) {
+    auto* page = new QWidget;
+    PanelFace(page);
+    auto* columnsRow = new QHBoxLayout(page);
+    columnsRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    columnsRow->setSpacing(kSpacing);
+    QStringList headings;
+    for (const Column& groups : columns) {
+      auto* column = new QVBoxLayout;
+      column->setSpacing(kSpacing);
+      for (QWidget* group : groups) {
+        column->addWidget(group);
+        group->show();
+        headings << group->property("heading").toString();
+      }
+      column->addStretch();
+      columnsRow->addLayout(column);
+    }
+    columnsRow->addStretch();
+    const int index = pages_->addTab(page, headings.join(QStringLiteral(" · ")));
+    for (const Column& groups : columns)
+      if (std::find(groups.begin(), groups.end(), shownGroup) != groups.end())
+        pages_->setCurrentIndex(index);
   }
   FitContent();
 }
-
 void AidsPanel::Connect() {
   AidHandlers& aids = *handlers_;
   for (const AidBinding& binding : AidBindings()) {
@@ -325,6 +560,12 @@ void AidsPanel::Connect() {
 
 bool AidsPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::Resize) PlacePanel();
+  // Closing the panel's own window is the switch's click.
+  if (watched == Panel && event->type() == QEvent::Close) {
+    event->ignore();
+    if (state_.Aids.Shown) RunEvent("AidsSwitch", {});
+    return true;
+  }
   if (watched == Curve) {
     const bool press = event->type() == QEvent::MouseButtonPress ||
                        (event->type() == QEvent::MouseMove &&
@@ -358,9 +599,9 @@ void AidsPanel::OpenLesson(const LessonReading& reading) {
   });
 }
 
-QString AidsPanel::DefaultPicturePath() {
+QString AidsPanel::DefaultPicturePath() const {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-      .filePath(QtText(TextId::PictureFileName));
+      .filePath(QString::fromStdString(handlers_->PictureName()));
 }
 
 bool AidsPanel::SavePictureTo(const QString& path) {
@@ -398,9 +639,9 @@ void AidsPanel::ShowProjector(bool on) {
 }
 
 void AidsPanel::FitContent() {
-  content_->adjustSize();
+  pages_->adjustSize();
   // The panel's face reaches to the area's edges where the groups need less room.
-  content_->resize(content_->size().expandedTo(scroll_->viewport()->size()));
+  pages_->resize(pages_->size().expandedTo(scroll_->viewport()->size()));
 }
 
 void AidsPanel::SetClockText(const std::string& text) {
@@ -452,8 +693,16 @@ void AidsPanel::ShowObserving(const TeachingAids& aids) {
   FitContent();
 }
 
+void AidsPanel::ShowGroupOf(QWidget* part) {
+  for (int page = 0; page < pages_->count(); ++page)
+    if (pages_->widget(page)->isAncestorOf(part)) pages_->setCurrentIndex(page);
+}
+
 void AidsPanel::ShowMystery(bool answering, const std::string& text) {
-  MysteryText->setText(FromUtf8(text));
+  // A mystery's news come into view: its start, an answer judged, its law told.
+  const QString news = FromUtf8(text);
+  if (news != MysteryText->text()) ShowGroupOf(MysteryText);
+  MysteryText->setText(news);
   for (QPushButton* button : AnswerButtons) button->setEnabled(answering);
   SolveButton->setEnabled(answering);
   FitContent();
@@ -476,6 +725,12 @@ void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
       SourceLabel->setText(FromUtf8(text));
       SourceLabel->setVisible(!text.empty());
       break;
+    case PanelText::Law:
+      LawLine->setText(FromUtf8(text));
+      break;
+    case PanelText::PictureName:
+      // The save dialog asks the handlers for the name as it opens.
+      return;
   }
   FitContent();
 }

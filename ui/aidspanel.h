@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/aidhandlers.h"
@@ -19,6 +21,7 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
+class QTabWidget;
 class PanelWidget;
 class TForm1;
 
@@ -39,11 +42,16 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
 
   // Writes the drawing area as it is shown into a PNG file; false when it cannot be written.
   bool SavePictureTo(const QString& path);
-  // Where the save dialog proposes to write: a file in the user's Pictures folder.
-  static QString DefaultPicturePath();
+  // Where the save dialog proposes to write: a file in the user's Pictures folder, named by
+  // the law, the inclination and the time (AidHandlers::PictureName).
+  QString DefaultPicturePath() const;
 
   QCheckBox* Switch;
+  // In the window beside or below its controls, or a window of its own (a tool window over
+  // the program's) where the program's window has no room that shows a diagram whole.
   PanelWidget* Panel;
+  QTabWidget* Pages() const { return pages_; }
+  QLabel* LawLine;  // which law moves the stars, above the pages
   QSpinBox* SpokeBox;
   QPushButton* ClearSpokeButton;
   QPushButton* StepButton;
@@ -97,8 +105,25 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // Runs the row of AidBindings named name with the values the control gave.
   void RunEvent(std::string_view name, std::initializer_list<int> values);
   void SavePicture();
-  // Puts the panel into the window's free room for the window's present size.
+  // The groups, each made by its own function, which sets its controls' members.
+  QWidget* MotionGroup();
+  QWidget* ObservingGroup();
+  QWidget* ComparingGroup();
+  QWidget* OutputGroup();
+  QWidget* MysteryGroup();
+  // Where the panel goes: beside the controls where that room holds the highest group whole,
+  // else below the drawing area where that room holds a diagram, else its own window.
+  enum class Placement { Below, Beside, Window };
+  Placement PlacementFor(QSize room);
+  // The switch below the drawing area, or over its corner where the window is too short.
+  void PlaceSwitch();
+  // Puts the switch and the panel into the window's free room for its present size.
   void PlacePanel();
+  // The groups, in their order, in columns of room's height and pages of room's width; the
+  // pages' tabs show only where there is more than one page.
+  void Paginate(QSize room);
+  // The page that holds part becomes the one shown.
+  void ShowGroupOf(QWidget* part);
   // A diagram drawn by the model, on its label in the view's colours.
   void ShowRaster(QLabel* label, QImage& image, const sternwirbel::Raster& raster);
 
@@ -112,6 +137,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // The groups' size follows their texts, which change while the panel is open.
   void FitContent();
   QScrollArea* scroll_ = nullptr;
-  QWidget* content_ = nullptr;
-  QBoxLayout* groups_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  std::vector<QWidget*> groups_;  // in the order the panel shows them
+  Placement placement_ = Placement::Below;
 };

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <cstddef>
+
 #include "handlers/lesson.h"
 #include "web/browserhost.h"
 
@@ -63,17 +66,12 @@ void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {
 }
 
 void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
-  switch (which) {
-    case PanelText::SlitTitle:
-      AidsSetText("SlitTitle", text.c_str());
-      break;
-    case PanelText::Probe:
-      AidsSetText("Probe", text.c_str());
-      break;
-    case PanelText::Source:
-      AidsSetText("Source", text.c_str());
-      break;
-  }
+  // The page's element of each text, in the order of PanelText; the picture's name is kept
+  // by aids.js for its download.
+  static constexpr std::array<const char*, 5> kElements{"SlitTitle", "Probe", "Source", "LawLine",
+                                                        "PictureFileName"};
+  static_assert(kElements.size() == static_cast<std::size_t>(PanelText::PictureName) + 1);
+  AidsSetText(kElements[static_cast<std::size_t>(which)], text.c_str());
 }
 
 void PageAidControls::ShowMystery(bool answering, const std::string& text) {

@@ -144,9 +144,9 @@ class TestAids : public QObject, WindowFixture {
   }
 
   void picturesFolderIsTheDefault() {
-    QVERIFY(AidsPanel::DefaultPicturePath().startsWith(
+    QVERIFY(form_->Aids().DefaultPicturePath().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
-    QVERIFY(AidsPanel::DefaultPicturePath().endsWith(QStringLiteral(".png")));
+    QVERIFY(form_->Aids().DefaultPicturePath().endsWith(QStringLiteral(".png")));
   }
 
   // "Link kopieren" writes the present settings as the command line that opens them.
