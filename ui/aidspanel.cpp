@@ -1,6 +1,7 @@
 #include "ui/aidspanel.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -51,9 +53,13 @@ constexpr QPoint kBelowCorner(8, 640);
 constexpr int kBesideLeft = 945;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 10;
+constexpr int kPartSpacing = 4;
 // A column of the aids: a diagram and the scroll area's bar beside it.
 constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
 constexpr int kColumnWidth = kGroupWidth + 20;
+// A wide group: its switches in a column of their own beside its diagram.
+constexpr int kSideWidth = 140;
+constexpr int kWideGroupWidth = sternwirbel::AidHandlers::kCurveWidth + kSpacing + kSideWidth;
 // The room below the drawing area is taken while it holds a diagram and its title; a window
 // shorter than that gives the panel a window of its own.
 constexpr int kLeastBelowHeight = sternwirbel::AidHandlers::kCurveHeight + 60;
@@ -116,17 +122,14 @@ Widget* KeepsItsRoom(Widget* widget) {
   return widget;
 }
 
-// A label whose text changes while the panel is open, at least as high as the longest of
-// texts wraps to in its width: the parts below it stay where they are.
-void ReserveRoomFor(QLabel* label, std::initializer_list<QString> texts) {
+// The height of the highest of texts wrapped in the label's font at width.
+int WrappedHeight(const QLabel* label, const QStringList& texts, int width) {
   const QFontMetrics metrics(label->font());
   int height = 0;
   for (const QString& text : texts)
     height = std::max(
-        height,
-        metrics.boundingRect(QRect(0, 0, AidHandlers::kCurveWidth, 100000), Qt::TextWordWrap, text)
-            .height());
-  label->setMinimumHeight(height);
+        height, metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height());
+  return height;
 }
 
 QString Filled(TextId id, std::initializer_list<std::string_view> values) {
@@ -145,7 +148,7 @@ GroupParts Group(const char* name, const char* headingName, TextId heading) {
   group->setProperty("heading", QtText(heading));
   auto* parts = new QVBoxLayout(group);
   parts->setContentsMargins(0, 0, 0, 0);
-  parts->setSpacing(4);
+  parts->setSpacing(kPartSpacing);
   QLabel* title = Label(headingName, QtText(heading));
   title->setFont(Bold(title->font()));
   parts->addWidget(title);
@@ -161,8 +164,16 @@ QLabel* Diagram(const char* name, int width, int height) {
 // The height a group takes at its fixed width, wrapped texts included.
 int GroupHeight(QWidget* group) {
   QLayout* parts = group->layout();
-  return parts->hasHeightForWidth() ? parts->totalHeightForWidth(kGroupWidth)
+  return parts->hasHeightForWidth() ? parts->totalHeightForWidth(group->width())
                                     : group->sizeHint().height();
+}
+
+// A column of parts inside a group.
+QVBoxLayout* Column() {
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kPartSpacing);
+  return column;
 }
 
 }  // namespace
@@ -185,8 +196,9 @@ void AidsPanel::CreateWidgets() {
   Switch->setFocusPolicy(Qt::ClickFocus);
   WhiteText(Switch);
   // Over the drawing area, where the window is too short for the free area below it, the
-  // switch needs a face of its own.
+  // switch needs a face of its own: the panel's grey.
   PanelFace(Switch);
+  Switch->setBackgroundRole(QPalette::Window);
 
   Panel = Named(new PanelWidget(&form_, kPanelColor), "AidsPanel");
   Panel->setWindowTitle(QtText(TextId::AidsSwitch));
@@ -196,10 +208,13 @@ void AidsPanel::CreateWidgets() {
   LawLine = Label("LawLine", QString());
   LawLine->setFont(Bold(LawLine->font()));
   LawLine->setContentsMargins(kMargin, 4, kMargin, 0);
-  ReserveRoomFor(LawLine, {Filled(TextId::LawLinePaused, {Text(TextId::WithoutDarkMatter)})});
+  Reserve(LawLine, {Filled(TextId::LawLinePaused, {Text(TextId::WithoutDarkMatter)}),
+                    Filled(TextId::LawLinePaused, {Text(TextId::MysteryGalaxy)})});
   frame->addWidget(LawLine);
   scroll_ = Named(new QScrollArea, "AidsScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes through the panel's controls, not to the area that holds them.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   // The area and its bars take the panel's name for a screen reader.
   for (QWidget* part : std::initializer_list<QWidget*>{scroll_, scroll_->horizontalScrollBar(),
                                                        scroll_->verticalScrollBar()})
@@ -215,6 +230,8 @@ void AidsPanel::CreateWidgets() {
   pages_->setTabBarAutoHide(true);
   PanelFace(pages_);
   pages_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  // The tabs in the panel's own type size, so that two pages' names fit a wide group's width.
+  pages_->tabBar()->setFont(Panel->font());
 
   // The groups in the order the panel shows them: the two diagrams and the probe first, so
   // that they share a page wherever a page can hold them.
@@ -226,6 +243,46 @@ void AidsPanel::CreateWidgets() {
   Panel->hide();
   // The info page covers the panel as it covers the drawing area.
   form_.Panel7->raise();
+}
+
+QBoxLayout* AidsPanel::Flowing(QBoxLayout::Direction narrow, QBoxLayout::Direction wide) {
+  auto* parts = new QBoxLayout(narrow);
+  parts->setContentsMargins(0, 0, 0, 0);
+  parts->setSpacing(kPartSpacing);
+  flows_.push_back({parts, narrow, wide});
+  return parts;
+}
+
+QBoxLayout* AidsPanel::Pair(QVBoxLayout* switches, QVBoxLayout* view) {
+  // Right to left: the view, which comes second, stands on the left.
+  QBoxLayout* pair = Flowing(QBoxLayout::TopToBottom, QBoxLayout::RightToLeft);
+  pair->setSpacing(kSpacing);
+  switches->addStretch();
+  view->addStretch();
+  pair->addLayout(switches);
+  pair->addLayout(view);
+  return pair;
+}
+
+void AidsPanel::Reserve(QLabel* label, const QStringList& texts) {
+  // The text at the top of its room, where a shorter one begins too.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  reserved_.push_back({label, texts});
+}
+
+void AidsPanel::SetGroupWidth(int width) {
+  const bool wide = width >= kWideGroupWidth;
+  for (const Flow& flow : flows_) flow.parts->setDirection(wide ? flow.wide : flow.narrow);
+  for (QWidget* group : groups_) group->setFixedWidth(width);
+  // A label beside a diagram is the diagram's width; the others take the group's, or the
+  // panel's where they stand above the pages.
+  for (const auto& [label, texts] : reserved_) {
+    const int labelWidth = label == LawLine                          ? width
+                           : label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
+                                                                     : width;
+    label->setMinimumHeight(WrappedHeight(label, texts, labelWidth));
+  }
+  for (QWidget* group : groups_) group->adjustSize();
 }
 
 QWidget* AidsPanel::MotionGroup() {
@@ -250,10 +307,9 @@ QWidget* AidsPanel::MotionGroup() {
   ClockLabel = Label("Clock", QString());
   ClockLabel->setFont(Bold(ClockLabel->font()));
   // Far more turns and time than a lesson lasts.
-  ReserveRoomFor(ClockLabel,
-                 {Filled(TextId::Clock, {OneDecimalText(999.9), OneDecimalText(9999.9)}) +
-                      QLatin1Char('\n') + Filled(TextId::MillionsOfYears, {"99 999"}),
-                  QtText(TextId::MysteryClock)});
+  Reserve(ClockLabel, {Filled(TextId::Clock, {OneDecimalText(999.9), OneDecimalText(9999.9)}) +
+                           QLatin1Char('\n') + Filled(TextId::MillionsOfYears, {"99 999"}),
+                       QtText(TextId::MysteryClock)});
   motion->addWidget(ClockLabel);
   return group;
 }
@@ -261,15 +317,20 @@ QWidget* AidsPanel::MotionGroup() {
 QWidget* AidsPanel::ObservingGroup() {
   const auto [group, observing] =
       Group("ObservingGroup", "ObservingHeading", TextId::GroupObserving);
+  QVBoxLayout* dopplerSwitches = Column();
   DopplerBox = SwitchBox("Doppler", TextId::Doppler);
-  observing->addWidget(DopplerBox, 0, Qt::AlignLeft);
+  dopplerSwitches->addWidget(DopplerBox, 0, Qt::AlignLeft);
   DopplerLegend =
       KeepsItsRoom(Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight));
   DopplerLegend->setToolTip(QtText(TextId::DopplerLegend));
-  observing->addWidget(DopplerLegend);
+  QVBoxLayout* legend = Column();
+  legend->addWidget(DopplerLegend);
+  observing->addLayout(Pair(dopplerSwitches, legend));
+
+  QVBoxLayout* slitSwitches = Column();
   SlitBox = SwitchBox("Slit", TextId::Slit);
-  observing->addWidget(SlitBox, 0, Qt::AlignLeft);
-  auto* widthRow = new QHBoxLayout;
+  slitSwitches->addWidget(SlitBox, 0, Qt::AlignLeft);
+  auto* widthRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   widthRow->addWidget(Label("SlitWidthLabel", QtText(TextId::SlitWidth)));
   SlitWidthBar = Named(new QSlider(Qt::Horizontal), "SlitWidth");
   const BarRange& width = *FindAidRange("SlitWidth");
@@ -280,17 +341,19 @@ QWidget* AidsPanel::ObservingGroup() {
   BarKeyFilter::Install(SlitWidthBar);
   SlitWidthBar->setAccessibleName(QtText(TextId::SlitWidth));
   widthRow->addWidget(SlitWidthBar);
-  observing->addLayout(widthRow);
+  slitSwitches->addLayout(widthRow);
   DeprojectBox = SwitchBox("Deproject", TextId::Deproject);
-  observing->addWidget(DeprojectBox, 0, Qt::AlignLeft);
+  slitSwitches->addWidget(DeprojectBox, 0, Qt::AlignLeft);
+  QVBoxLayout* slitView = Column();
   SlitTitle = Label("SlitTitle", QString());
   SlitTitle->setFont(Bold(SlitTitle->font()));
-  ReserveRoomFor(SlitTitle,
-                 {QtText(TextId::SlitTitleMeasured), QtText(TextId::SlitTitleDeprojected)});
-  observing->addWidget(SlitTitle);
+  SlitTitle->setFixedWidth(AidHandlers::kCurveWidth);
+  Reserve(SlitTitle, {QtText(TextId::SlitTitleMeasured), QtText(TextId::SlitTitleDeprojected)});
+  slitView->addWidget(SlitTitle);
   SlitDiagram =
       KeepsItsRoom(Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight));
-  observing->addWidget(SlitDiagram);
+  slitView->addWidget(SlitDiagram);
+  observing->addLayout(Pair(slitSwitches, slitView));
   return group;
 }
 
@@ -299,11 +362,10 @@ QWidget* AidsPanel::ComparingGroup() {
       Group("ComparingGroup", "ComparingHeading", TextId::GroupComparing);
   CurveTitle = Label("CurveTitle", QString());
   CurveTitle->setFont(Bold(CurveTitle->font()));
-  ReserveRoomFor(CurveTitle,
-                 {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
-                  QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
+  Reserve(CurveTitle, {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
+                       QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
   comparing->addWidget(CurveTitle);
-  auto* dataRow = new QHBoxLayout;
+  auto* dataRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   DataBox = Named(new QComboBox, "DataBox");
   DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(DataSet::None));
   DataBox->addItem(QtText(TextId::DataMilkyWay), static_cast<int>(DataSet::MilkyWay));
@@ -314,11 +376,14 @@ QWidget* AidsPanel::ComparingGroup() {
   dataLabel->setBuddy(DataBox);
   dataRow->addWidget(dataLabel);
   dataRow->addWidget(DataBox);
-  comparing->addLayout(dataRow);
   Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
   Curve->setFocusPolicy(Qt::StrongFocus);
   Curve->setCursor(Qt::CrossCursor);
-  comparing->addWidget(Curve);
+  QVBoxLayout* dataSwitches = Column();
+  dataSwitches->addLayout(dataRow);
+  QVBoxLayout* curve = Column();
+  curve->addWidget(Curve);
+  comparing->addLayout(Pair(dataSwitches, curve));
   ProbeLabel = Label("Probe", QtText(TextId::ProbeHint));
   // The longest readout: every line, the widest figures and the longest note.
   const QString lines =
@@ -329,17 +394,15 @@ QWidget* AidsPanel::ComparingGroup() {
           Filled(TextId::ProbeVisibleShare, {"100"})}
           .join(QLatin1Char('\n')) +
       QLatin1Char('\n');
-  ReserveRoomFor(ProbeLabel,
-                 {lines + Filled(TextId::ProbeOutsideDataAndModel, {"99,9", "99,9", "99,9"}),
-                  lines + QtText(TextId::ProbeFasterThanKepler),
-                  lines + QtText(TextId::ProbeVisibleExceeds), QtText(TextId::ProbeHint)});
+  Reserve(ProbeLabel, {lines + Filled(TextId::ProbeOutsideDataAndModel, {"99,9", "99,9", "99,9"}),
+                       lines + QtText(TextId::ProbeFasterThanKepler),
+                       lines + QtText(TextId::ProbeVisibleExceeds), QtText(TextId::ProbeHint)});
   comparing->addWidget(ProbeLabel);
   SourceLabel = KeepsItsRoom(Label("Source", QString()));
   QFont small = SourceLabel->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   SourceLabel->setFont(small);
-  ReserveRoomFor(SourceLabel,
-                 {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
+  Reserve(SourceLabel, {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
   comparing->addWidget(SourceLabel);
   return group;
 }
@@ -363,10 +426,10 @@ QWidget* AidsPanel::MysteryGroup() {
   mystery->addWidget(MysteryButton);
   MysteryText = Label("MysteryText", QtText(TextId::MysteryIdle));
   const std::string_view law = Text(TextId::WithoutDarkMatter);
-  ReserveRoomFor(MysteryText, {Filled(TextId::MysteryAsk, {"WWWWWW"}),
-                               Filled(TextId::MysteryRight, {"WWWWWW", law}),
-                               Filled(TextId::MysteryWrong, {"WWWWWW", law}),
-                               Filled(TextId::MysterySolved, {"WWWWWW", law})});
+  Reserve(MysteryText,
+          {Filled(TextId::MysteryAsk, {"WWWWWW"}), Filled(TextId::MysteryRight, {"WWWWWW", law}),
+           Filled(TextId::MysteryWrong, {"WWWWWW", law}),
+           Filled(TextId::MysterySolved, {"WWWWWW", law})});
   mystery->addWidget(MysteryText);
   const char* answerNames[] = {"AnswerDark", "AnswerNoDark", "AnswerRigid"};
   const TextId answerCaptions[] = {TextId::WithDarkMatter, TextId::WithoutDarkMatter,
@@ -395,37 +458,38 @@ void AidsPanel::PlaceSwitch() {
   form_.Panel7->raise();
 }
 
-AidsPanel::Placement AidsPanel::PlacementFor(QSize room) {
-  // Beside the controls only where the highest group fits whole.
-  int highest = 0;
-  for (QWidget* group : groups_) highest = std::max(highest, GroupHeight(group));
-  const int besideHeight = room.height() - 2 * kMargin - LawLine->sizeHint().height() -
-                           pages_->tabBar()->sizeHint().height() - 2 * kMargin;
-  if (room.width() - kBesideLeft - kMargin >= kColumnWidth && besideHeight >= highest)
-    return Placement::Beside;
-  if (room.height() - kBelowCorner.y() - kMargin >= kLeastBelowHeight) return Placement::Below;
-  return Placement::Window;
-}
-
 void AidsPanel::PlacePanel() {
   PlaceSwitch();
-  const Placement placement = PlacementFor(form_.size());
-  const Placement before = std::exchange(placement_, placement);
+  const QSize window = form_.size();
+  const QRect beside(kBesideLeft, kMargin, window.width() - kBesideLeft - kMargin,
+                     window.height() - 2 * kMargin);
+  const QRect below(kBelowCorner.x(), kBelowCorner.y(), window.width() - 2 * kMargin,
+                    std::max(window.height() - kBelowCorner.y() - kMargin, 0));
   const bool shown = Panel->isVisible();
-  if (placement == Placement::Window) {
+  const Placement before = placement_;
+  if (beside.width() >= kColumnWidth && Paginate(beside.size(), Placement::Beside)) {
+    placement_ = Placement::Beside;
+  } else if (below.height() >= kLeastBelowHeight) {
+    placement_ = Placement::Below;
+    Paginate(below.size(), Placement::Below);
+  } else {
+    placement_ = Placement::Window;
+  }
+  if (placement_ == Placement::Window) {
     if (!Panel->isWindow()) {
       Panel->setParent(&form_, Qt::Tool);
       Panel->installEventFilter(this);
     }
-    // A column of the groups, as high as the screen lets it be, at the screen's right edge
-    // until the teacher moves it.
+    // A wide column of the groups, as high as the screen lets it be, at the screen's right
+    // edge until the teacher moves it.
     const QRect screen = form_.screen()->availableGeometry();
-    const QSize room(kColumnWidth + 2 * kMargin, screen.height() - 2 * kFrameAllowance);
-    Paginate(room);
-    const QSize size = Panel->sizeHint().boundedTo(room).expandedTo(QSize(room.width(), 0));
-    Panel->resize(size);
+    const QSize room(kWideGroupWidth + 2 * kMargin + 2, screen.height() - 2 * kFrameAllowance);
+    Paginate(room, Placement::Window);
+    // As wide as its groups and tabs need; as high as they need within the screen.
+    const QSize needed = NeededSize();
+    Panel->resize(needed.width(), std::min(needed.height(), room.height()));
     if (before != Placement::Window)
-      Panel->move(screen.right() - size.width() - kFrameAllowance / 2,
+      Panel->move(screen.right() - Panel->width() - kFrameAllowance / 2,
                   screen.top() + kFrameAllowance / 2);
   } else {
     if (Panel->isWindow()) {
@@ -433,23 +497,25 @@ void AidsPanel::PlacePanel() {
       Panel->setParent(&form_, Qt::Widget);
       form_.Panel7->raise();
     }
-    const QSize room = form_.size();
-    const QRect place = placement == Placement::Beside
-                            ? QRect(kBesideLeft, kMargin, room.width() - kBesideLeft - kMargin,
-                                    room.height() - 2 * kMargin)
-                            : QRect(kBelowCorner.x(), kBelowCorner.y(), room.width() - 2 * kMargin,
-                                    std::max(room.height() - kBelowCorner.y() - kMargin, 0));
-    Panel->setGeometry(place);
-    Paginate(place.size());
+    Panel->setGeometry(placement_ == Placement::Beside ? beside : below);
+  }
+  FitContent();
+  ChainTabOrder();
+  // The window's command keys work in the panel's own window too; in the program's window
+  // they are the window's alone.
+  if (Panel->isWindow() && windowKeys_.isEmpty()) windowKeys_ = BindCommandKeys(form_, Panel);
+  if (!Panel->isWindow()) {
+    qDeleteAll(windowKeys_);
+    windowKeys_.clear();
   }
   Panel->setVisible(shown);
 }
 
-void AidsPanel::Paginate(QSize room) {
+bool AidsPanel::Paginate(QSize room, Placement placement) {
   const QWidget* shownGroup = nullptr;
   if (QWidget* page = pages_->currentWidget()) {
     for (QWidget* group : groups_)
-      if (group->parentWidget() == page) {
+      if (page->isAncestorOf(group)) {
         shownGroup = group;
         break;
       }
@@ -458,15 +524,22 @@ void AidsPanel::Paginate(QSize room) {
   const int width = room.width() - 2 - 2 * kMargin;
   const int height = room.height() - 2 - LawLine->sizeHint().height() - 2 * kMargin;
   // Below the drawing area the groups stand in one row, as high as each is, and the area
-  // scrolls along it where the window is narrow.
-  const bool row = placement_ == Placement::Below;
+  // scrolls along it where the window is narrow. Elsewhere a room for one column of groups
+  // takes them wide where it can.
+  const bool row = placement == Placement::Below;
+  const int narrowColumns = std::max(1, (width + kSpacing) / (kGroupWidth + kSpacing));
+  const int groupWidth =
+      !row && narrowColumns == 1 && width >= kWideGroupWidth ? kWideGroupWidth : kGroupWidth;
+  SetGroupWidth(groupWidth);
   const int columnsPerPage = row ? static_cast<int>(groups_.size())
-                                 : std::max(1, (width + kSpacing) / (kGroupWidth + kSpacing));
+                                 : std::max(1, (width + kSpacing) / (groupWidth + kSpacing));
   using Column = std::vector<QWidget*>;
   using Page = std::vector<Column>;
+  bool fits = true;
   const auto pack = [&](int pageHeight) {
     std::vector<Page> pages(1, Page(1));
     int filled = 0;
+    fits = true;
     for (QWidget* group : groups_) {
       const int groupHeight = GroupHeight(group);
       Column* column = &pages.back().back();
@@ -477,46 +550,95 @@ void AidsPanel::Paginate(QSize room) {
         filled = 0;
       }
       filled += (column->empty() ? 0 : kSpacing) + groupHeight;
+      fits = fits && filled <= pageHeight;
       column->push_back(group);
     }
     return pages;
   };
-  std::vector<Page> pages = pack(row ? 0 : height);
-  // More than one page takes the tabs' room.
-  if (pages.size() > 1) pages = pack(height - pages_->tabBar()->sizeHint().height());
-
-  for (QWidget* group : groups_) group->setParent(nullptr);
-  while (pages_->count() > 0) {
-    QWidget* page = pages_->widget(0);
-    pages_->removeTab(0);
-    delete page;
-  }
-  for (const Page& columns : pages) {
-    auto* page = new QWidget;
-    PanelFace(page);
-    auto* columnsRow = new QHBoxLayout(page);
-    columnsRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    columnsRow->setSpacing(kSpacing);
-    QStringList headings;
-    for (const Column& groups : columns) {
-      auto* column = new QVBoxLayout;
-      column->setSpacing(kSpacing);
-      for (QWidget* group : groups) {
-        column->addWidget(group);
-        group->show();
-        headings << group->property("heading").toString();
-      }
-      column->addStretch();
-      columnsRow->addLayout(column);
+  const auto build = [&](const std::vector<Page>& pages) {
+    for (QWidget* group : groups_) group->setParent(nullptr);
+    while (pages_->count() > 0) {
+      QWidget* page = pages_->widget(0);
+      pages_->removeTab(0);
+      delete page;
     }
-    columnsRow->addStretch();
-    const int index = pages_->addTab(page, headings.join(QStringLiteral(" · ")));
-    for (const Column& groups : columns)
-      if (std::find(groups.begin(), groups.end(), shownGroup) != groups.end())
-        pages_->setCurrentIndex(index);
+    for (const Page& columns : pages) {
+      auto* page = new QWidget;
+      PanelFace(page);
+      auto* columnsRow = new QHBoxLayout(page);
+      columnsRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+      columnsRow->setSpacing(kSpacing);
+      QStringList headings;
+      for (const Column& groups : columns) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(kSpacing);
+        for (QWidget* group : groups) {
+          column->addWidget(group);
+          group->show();
+          headings << group->property("heading").toString();
+        }
+        column->addStretch();
+        columnsRow->addLayout(column);
+      }
+      columnsRow->addStretch();
+      const int index = pages_->addTab(page, headings.join(QStringLiteral(" · ")));
+      for (const Column& groups : columns)
+        if (std::find(groups.begin(), groups.end(), shownGroup) != groups.end())
+          pages_->setCurrentIndex(index);
+    }
+  };
+  int pageHeight = row ? 0 : height;
+  // The tabs' room, the tab bar's frame and the wrapped texts are known once the pages are
+  // built: a page that turns out higher than the room is packed again that much lower.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::vector<Page> pages = pack(pageHeight);
+    if (pages.size() > 1 && attempt == 0)
+      pages = pack(pageHeight -= pages_->tabBar()->sizeHint().height());
+    build(pages);
+    const int excess = NeededSize().height() - room.height();
+    if (row || excess <= 0) break;
+    pageHeight -= excess;
   }
-  FitContent();
+  // Tabs wider than the room scroll; a page does not.
+  fits = fits && NeededSize().height() <= room.height() &&
+         pages_->sizeHint().width() + 2 <= room.width();
+  return fits || row;
 }
+
+QSize AidsPanel::NeededSize() const {
+  const QSize pages = pages_->sizeHint();
+  const int tabs = pages_->count() > 1 ? pages_->tabBar()->sizeHint().width() : 0;
+  return {std::max({pages.width(), tabs, LawLine->sizeHint().width()}) + 2,
+          LawLine->sizeHint().height() + pages.height() + 2};
+}
+
+void AidsPanel::ChainTabOrder() {
+  // The pages' tabs, then each page's controls in the order of its groups. Hidden tabs take
+  // no focus: the tab widget would pass it to them, and it would stay where it was.
+  pages_->setFocusPolicy(pages_->count() > 1 ? Qt::TabFocus : Qt::NoFocus);
+  std::vector<QWidget*> chain;
+  if (pages_->count() > 1) chain.push_back(pages_->tabBar());
+  for (int page = 0; page < pages_->count(); ++page) {
+    for (QWidget* part : pages_->widget(page)->findChildren<QWidget*>()) {
+      // A combo box's list is a window of its own.
+      if ((part->focusPolicy() & Qt::TabFocus) && part->focusProxy() == nullptr &&
+          part->window() == Panel->window() &&
+          !qobject_cast<QAbstractSpinBox*>(part->parentWidget()))
+        chain.push_back(part);
+    }
+  }
+  for (std::size_t k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
+  if (chain.empty()) return;
+  // In the window they follow the info page's button, the layout's last stop, and lead back
+  // to its first; in a window of their own they go round.
+  if (Panel->isWindow()) {
+    QWidget::setTabOrder(chain.back(), chain.front());
+  } else {
+    QWidget::setTabOrder(form_.Button9, chain.front());
+    QWidget::setTabOrder(chain.back(), form_.Button3);
+  }
+}
+
 void AidsPanel::Connect() {
   AidHandlers& aids = *handlers_;
   for (const AidBinding& binding : AidBindings()) {

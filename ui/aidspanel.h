@@ -1,24 +1,28 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/aidhandlers.h"
 
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -111,17 +115,32 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QWidget* ComparingGroup();
   QWidget* OutputGroup();
   QWidget* MysteryGroup();
-  // Where the panel goes: beside the controls where that room holds the highest group whole,
-  // else below the drawing area where that room holds a diagram, else its own window.
+  // Where the panel goes: beside the controls where that room holds every group whole, else
+  // below the drawing area where that room holds a diagram, else a window of its own.
   enum class Placement { Below, Beside, Window };
-  Placement PlacementFor(QSize room);
   // The switch below the drawing area, or over its corner where the window is too short.
   void PlaceSwitch();
   // Puts the switch and the panel into the window's free room for its present size.
   void PlacePanel();
-  // The groups, in their order, in columns of room's height and pages of room's width; the
-  // pages' tabs show only where there is more than one page.
-  void Paginate(QSize room);
+  // The groups, in their order, in columns of room's height and pages of room's width (below
+  // the drawing area: in one row); the pages' tabs show only where there is more than one page.
+  // Returns whether each group lies whole within its page.
+  bool Paginate(QSize room, Placement placement);
+  // The size the panel takes to show its law line and its largest page without scrolling.
+  QSize NeededSize() const;
+  // Tab goes through the tabs and then the pages' controls, after the window's own.
+  void ChainTabOrder();
+  // A layout of a group that lays out its parts one way in a narrow group and another in a
+  // wide one (SetGroupWidth).
+  QBoxLayout* Flowing(QBoxLayout::Direction narrow, QBoxLayout::Direction wide);
+  // A diagram's view and the switches that go with it: beneath them in a narrow group,
+  // beside the view on its right in a wide one.
+  QBoxLayout* Pair(QVBoxLayout* switches, QVBoxLayout* view);
+  // A label whose text changes while the panel is open keeps the room of the highest of texts
+  // at its width, so that nothing below it moves when the text changes.
+  void Reserve(QLabel* label, const QStringList& texts);
+  // Every group at that width, narrow (a diagram's) or wide (a diagram and a column beside).
+  void SetGroupWidth(int width);
   // The page that holds part becomes the one shown.
   void ShowGroupOf(QWidget* part);
   // A diagram drawn by the model, on its label in the view's colours.
@@ -139,5 +158,13 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QScrollArea* scroll_ = nullptr;
   QTabWidget* pages_ = nullptr;
   std::vector<QWidget*> groups_;  // in the order the panel shows them
+  struct Flow {
+    QBoxLayout* parts;
+    QBoxLayout::Direction narrow;
+    QBoxLayout::Direction wide;
+  };
+  std::vector<Flow> flows_;
+  std::vector<std::pair<QLabel*, QStringList>> reserved_;
   Placement placement_ = Placement::Below;
+  QList<QShortcut*> windowKeys_;  // the command keys in the panel's own window
 };
