@@ -4,8 +4,8 @@
 // the switch is on the screen, each diagram lies whole inside the screen and the panel's room
 // with no scrolling, each aid's control is where the mouse reaches it and in the Tab order, and
 // on a screen of 1366 x 768 or more the slit diagram, the rotation curve and the probe's reading
-// are seen together. With STERNWIRBEL_SHOTS naming a folder, each page of the panel is saved
-// there as a screenshot.
+// are seen together. With STERNWIRBEL_SHOTS naming a folder, the screen with each page of the
+// panel is saved there.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,6 +94,24 @@ class TestAidsScreens : public QObject, WindowFixture {
     return reached;
   }
 
+  // With STERNWIRBEL_SHOTS naming a folder, the screen with each page of the panel, for a
+  // person to look at.
+  void SaveScreenshots() {
+    const QString folder = qEnvironmentVariable("STERNWIRBEL_SHOTS");
+    if (folder.isEmpty()) return;
+    QTabWidget* pages = Pages();
+    const int count = pages != nullptr ? std::max<int>(pages->count(), 1) : 1;
+    for (int page = 0; page < count; ++page) {
+      if (pages != nullptr && pages->count() > 1) pages->setCurrentIndex(page);
+      QApplication::processEvents();
+      const QString name =
+          QStringLiteral("aids-%1-%2-page%3.png")
+              .arg(qEnvironmentVariable("STERNWIRBEL_SCREEN"), FromUtf8(CurrentLanguage()))
+              .arg(page + 1);
+      QVERIFY(form_->screen()->grabWindow(0).save(QDir(folder).filePath(name)));
+    }
+  }
+
   static bool Reached(const QList<QWidget*>& reached, const QWidget* control) {
     return std::any_of(reached.begin(), reached.end(), [control](QWidget* focus) {
       return focus != nullptr && (focus == control || control->isAncestorOf(focus));
@@ -151,7 +169,8 @@ class TestAidsScreens : public QObject, WindowFixture {
   }
 
   // Each diagram whole inside the screen and the panel's room, nothing over any corner of it,
-  // and the panel not scrolling.
+  // and the panel not scrolling; from 1366 x 768 up, the slit diagram, the rotation curve and
+  // the probe's reading at once.
   void diagramsSeenWhole() {
     auto* scroll = form_->findChild<QScrollArea*>(QStringLiteral("AidsScroll"));
     QVERIFY(scroll);
@@ -167,21 +186,19 @@ class TestAidsScreens : public QObject, WindowFixture {
       QVERIFY2(!scroll->verticalScrollBar()->isVisible(), qPrintable(name));
       QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(name));
     }
-  }
-
-  // From 1366 x 768 up: the slit diagram, the rotation curve and the probe's reading at once.
-  void diagramsAndProbeTogether() {
-    if (ScreenNamed().width() < 1366) QSKIP("a screen under 1366 x 768 shows them in turn");
     AidsPanel& aids = form_->Aids();
+    const bool together = ScreenNamed().width() >= 1366 && ScreenNamed().height() >= 768;
     QVERIFY(ShowPageOf(aids.Curve));
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{aids.SlitDiagram, aids.Curve, aids.ProbeLabel}) {
+    for (QWidget* part : together
+                             ? std::vector<QWidget*>{aids.SlitDiagram, aids.Curve, aids.ProbeLabel}
+                             : std::vector<QWidget*>{}) {
       QVERIFY2(part->isVisible(), qPrintable(part->objectName()));
       const QRect place = OnScreen(part);
       QVERIFY2(form_->screen()->geometry().contains(place), qPrintable(part->objectName()));
       QVERIFY2(OnTop(part, place.center()), qPrintable(part->objectName()));
     }
     QVERIFY(aids.ProbeLabel->text().contains(QStringLiteral("kpc")));
+    SaveScreenshots();
   }
 
   // Every control of the panel lies on the screen, on top where it is drawn.
@@ -225,23 +242,6 @@ class TestAidsScreens : public QObject, WindowFixture {
     for (const QString& name : kAidControls) {
       auto* control = form_->findChild<QWidget*>(name);
       QVERIFY2(ShowPageOf(control), qPrintable(name));
-    }
-  }
-
-  // Screenshots of each page, for a person to look at.
-  void screenshots() {
-    const QString folder = qEnvironmentVariable("STERNWIRBEL_SHOTS");
-    if (folder.isEmpty()) QSKIP("STERNWIRBEL_SHOTS names no folder");
-    QTabWidget* pages = Pages();
-    const int count = pages != nullptr ? std::max<int>(pages->count(), 1) : 1;
-    for (int page = 0; page < count; ++page) {
-      if (pages != nullptr && pages->count() > 1) pages->setCurrentIndex(page);
-      QApplication::processEvents();
-      const QString name =
-          QStringLiteral("aids-%1-%2-page%3.png")
-              .arg(qEnvironmentVariable("STERNWIRBEL_SCREEN"), FromUtf8(CurrentLanguage()))
-              .arg(page + 1);
-      QVERIFY(form_->screen()->grabWindow(0).save(QDir(folder).filePath(name)));
     }
   }
 };
