@@ -31,11 +31,10 @@ class AidControls {
   virtual void ShowDataSet(DataSet data) = 0;
   // The texts of the panel that change with the galaxy, beside the clock and the curve's title.
   enum class PanelText {
-    SlitTitle,    // what the slit diagram shows, or why it shows nothing
-    Probe,        // the probe's readout; a screen reader announces it when it changes
-    Source,       // the paper the chosen data come from
-    Law,          // which law moves the stars (RunningLawText)
-    PictureName,  // the file name a saved picture is offered under (PictureFileName); not shown
+    SlitTitle,  // what the slit diagram shows, or why it shows nothing
+    Probe,      // the probe's readout; a screen reader announces it when it changes
+    Source,     // the paper the chosen data come from
+    Law,        // which law moves the stars (RunningLawText)
   };
   virtual void SetPanelText(PanelText which, const std::string& text) = 0;
   // The position-velocity diagram of the slit and the Doppler colours' scale, drawn by the
@@ -48,6 +47,9 @@ class AidControls {
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;
+  // "Bild speichern": the drawing area as it is shown now, saved by the front end's own means
+  // (a file dialog, a download) under the name offered (PictureFileName).
+  virtual void SavePicture(const std::string& fileName) = 0;
 };
 
 }  // namespace sternwirbel

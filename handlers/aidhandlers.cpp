@@ -106,6 +106,8 @@ void AidHandlers::ProjectorClick() {
 
 void AidHandlers::CopyLinkClick() { aidControls_.CopyLesson(CurrentLesson()); }
 
+void AidHandlers::SavePictureClick() { aidControls_.SavePicture(PictureName()); }
+
 void AidHandlers::DopplerClick() {
   state_.Aids.Doppler = !state_.Aids.Doppler;
   ShowObservingNow();
@@ -170,7 +172,6 @@ void AidHandlers::RefreshPanel() {
                                 : std::string(Text(TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
   aidControls_.SetPanelText(AidControls::PanelText::Law, RunningLawText(handlers_.ShownView()));
-  aidControls_.SetPanelText(AidControls::PanelText::PictureName, PictureName());
   // A law started from its button ends the mystery.
   ShowMysteryNow();
   if (state_.Aids.Doppler) {

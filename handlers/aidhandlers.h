@@ -58,6 +58,8 @@ class AidHandlers {
   void ProjectorClick();
   // "Link kopieren".
   void CopyLinkClick();
+  // "Bild speichern".
+  void SavePictureClick();
   // The observing aids: the Doppler colours and the slit switched on or off, the slit's width
   // in pixels of the drawing area (kept within its range), and its speeds divided by
   // sin(inclination) or not.

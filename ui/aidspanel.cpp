@@ -671,8 +671,7 @@ void AidsPanel::Connect() {
         break;
     }
   }
-  // Saving the picture and the key guide are the desktop's own dialogs.
-  connect(SaveButton, &QPushButton::clicked, this, [this] { SavePicture(); });
+  // The key guide is the desktop's own dialog.
   connect(KeyGuideButton, &QPushButton::clicked, this, [this] { ShowKeyGuide(form_); });
   refresh_.setInterval(kRefreshMilliseconds);
   form_.PaintBox1->installEventFilter(this);
@@ -721,20 +720,22 @@ void AidsPanel::OpenLesson(const LessonReading& reading) {
   });
 }
 
-QString AidsPanel::DefaultPicturePath() const {
+QString AidsPanel::DefaultPicturePath() const { return PicturePathFor(handlers_->PictureName()); }
+
+QString AidsPanel::PicturePathFor(const std::string& fileName) {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-      .filePath(QString::fromStdString(handlers_->PictureName()));
+      .filePath(FromUtf8(fileName));
 }
 
 bool AidsPanel::SavePictureTo(const QString& path) {
   return form_.PaintBox1->ShownImage().save(path, "PNG");
 }
 
-void AidsPanel::SavePicture() {
+void AidsPanel::SavePicture(const std::string& fileName) {
   // The picture as it is now, before the dialog's own event loop lets a run draw on.
   const QImage shown = form_.PaintBox1->ShownImage();
   const QString path = QFileDialog::getSaveFileName(
-      &form_, QtText(TextId::SavePicture), DefaultPicturePath(), QtText(TextId::PictureFilter));
+      &form_, QtText(TextId::SavePicture), PicturePathFor(fileName), QtText(TextId::PictureFilter));
   if (path.isEmpty()) return;
   if (!shown.save(path, "PNG")) {
     TForm1::ReportError(&form_, FromUtf8(FillText(TextId::PictureNotSaved, {path.toStdString()})));
@@ -850,9 +851,6 @@ void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
     case PanelText::Law:
       LawLine->setText(FromUtf8(text));
       break;
-    case PanelText::PictureName:
-      // The save dialog asks the handlers for the name as it opens.
-      return;
   }
   FitContent();
 }

@@ -49,6 +49,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // Where the save dialog proposes to write: a file in the user's Pictures folder, named by
   // the law, the inclination and the time (AidHandlers::PictureName).
   QString DefaultPicturePath() const;
+  static QString PicturePathFor(const std::string& fileName);
 
   QCheckBox* Switch;
   // In the window beside or below its controls, or a window of its own (a tool window over
@@ -97,6 +98,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
   void ShowMystery(bool answering, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
+  void SavePicture(const std::string& fileName) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,7 +110,6 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void Connect();
   // Runs the row of AidBindings named name with the values the control gave.
   void RunEvent(std::string_view name, std::initializer_list<int> values);
-  void SavePicture();
   // The groups, each made by its own function, which sets its controls' members.
   QWidget* MotionGroup();
   QWidget* ObservingGroup();

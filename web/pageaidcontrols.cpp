@@ -22,6 +22,8 @@ EM_JS(void, AidsShowDataSet, (int data), { Sternwirbel.aids.showDataSet(data); }
 EM_JS(void, AidsShowMystery, (bool answering, const char* text),
       { Sternwirbel.aids.showMystery(Boolean(answering), UTF8ToString(text)); });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
+EM_JS(void, AidsSavePicture, (const char* fileName),
+      { Sternwirbel.aids.savePicture(UTF8ToString(fileName)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
 
@@ -66,16 +68,18 @@ void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {
 }
 
 void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
-  // The page's element of each text, in the order of PanelText; the picture's name is kept
-  // by aids.js for its download.
-  static constexpr std::array<const char*, 5> kElements{"SlitTitle", "Probe", "Source", "LawLine",
-                                                        "PictureFileName"};
-  static_assert(kElements.size() == static_cast<std::size_t>(PanelText::PictureName) + 1);
+  // The page's element of each text, in the order of PanelText.
+  static constexpr std::array<const char*, 4> kElements{"SlitTitle", "Probe", "Source", "LawLine"};
+  static_assert(kElements.size() == static_cast<std::size_t>(PanelText::Law) + 1);
   AidsSetText(kElements[static_cast<std::size_t>(which)], text.c_str());
 }
 
 void PageAidControls::ShowMystery(bool answering, const std::string& text) {
   AidsShowMystery(answering, text.c_str());
+}
+
+void PageAidControls::SavePicture(const std::string& fileName) {
+  AidsSavePicture(fileName.c_str());
 }
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {

@@ -31,6 +31,7 @@ class PageAidControls : public sternwirbel::AidControls {
   void ShowMystery(bool answering, const std::string& text) override;
   // As a link to this page with the lesson's parameters.
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
+  void SavePicture(const std::string& fileName) override;
 
  private:
   BrowserHost& host_;

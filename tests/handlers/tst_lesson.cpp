@@ -40,6 +40,7 @@ class FakeAidControls : public AidControls {
   void ShowDopplerLegend(const Raster&) override {}
   void ShowMystery(bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
+  void SavePicture(const std::string&) override {}
 
   bool panelShown = false;
   bool doppler = false;
