@@ -454,8 +454,6 @@ void AidsPanel::PlaceSwitch() {
                               : QPoint(drawingArea.left + 4, drawingArea.top + 4);
   Switch->setGeometry(corner.x(), corner.y(), kAidsSwitchLayout.width, kAidsSwitchLayout.height);
   Switch->setAutoFillBackground(!below);
-  Switch->raise();
-  form_.Panel7->raise();
 }
 
 void AidsPanel::PlacePanel() {
