@@ -160,6 +160,26 @@ class TestAidsScreens : public QObject, WindowFixture {
   }
   void cleanup() { CloseWindow(); }
 
+  // Beside the controls from 1366 x 768 up, a window of its own below that; closing that
+  // window closes the aids, as the switch does.
+  void placementAndClosing() {
+    AidsPanel& aids = form_->Aids();
+    const bool ownWindow = ScreenNamed().width() < 1366;
+    QCOMPARE(aids.Panel->isWindow(), ownWindow);
+    if (!ownWindow) {
+      QVERIFY(form_->rect().contains(aids.Panel->geometry()));
+      QVERIFY(aids.Panel->geometry().left() > form_->Panel3->geometry().right());
+      return;
+    }
+    QVERIFY(form_->screen()->availableGeometry().contains(aids.Panel->frameGeometry()));
+    QVERIFY(aids.Panel->close() == false);
+    QVERIFY(!state_->Aids.Shown);
+    QVERIFY(!aids.Panel->isVisible());
+    QVERIFY(!aids.Switch->isChecked());
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    QVERIFY(aids.Panel->isVisible());
+  }
+
   void switchOnTheScreen() {
     QCheckBox* box = form_->Aids().Switch;
     QVERIFY(box->isVisible());
