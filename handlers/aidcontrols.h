@@ -35,6 +35,7 @@ class AidControls {
     Probe,      // the probe's readout; a screen reader announces it when it changes
     Source,     // the paper the chosen data come from
     CopyLink,   // the caption of "Link kopieren", which says for a while that it has copied
+    Law,        // which law moves the stars (RunningLawText)
   };
   virtual void SetPanelText(PanelText which, const std::string& text) = 0;
   // The position-velocity diagram of the slit and the Doppler colours' scale, drawn by the
@@ -53,6 +54,9 @@ class AidControls {
   // "QR-Code": the lesson's link shown large, as a QR code where the front end knows the site's
   // web address, with code, the worksheet step's code of that lesson (empty when it is none).
   virtual void ShowLessonQr(const Lesson& lesson, const std::string& code) = 0;
+  // "Bild speichern": the drawing area as it is shown now, saved by the front end's own means
+  // (a file dialog, a download) under the name offered (PictureFileName).
+  virtual void SavePicture(const std::string& fileName) = 0;
 };
 
 }  // namespace sternwirbel

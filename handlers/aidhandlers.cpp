@@ -147,6 +147,8 @@ void AidHandlers::QrCodeClick() {
   aidControls_.ShowLessonQr(lesson, std::string(LessonCodeOf(lesson).value_or("")));
 }
 
+void AidHandlers::SavePictureClick() { aidControls_.SavePicture(PictureName()); }
+
 void AidHandlers::DopplerClick() {
   state_.Aids.Doppler = !state_.Aids.Doppler;
   ShowObservingNow();
@@ -211,6 +213,7 @@ void AidHandlers::RefreshPanel() {
           ? ProbeReadoutText(ReadProbe(state_))
           : std::string(Text(hidden ? TextId::ProbeLocked : TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
+  aidControls_.SetPanelText(AidControls::PanelText::Law, RunningLawText(handlers_.ShownView()));
   // A law started from its button ends the mystery.
   ShowMysteryNow();
   ShowCopiedUntilChange();
@@ -362,6 +365,10 @@ void AidHandlers::ShowMysteryNow() {
   }
   if (hidden && !solvable_) AddLine(text, TextId::MysterySolveLocked);
   aidControls_.ShowMystery(hidden && !answer, hidden && solvable_, text);
+}
+
+std::string AidHandlers::PictureName() const {
+  return PictureFileName(handlers_.ShownView(), ElapsedMyr(state_.Aids.Motion));
 }
 
 Lesson AidHandlers::CurrentLesson() const {

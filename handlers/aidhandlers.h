@@ -66,6 +66,8 @@ class AidHandlers {
   void OpenLessonCodeClick();
   // "QR-Code": the lesson of the present settings shown large, with its step's code if any.
   void QrCodeClick();
+  // "Bild speichern".
+  void SavePictureClick();
   // The observing aids: the Doppler colours and the slit switched on or off, the slit's width
   // in pixels of the drawing area (kept within its range), and its speeds divided by
   // sin(inclination) or not.
@@ -102,6 +104,8 @@ class AidHandlers {
 
   // The lesson the present settings make.
   Lesson CurrentLesson() const;
+  // The file name a picture of the drawing area saved now is offered under.
+  std::string PictureName() const;
 
  private:
   // The frame on show composed again, so that a change of the marks is seen at once even

@@ -46,7 +46,7 @@ void CurveKeyPress(AidHandlers& aids, int key) {
 
 using Values = std::span<const int>;
 
-constexpr std::array<AidBinding, 23> kAidBindings{{
+constexpr std::array<AidBinding, 24> kAidBindings{{
     {"AidsSwitch", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.AidsSwitchClick(); }},
     {"ClearSpoke", ControlEvent::Click, 0,
@@ -54,6 +54,8 @@ constexpr std::array<AidBinding, 23> kAidBindings{{
     {"Step", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.StepClick(); }},
     {"Projector", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.ProjectorClick(); }},
     {"CopyLink", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.CopyLinkClick(); }},
+    {"SavePicture", ControlEvent::Click, 0,
+     [](AidHandlers& aids, Values) { aids.SavePictureClick(); }},
     {"Doppler", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.DopplerClick(); }},
     {"Slit", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.SlitClick(); }},
     {"Deproject", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.DeprojectClick(); }},

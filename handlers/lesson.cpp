@@ -346,5 +346,6 @@ std::string LessonCommandLine(const Lesson& lesson, std::string_view program) {
 }
 
 std::span<const std::string_view> LessonParameterNames() { return kParameterNames; }
+std::string_view StartName(const LessonStart& start) { return NameOf(kStartNames, start); }
 
 }  // namespace sternwirbel

@@ -91,4 +91,8 @@ std::string LessonCommandLine(const Lesson& lesson, std::string_view program = "
 // query's parameters. The message about an unknown parameter lists them.
 std::span<const std::string_view> LessonParameterNames();
 
+// The value of the parameter start for that start ("dm", "ohne", "starr", "raetsel"), as a
+// link writes it. REQUIRES: start.Given().
+std::string_view StartName(const LessonStart& start);
+
 }  // namespace sternwirbel

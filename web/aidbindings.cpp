@@ -73,7 +73,6 @@ constexpr ElementText kTexts[] = {
     {"DataMilkyWay", sternwirbel::TextId::DataMilkyWay},
     {"DataNgc3198", sternwirbel::TextId::DataNgc3198},
     {"Probe", sternwirbel::TextId::ProbeHint},
-    {"PictureFileName", sternwirbel::TextId::PictureFileName},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });

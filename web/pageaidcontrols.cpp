@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <cstddef>
+
 #include "handlers/lesson.h"
 #include "web/browserhost.h"
 
@@ -26,6 +29,8 @@ EM_JS(void, AidsTypedCodeBytes, (char* bytes, int size),
 EM_JS(void, AidsShowQrCode, (const char* query, const char* code),
       { Sternwirbel.aids.showQrCode(UTF8ToString(query), UTF8ToString(code)); });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
+EM_JS(void, AidsSavePicture, (const char* fileName),
+      { Sternwirbel.aids.savePicture(UTF8ToString(fileName)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
 
@@ -70,24 +75,19 @@ void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {
 }
 
 void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
-  switch (which) {
-    case PanelText::SlitTitle:
-      AidsSetText("SlitTitle", text.c_str());
-      break;
-    case PanelText::Probe:
-      AidsSetText("Probe", text.c_str());
-      break;
-    case PanelText::Source:
-      AidsSetText("Source", text.c_str());
-      break;
-    case PanelText::CopyLink:
-      AidsSetText("CopyLink", text.c_str());
-      break;
-  }
+  // The page's element of each text, in the order of PanelText.
+  static constexpr std::array<const char*, 5> kElements{"SlitTitle", "Probe", "Source", "CopyLink",
+                                                        "LawLine"};
+  static_assert(kElements.size() == static_cast<std::size_t>(PanelText::Law) + 1);
+  AidsSetText(kElements[static_cast<std::size_t>(which)], text.c_str());
 }
 
 void PageAidControls::ShowMystery(bool answering, bool solvable, const std::string& text) {
   AidsShowMystery(answering, solvable, text.c_str());
+}
+
+void PageAidControls::SavePicture(const std::string& fileName) {
+  AidsSavePicture(fileName.c_str());
 }
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {

@@ -34,6 +34,7 @@ class PageAidControls : public sternwirbel::AidControls {
   std::string TypedLessonCode() const override;
   // The link is this page's own address with the lesson's query.
   void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;
+  void SavePicture(const std::string& fileName) override;
 
  private:
   BrowserHost& host_;

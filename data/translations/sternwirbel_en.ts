@@ -911,5 +911,30 @@
         <extracomment>Last line of a message whose list is cut short: how many entries are not shown. %1 is a number.</extracomment>
         <translation>… and %1 more</translation>
     </message>
+    <message id="LawLineRunning">
+        <source>Bewegung: „%1“</source>
+        <extracomment>The aids panel's line while a law moves the stars; %1 is the law's button caption, or the mystery galaxy's name.</extracomment>
+        <translation>Motion: “%1”</translation>
+    </message>
+    <message id="LawLinePaused">
+        <source>Bewegung: „%1“, angehalten</source>
+        <extracomment>The same line while that motion is paused.</extracomment>
+        <translation>Motion: “%1”, paused</translation>
+    </message>
+    <message id="LawLineStill">
+        <source>Bewegung: keine</source>
+        <extracomment>The same line while no law moves the stars.</extracomment>
+        <translation>Motion: none</translation>
+    </message>
+    <message id="PictureNameStill">
+        <source>galaxie-%1grad.png</source>
+        <extracomment>The saved picture's suggested file name for a galaxy that does not move; %1 is its inclination in degrees. Letters, digits and hyphens only.</extracomment>
+        <translation>galaxy-%1deg.png</translation>
+    </message>
+    <message id="PictureName">
+        <source>galaxie-%1-%2grad-%3myr.png</source>
+        <extracomment>The saved picture's suggested file name for a moving galaxy; %1 is the law as a link names it (dm, ohne, starr, raetsel), %2 the inclination in degrees, %3 the time since the start in millions of years. Letters, digits and hyphens only.</extracomment>
+        <translation>galaxy-%1-%2deg-%3myr.png</translation>
+    </message>
 </context>
 </TS>

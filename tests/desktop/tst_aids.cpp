@@ -1,7 +1,10 @@
 // The teaching aids in the real window on the offscreen platform: the switch and the panel
 // below the drawing area with no control of the window moving, a click choosing the spoke,
-// the picture saved as shown, "Link kopieren" and a lesson from the command line.
+// the picture saved as shown and the name it is offered under, the running law named, no part
+// of the panel moving when a switch changes what it shows, "Link kopieren" and a lesson from
+// the command line.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,6 +16,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "handlers/lesson.h"
 #include "model/diagrams/rotationdiagram.h"
@@ -144,10 +148,76 @@ class TestAids : public QObject, WindowFixture {
     QCOMPARE(saved.pixel(5, 5), projector ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
   }
 
+  // The save dialog offers the pictures folder and a name of the law, the inclination and the
+  // time; the panel names the running law.
   void picturesFolderIsTheDefault() {
-    QVERIFY(AidsPanel::DefaultPicturePath().startsWith(
+    QVERIFY(form_->Aids().DefaultPicturePath().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
-    QVERIFY(AidsPanel::DefaultPicturePath().endsWith(QStringLiteral(".png")));
+    QVERIFY(form_->Aids().DefaultPicturePath().endsWith(QStringLiteral(".png")));
+    form_->Aids().OpenLesson(ReadLessonArguments({"--inklination", "60", "--start", "dm"}));
+    QString offered;
+    QString line;
+    long myr = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      // Once the run's clock has gone past 10 million years.
+      if (state_->RunningLoops == 0 || ElapsedMyr(state_->Aids.Motion) < 10) return;
+      poll.stop();
+      QTest::mouseClick(form_->Button4, Qt::LeftButton);
+      QTest::mouseClick(form_->Aids().Switch, Qt::LeftButton);
+      offered = QFileInfo(form_->Aids().DefaultPicturePath()).fileName();
+      myr = std::lround(ElapsedMyr(state_->Aids.Motion));
+      line = form_->Aids().LawLine->text();
+      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    });
+    poll.start(20);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(myr >= 10);
+    QCOMPARE(offered, QStringLiteral("galaxie-dm-60grad-%1myr.png").arg(myr));
+    QCOMPARE(line, QStringLiteral("Bewegung: „mit Dunkler Materie“, angehalten"));
+  }
+
+  // A switch that changes what the panel shows moves nothing: every part of the panel keeps
+  // its place and size, switched on and off again, and so does the panel.
+  void switchesMoveNothing_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Doppler", "Slit", "Deproject", "Projector", "DataBox"})
+      QTest::newRow(name) << name;
+  }
+  void switchesMoveNothing() {
+    QFETCH(QString, control);
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->ScrollBar2->setValue(60);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    // "durch sin i teilen" is there to be pressed with the slit on.
+    if (control == QLatin1String("Deproject")) QTest::mouseClick(aids.SlitBox, Qt::LeftButton);
+    const auto places = [&aids] {
+      QMap<QString, QRect> found{{aids.Panel->objectName(), aids.Panel->geometry()}};
+      for (QWidget* part : aids.Panel->findChildren<QWidget*>())
+        if (!part->objectName().isEmpty())
+          found[part->objectName()] = QRect(part->mapTo(aids.Panel, QPoint(0, 0)), part->size());
+      return found;
+    };
+    const auto press = [&](int dataSet) {
+      if (control == QLatin1String("DataBox")) {
+        aids.DataBox->setCurrentIndex(dataSet);
+        emit aids.DataBox->activated(dataSet);
+      } else {
+        QTest::mouseClick(form_->findChild<QAbstractButton*>(control), Qt::LeftButton);
+      }
+    };
+    const QMap<QString, QRect> before = places();
+    const TeachingAids aidsBefore = state_->Aids;
+    press(2);
+    QVERIFY(!(state_->Aids.Doppler == aidsBefore.Doppler && state_->Aids.Slit == aidsBefore.Slit &&
+              state_->Aids.SlitDeprojected == aidsBefore.SlitDeprojected &&
+              state_->Aids.Projector == aidsBefore.Projector &&
+              state_->Aids.Data == aidsBefore.Data));
+    QCOMPARE(places(), before);
+    press(0);
+    QCOMPARE(places(), before);
   }
 
   // "Link kopieren" writes the present settings as the command line that opens them, which

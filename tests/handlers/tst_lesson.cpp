@@ -46,6 +46,7 @@ class FakeAidControls : public AidControls {
     qrLesson = lesson;
     qrCode = code;
   }
+  void SavePicture(const std::string&) override {}
 
   bool panelShown = false;
   bool doppler = false;

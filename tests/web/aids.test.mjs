@@ -1,7 +1,7 @@
 // The teaching aids on the page: a lesson prepared as a link (a table of good and bad values),
 // the marked stars of the spoke (only they differ from the program's own frame), projector
-// colours (each pixel's colour complemented), "Link kopieren", the saved picture, and the
-// panel's switches, which move no control of the panel.
+// colours (each pixel's colour complemented), "Link kopieren", the running law named, the saved
+// picture, and the panel's switches, which move no control of the panel.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -13,7 +13,7 @@ import { PNG } from 'pngjs';
 
 import {
   click, closeProgram, contentBox, drawingArea, pageMapping, isShown, openProgram, programStatus, siteFileUrl, sleep,
-  textOf, useBrowser, waitForFlushes, waitUntilShown, kStepTimeoutMs,
+  textOf, useBrowser, waitForFlushes, waitForText, waitUntilShown, kStepTimeoutMs,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
 import { colorAt } from './lib/picture.mjs';
@@ -259,7 +259,18 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
   });
 
-  // "Bild speichern" downloads the drawing area as shown, pixel for pixel.
+  // The panel names the law that moves the stars, and whether it is paused, as the desktop's
+  // panel does.
+  it('the panel names the running law', async () => {
+    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&start=ohne'), viewport: kAidsViewport });
+    await waitForText(page, 'LawLine', 'Bewegung: „ohne Dunkler Materie“');
+    await click(page, at.pauseWeiter);
+    await waitForText(page, 'LawLine', 'Bewegung: „ohne Dunkler Materie“, angehalten');
+    await closeProgram(page);
+  });
+
+  // "Bild speichern" downloads the drawing area as shown, pixel for pixel, under a name of the
+  // law, the inclination and the time.
   it('the saved picture equals the drawing area', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwirbel-'));
     const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&speiche=30&projektor=1'), seed: 5, viewport: kAidsViewport });
@@ -268,7 +279,7 @@ describe('teaching aids on the page', () => {
     await generate(page);
     const shown = await drawingArea(page);
     await click(page, await centreOf(page, 'SavePicture'));
-    const file = path.join(folder, 'sternwirbel.png');
+    const file = path.join(folder, 'galaxie-0grad.png');
     for (const deadline = Date.now() + kStepTimeoutMs; !fs.existsSync(file) && Date.now() < deadline; )
       await sleep(50);
     const saved = PNG.sync.read(fs.readFileSync(file));

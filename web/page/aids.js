@@ -1,7 +1,7 @@
 // The teaching aids' panel on the page: what the program (AidHandlers through
 // PageAidControls) calls, and the user's input on the panel turned into queued messages
-// through the page's queue (queue.js). The rules stay in the program; saving the picture is
-// the page's own, since it is the browser's download.
+// through the page's queue (queue.js). The rules stay in the program, the saved picture's name
+// too; the picture itself is the browser's download.
 import qrcodegen from 'nayuki-qr-code-generator';
 
 import { barKeys } from './controls.js';
@@ -20,7 +20,6 @@ const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend'].map(
   (id) => [id, element(id).getContext('2d')]));
 let refresh = 0;
 let refreshQueuedAt = null;
-let pictureFileName = '';
 
 // The worksheets lie beside the site's page; a copy of the page as one file has none.
 const worksheets = element('Worksheets');
@@ -113,16 +112,6 @@ element('PaintBox1').addEventListener('mousedown', (event) => {
   postValue('PaintBox1', [x, y]);
 });
 
-// The drawing area exactly as shown, as a download.
-element('SavePicture').addEventListener('click', () => {
-  element('PaintBox1').toBlob((blob) => {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = pictureFileName;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }, 'image/png');
-});
 
 function copyText(text) {
   if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -188,8 +177,7 @@ export const aids = {
     element('DataBox').value = String(data);
   },
   setText(id, text) {
-    if (id === 'PictureFileName') pictureFileName = text;
-    else if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
+    if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
     else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
     else element(id).textContent = text;
     if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
@@ -198,6 +186,17 @@ export const aids = {
   putDiagram(id, heap, address, width, height) {
     const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
     canvases.get(id).putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
+  },
+  // "Bild speichern": the drawing area exactly as shown, as a download under the name the
+  // program offers.
+  savePicture(fileName) {
+    element('PaintBox1').toBlob((blob) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = fileName;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
   },
   // The link that opens this page with the lesson's parameters.
   copyLink(query) {
