@@ -17,7 +17,6 @@ constexpr double kRimKpc = units::KpcOfEllipse(kEllipseCount);
 constexpr double kRangeRoundingKpc = 5;
 constexpr int kMaxXTicks = 6;
 constexpr int kMaxYTicks = 5;
-constexpr int kProbeStepsPerTick = 10;
 // Pixel columns on and off in the Keplerian curve's dashes.
 constexpr int kDashPixels = 4;
 // Half sizes, in pixels, of the marks' dots, the data's points and the probe's ring.
@@ -161,20 +160,18 @@ void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram) {
 }
 
 double ProbeKpcAtPixel(const DiagramAxes& axes, int px) {
-  return std::clamp(axes.ValueX(px), kMinProbeKpc, axes.XAxis().max);
+  const double onGrid = std::round(axes.ValueX(px) / kProbeStepKpc) * kProbeStepKpc;
+  return std::clamp(onGrid, kMinProbeKpc, axes.XAxis().max);
 }
 
-double ProbeStepKpc(const DiagramAxes& axes) { return axes.XAxis().step / kProbeStepsPerTick; }
-
 double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps) {
-  const double step = ProbeStepKpc(axes);
-  const double from = kpc > 0 ? kpc / step : 0;
+  const double from = kpc > 0 ? kpc / kProbeStepKpc : 0;
   // A radius already on the grid (within rounding) moves a whole step; one between moves to
   // the grid first.
   constexpr double kSlack = 1e-6;
   const double onGrid =
       steps > 0 ? std::floor(from + kSlack) + steps : std::ceil(from - kSlack) + steps;
-  return std::clamp(onGrid * step, kMinProbeKpc, axes.XAxis().max);
+  return std::clamp(onGrid * kProbeStepKpc, kMinProbeKpc, axes.XAxis().max);
 }
 
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene) {

@@ -55,14 +55,15 @@ void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram);
 
 // The probe's smallest radius: the centre itself has no orbit to read.
 inline constexpr double kMinProbeKpc = 0.1;
-// The probe's radius at a pixel column of the diagram (a click or a drag), within kMinProbeKpc
-// and the r axis's end.
+// The probe's grid, kpc: a click snaps to it and a keyboard step moves along it, on every r
+// axis, so that the radius the readout shows to one decimal is the radius it reads.
+inline constexpr double kProbeStepKpc = 0.1;
+// The probe's radius at a pixel column of the diagram (a click or a drag): the column's radius
+// on the nearest multiple of kProbeStepKpc, within kMinProbeKpc and the r axis's end.
 double ProbeKpcAtPixel(const DiagramAxes& axes, int px);
-// A keyboard step of the probe: a tenth of the r axis's tick step (0.5 kpc on 0..15 kpc).
-double ProbeStepKpc(const DiagramAxes& axes);
-// The probe's radius after `steps` keyboard steps (negative: inward): on the next multiple of
-// the step in that direction, then each step further, within kMinProbeKpc and the r axis's end.
-// Without a probe (kNoProbe) it starts from the centre.
+// The probe's radius after `steps` keyboard steps of kProbeStepKpc (negative: inward): on the
+// next multiple of the step in that direction, then each step further, within kMinProbeKpc and
+// the r axis's end. Without a probe (kNoProbe) it starts from the centre.
 double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
 
 // The parts the diagram shows at present, for a key beside it: the law, then Kepler, measured,

@@ -124,7 +124,7 @@ class TestRotationDiagram : public QObject {
   void cleanup() { SetLanguage("de"); }
 
   // r covers the model (15 kpc) and the chosen data, rounded up to 5 kpc; v a fixed 0..250
-  // km/s, so that pictures compare; a keyboard step is a tenth of the r axis's tick.
+  // km/s, so that pictures compare; a keyboard step is 0.1 kpc on every r axis.
   void axes_data() {
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("range");
@@ -146,7 +146,8 @@ class TestRotationDiagram : public QObject {
     QCOMPARE(axes.YAxis().max, 250.0);
     QCOMPARE(axes.YAxis().step, 50.0);
     QCOMPARE(axes.YAxis().unit, std::string("km/s"));
-    QCOMPARE(ProbeStepKpc(axes), tick / 10);
+    QCOMPARE(ProbeKpcAfterKey(BarKey::Right, axes, 8.0), 8.1);
+    QCOMPARE(ProbeKpcAfterKey(BarKey::Left, axes, 8.0), 7.9);
   }
 
   // The law's curve passes through its speed in km/s at radii across the disc and ends at the
@@ -378,46 +379,71 @@ class TestRotationDiagram : public QObject {
     }
   }
 
-  // A click or drag: the radius under the column, within the probe's range.
+  // A click or drag: the radius under the column on the probe's 0.1 kpc grid, within the
+  // probe's range, so that the radius shown to one decimal is the one read.
+  void probeAtPixel_data() {
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<double>("range");
+    QTest::newRow("model") << DataSet::None << 15.0;
+    QTest::newRow("Milky Way") << DataSet::MilkyWay << 25.0;
+    QTest::newRow("NGC 3198") << DataSet::Ngc3198 << 45.0;
+  }
   void probeAtPixel() {
-    const DiagramAxes axes = RotationDiagramAxes(300, 170, DataSet::None);
+    QFETCH(DataSet, data);
+    QFETCH(double, range);
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, data);
     QCOMPARE(ProbeKpcAtPixel(axes, axes.Left() - 5), kMinProbeKpc);
     QCOMPARE(ProbeKpcAtPixel(axes, axes.Left()), kMinProbeKpc);
-    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right()), 15.0);
-    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right() + 7), 15.0);
-    for (const double kpc : {2.0, 8.122, 12.5}) {
-      const double back = ProbeKpcAtPixel(axes, axes.PixelX(kpc));
-      // Within half a pixel's radius.
-      QVERIFY(std::fabs(back - kpc) <= 0.5 * 15 / (axes.Right() - axes.Left()));
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right()), range);
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right() + 7), range);
+    for (int px = axes.Left(); px <= axes.Right(); ++px) {
+      const double kpc = ProbeKpcAtPixel(axes, px);
+      const double tenths = kpc * 10;
+      QVERIFY2(std::fabs(tenths - std::round(tenths)) < 1e-9, qPrintable(QString::number(kpc)));
+      // The nearest tenth to the column's radius.
+      QVERIFY(std::fabs(kpc - std::max(kMinProbeKpc, axes.ValueX(px))) <= 0.05 + 1e-9);
+      // The readout's radius is the radius read.
+      const ProbeReading reading = ReadProbe(kpc, Law::WithDarkMatter, data);
+      QCOMPARE(QString::fromStdString(ProbeReadoutTexts(reading).radius),
+               QStringLiteral("Abstand vom Zentrum r = %1 kpc")
+                   .arg(QString::number(kpc, 'f', 1).replace('.', ',')));
+      QCOMPARE(reading.kpc, kpc);
     }
   }
 
+  // The keys move the probe along its 0.1 kpc grid on every r axis, the page keys by 1 kpc, so
+  // that a worksheet's 8.1 kpc takes a few presses.
   void probeKeys_data() {
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("kpc");
     QTest::addColumn<BarKey>("key");
     QTest::addColumn<double>("expected");
-    QTest::newRow("right from the grid") << DataSet::None << 8.0 << BarKey::Right << 8.5;
-    QTest::newRow("up from the grid") << DataSet::None << 8.0 << BarKey::Up << 8.5;
-    QTest::newRow("left from the grid") << DataSet::None << 8.0 << BarKey::Left << 7.5;
-    QTest::newRow("down from the grid") << DataSet::None << 8.0 << BarKey::Down << 7.5;
-    QTest::newRow("right onto the grid") << DataSet::None << 8.122 << BarKey::Right << 8.5;
-    QTest::newRow("left onto the grid") << DataSet::None << 8.122 << BarKey::Left << 8.0;
-    QTest::newRow("page up, a tick") << DataSet::None << 8.122 << BarKey::PageUp << 13.0;
-    QTest::newRow("page down, a tick") << DataSet::None << 8.122 << BarKey::PageDown << 3.5;
-    QTest::newRow("page down from the grid") << DataSet::None << 8.0 << BarKey::PageDown << 3.0;
+    QTest::newRow("right from the grid") << DataSet::None << 8.0 << BarKey::Right << 8.1;
+    QTest::newRow("up from the grid") << DataSet::None << 8.0 << BarKey::Up << 8.1;
+    QTest::newRow("left from the grid") << DataSet::None << 8.0 << BarKey::Left << 7.9;
+    QTest::newRow("down from the grid") << DataSet::None << 8.0 << BarKey::Down << 7.9;
+    QTest::newRow("right onto the grid") << DataSet::None << 8.122 << BarKey::Right << 8.2;
+    QTest::newRow("left onto the grid") << DataSet::None << 8.122 << BarKey::Left << 8.1;
+    QTest::newRow("page up, 1 kpc") << DataSet::None << 8.122 << BarKey::PageUp << 9.1;
+    QTest::newRow("page down, 1 kpc") << DataSet::None << 8.122 << BarKey::PageDown << 7.2;
+    QTest::newRow("page down from the grid") << DataSet::None << 8.0 << BarKey::PageDown << 7.0;
     QTest::newRow("home") << DataSet::None << 8.122 << BarKey::Home << kMinProbeKpc;
     QTest::newRow("end") << DataSet::None << 8.122 << BarKey::End << 15.0;
     QTest::newRow("right at the end stays") << DataSet::None << 15.0 << BarKey::Right << 15.0;
-    QTest::newRow("page up clamped") << DataSet::None << 12.0 << BarKey::PageUp << 15.0;
-    QTest::newRow("left to the smallest") << DataSet::None << 0.5 << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("page up clamped") << DataSet::None << 14.5 << BarKey::PageUp << 15.0;
+    QTest::newRow("left to the smallest") << DataSet::None << 0.2 << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("left at the smallest stays")
+        << DataSet::None << kMinProbeKpc << BarKey::Left << kMinProbeKpc;
     QTest::newRow("right from the smallest")
-        << DataSet::None << kMinProbeKpc << BarKey::Right << 0.5;
+        << DataSet::None << kMinProbeKpc << BarKey::Right << 0.2;
     QTest::newRow("no probe, right")
-        << DataSet::None << TeachingAids::kNoProbe << BarKey::Right << 0.5;
+        << DataSet::None << TeachingAids::kNoProbe << BarKey::Right << 0.1;
     QTest::newRow("no probe, left")
         << DataSet::None << TeachingAids::kNoProbe << BarKey::Left << kMinProbeKpc;
-    QTest::newRow("NGC 3198, steps of 1 kpc") << DataSet::Ngc3198 << 20.05 << BarKey::Right << 21.0;
+    QTest::newRow("Milky Way, steps of 0.1 kpc")
+        << DataSet::MilkyWay << 8.0 << BarKey::Right << 8.1;
+    QTest::newRow("NGC 3198, steps of 0.1 kpc")
+        << DataSet::Ngc3198 << 20.05 << BarKey::Right << 20.1;
     QTest::newRow("NGC 3198, its end") << DataSet::Ngc3198 << 44.5 << BarKey::PageUp << 45.0;
   }
   void probeKeys() {
