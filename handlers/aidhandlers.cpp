@@ -162,7 +162,8 @@ void AidHandlers::RefreshPanel() {
                    "\n" + ClockTimeText(state_.Aids.Motion));
   aidControls_.SetCurveTitle(
       std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
-  DrawRotationCurve(state_, curve_);
+  const RotationCurveScene scene = RotationCurveSceneOf(state_);
+  DrawRotationCurveWithKey(scene, CurveKeyTextsOf(scene), curve_);
   aidControls_.ShowRotationCurve(curve_);
   aidControls_.SetPanelText(AidControls::PanelText::Probe,
                             state_.Aids.ProbeKpc > 0 && !hidden
@@ -172,7 +173,7 @@ void AidHandlers::RefreshPanel() {
   // A law started from its button ends the mystery.
   ShowMysteryNow();
   if (state_.Aids.Doppler) {
-    DrawDopplerLegend(legend_, state_.Aids.Projector);
+    DrawDopplerLegend(legend_, state_.Aids.Projector, DopplerLegendWordsOf());
     aidControls_.ShowDopplerLegend(legend_);
   }
   if (state_.Aids.Slit) {

@@ -117,12 +117,28 @@ std::string CurvePartText(CurvePart part) {
   return std::string(Text(TextId::KeyProbe));
 }
 
+CurveKeyTexts CurveKeyTextsOf(const RotationCurveScene& scene) {
+  CurveKeyTexts texts;
+  for (const CurvePart part : ShownCurveParts(scene)) texts.parts.push_back(CurvePartText(part));
+  texts.scale = FillText(TextId::KeyScale, {WholeNumberText(units::kKmPerSecondPerSpeedUnit),
+                                            WholeNumberText(units::KpcOfEllipse(kEllipseCount))});
+  if (!scene.lawHidden && scene.law == Law::WithoutDarkMatter)
+    texts.note = FillText(TextId::KeyFasterThanKepler, {OneDecimalText(FasterThanKeplerFromKpc())});
+  return texts;
+}
+
+DopplerLegendWords DopplerLegendWordsOf() {
+  return {std::string(Text(TextId::DopplerTowards)), std::string(Text(TextId::DopplerAway))};
+}
+
 std::string DataSourceText(DataSet set) {
   switch (set) {
     case DataSet::MilkyWay:
       return std::string(Text(TextId::DataSourceMilkyWay));
     case DataSet::Ngc3198:
-      return std::string(Text(TextId::DataSourceNgc3198));
+      return FillText(
+          TextId::DataSourceWithMassToLight,
+          {std::string(Text(TextId::DataSourceNgc3198)), OneDecimalText(kDiscMassToLight)});
     case DataSet::None:
       break;
   }

@@ -218,7 +218,7 @@ void AidsPanel::CreateWidgets() {
   dataRow->addWidget(dataLabel);
   dataRow->addWidget(DataBox);
   comparing->addLayout(dataRow);
-  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
   Curve->setFocusPolicy(Qt::StrongFocus);
   Curve->setCursor(Qt::CrossCursor);
   comparing->addWidget(Curve);

@@ -32,16 +32,18 @@ struct Axis {
 // 5 times a power of ten that needs no more. REQUIRES: span > 0, maxTicks >= 1.
 double NiceTickStep(double span, int maxTicks);
 
-// A small bitmap font for tick labels and units: digits, '-', '+', '.', ',', '/', ' ' and the
-// letters k p c m s M y r v. A glyph is 5 x 7 cells with one row below for descenders, each
-// cell scale x scale pixels; glyphs stand one cell apart. Characters outside the set advance
-// without ink (HasGlyph tells).
+// A small bitmap font for tick labels, units and the diagrams' words: digits, '-', '+', '.',
+// ',', '/', ' ', the letters but Q, German's umlauts and ß, µ, arrows and common marks. A glyph
+// is 5 x 7 cells with one row below for descenders, each cell scale x scale pixels; glyphs stand
+// one cell apart. Text is UTF-8; characters outside the set advance without ink (HasGlyph tells).
 namespace font {
 inline constexpr int kCellsWide = 5;
 inline constexpr int kCellsHigh = 7;       // digits and capitals
 inline constexpr int kDescenderCells = 1;  // below the base line: p, y, ','
 }  // namespace font
-bool HasGlyph(char c);
+bool HasGlyph(char32_t c);
+// The characters of UTF-8 text, one code point each.
+std::u32string CodePoints(std::string_view text);
 // Width of text in pixels: 6 scale per character, less the gap after the last.
 int TextWidth(std::string_view text, int scale);
 // Height of a line of text, descenders included: 8 scale.

@@ -109,6 +109,69 @@ bool ShowsKepler(const RotationCurveScene& scene) { return scene.law == Law::Wit
 
 bool ShowsProbe(const RotationCurveScene& scene) { return scene.probeKpc > 0; }
 
+// The key's layout in pixels, its words at glyph scale 1.
+struct KeyLayout {
+  int sampleWidth, sampleHeight;  // a part's sample (DrawCurvePartSample)
+  int sampleGap, entryGap;        // from a sample to its name, from a name to the next sample
+  int rowPitch, margin, topGap;   // from row to row; left and right; below the diagram
+};
+constexpr KeyLayout kKey{16, 8, 3, 10, 11, 4, 2};
+constexpr int kKeyScale = 1;
+
+// Text in lines no wider than width pixels, broken at spaces; a word wider than that stands
+// alone on its line.
+std::vector<std::string> WrappedLines(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t space = std::min(text.find(' ', from), text.size());
+    const std::string word = text.substr(from, space - from);
+    const std::string longer = line.empty() ? word : line + ' ' + word;
+    if (!line.empty() && TextWidth(longer, kKeyScale) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    from = space + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Draws the key with its top at row top; returns the row below its last line.
+int DrawKey(const RotationCurveScene& scene, const CurveKeyTexts& texts, Raster& raster, int top) {
+  const TColor words = DiagramColours{}.labels;
+  const int right = raster.Width() - kKey.margin;
+  const int textTop = (kKey.sampleHeight - TextHeight(kKeyScale)) / 2;
+  Raster sample(kKey.sampleWidth, kKey.sampleHeight);
+  int x = kKey.margin;
+  int y = top;
+  const std::vector<CurvePart> parts = ShownCurveParts(scene);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const std::string& name = texts.parts.at(k);
+    const int width = kKey.sampleWidth + kKey.sampleGap + TextWidth(name, kKeyScale);
+    if (x > kKey.margin && x + width > right) {
+      x = kKey.margin;
+      y += kKey.rowPitch;
+    }
+    DrawCurvePartSample(scene, parts[k], sample);
+    raster.Draw(x, y, sample);
+    DrawText(raster, x + kKey.sampleWidth + kKey.sampleGap, y + textTop, name, words, kKeyScale);
+    x += width + kKey.entryGap;
+  }
+  if (!parts.empty()) y += kKey.rowPitch;
+  for (const std::string* line : {&texts.scale, &texts.note}) {
+    for (const std::string& piece : WrappedLines(*line, right - kKey.margin)) {
+      DrawText(raster, kKey.margin, y + textTop, piece, words, kKeyScale);
+      y += kKey.rowPitch;
+    }
+  }
+  // The last row's pitch less its gap below.
+  return y - (kKey.rowPitch - kKey.sampleHeight);
+}
+
 }  // namespace
 
 DiagramAxes RotationDiagramAxes(int width, int height, DataSet data) {
@@ -175,12 +238,14 @@ double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps) {
 }
 
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene) {
-  std::vector<CurvePart> parts{CurvePart::Law};
-  if (ShowsKepler(scene)) parts.push_back(CurvePart::Kepler);
+  const bool law = !scene.lawHidden;
+  std::vector<CurvePart> parts;
+  if (law) parts.push_back(CurvePart::Law);
+  if (law && ShowsKepler(scene)) parts.push_back(CurvePart::Kepler);
   if (scene.data != DataSet::None) parts.push_back(CurvePart::Measured);
   if (scene.data == DataSet::Ngc3198) parts.push_back(CurvePart::VisibleMatter);
-  if (!scene.markedEllipses.empty()) parts.push_back(CurvePart::Marks);
-  if (ShowsProbe(scene)) parts.push_back(CurvePart::Probe);
+  if (law && !scene.markedEllipses.empty()) parts.push_back(CurvePart::Marks);
+  if (law && ShowsProbe(scene)) parts.push_back(CurvePart::Probe);
   return parts;
 }
 
@@ -222,6 +287,17 @@ void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster
       Ring(sample, centre, kRingHalf, kProbeColor);
       break;
   }
+}
+
+int DrawRotationCurveWithKey(const RotationCurveScene& scene, const CurveKeyTexts& texts,
+                             Raster& raster) {
+  const int diagramHeight = raster.Height() - kCurveKeyHeight;
+  Raster diagram(raster.Width(), diagramHeight);
+  DrawRotationCurve(scene, diagram);
+  raster.Fill(clBlack);
+  raster.Draw(0, 0, diagram);
+  const int top = diagramHeight + kKey.topGap;
+  return DrawKey(scene, texts, raster, top) - diagramHeight;
 }
 
 }  // namespace sternwirbel

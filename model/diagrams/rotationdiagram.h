@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/base/raster.h"
@@ -66,12 +67,32 @@ double ProbeKpcAtPixel(const DiagramAxes& axes, int px);
 // the r axis's end. Without a probe (kNoProbe) it starts from the centre.
 double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
 
-// The parts the diagram shows at present, for a key beside it: the law, then Kepler, measured,
-// visible matter, marks and probe where shown.
+// The parts the diagram shows at present, for its key: the law, then Kepler, measured, visible
+// matter, marks and probe where shown; of a hidden law only the measurements.
 enum class CurvePart { Law, Kepler, Measured, VisibleMatter, Marks, Probe };
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene);
 // A part's sample as the diagram draws it, centred on the black ground of a small raster
 // (about 24 x 12), for the key. REQUIRES: at least 8 x 8.
 void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster& sample);
+
+// The key's words in the panel's language (CurveKeyTextsOf in handlers/unittexts.h).
+struct CurveKeyTexts {
+  std::vector<std::string> parts;  // a name for each of ShownCurveParts, in its order
+  std::string scale;               // the scale the model is drawn to
+  std::string note;                // where the law falls clearly faster than Kepler's; or empty
+};
+
+// Pixel rows below the diagram that its key takes: room for every part and both lines in
+// either language, so that the panel keeps its size whatever is shown.
+inline constexpr int kCurveKeyHeight = 80;
+
+// The diagram (DrawRotationCurve) over the raster's rows but the last kCurveKeyHeight, and its
+// key in those: each shown part's sample (DrawCurvePartSample) and name, in rows as they fit,
+// then the scale and the note, wrapped at spaces; the words in the tick labels' colour and font.
+// Returns the key's rows that hold ink, from the diagram's bottom; more than kCurveKeyHeight
+// when the words do not fit. REQUIRES: at least 240 x (150 + kCurveKeyHeight) pixels; a name
+// for each shown part.
+int DrawRotationCurveWithKey(const RotationCurveScene& scene, const CurveKeyTexts& texts,
+                             Raster& raster);
 
 }  // namespace sternwirbel

@@ -344,9 +344,18 @@ class TestProbe : public QObject {
       QTest::addRow("%s none", language) << language << DataSet::None << "";
       QTest::addRow("%s Milky Way", language)
           << language << DataSet::MilkyWay << "Eilers et al. 2019, ApJ 871, 120";
-      QTest::addRow("%s NGC 3198", language)
-          << language << DataSet::Ngc3198 << "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC)";
     }
+    // With the disc's mass-to-light ratio that the visible matter's curve assumes.
+    QTest::newRow("de NGC 3198")
+        << "de" << DataSet::Ngc3198
+        << QStringLiteral(
+               "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC); Sterne mit M/L = 0,5 bei "
+               "3,6 \u00B5m");
+    QTest::newRow("en NGC 3198")
+        << "en" << DataSet::Ngc3198
+        << QStringLiteral(
+               "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC); stars with M/L = 0.5 at 3.6 "
+               "\u00B5m");
   }
   void dataSource() {
     QFETCH(QString, language);

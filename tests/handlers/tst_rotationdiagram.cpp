@@ -10,6 +10,7 @@
 #include <set>
 
 #include "galaxyfixture.h"
+#include "handlers/aidhandlers.h"
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
@@ -62,6 +63,24 @@ int CountColour(const Raster& raster, TColor color) {
   for (int y = 0; y < raster.Height(); ++y)
     for (int x = 0; x < raster.Width(); ++x) n += raster.ColorAt(x, y) == color;
   return n;
+}
+
+// The colour a part of the key is drawn in.
+TColor PartColour(const GalaxyState& state, CurvePart part) {
+  switch (part) {
+    case CurvePart::Measured:
+      return kMeasuredColor;
+    case CurvePart::VisibleMatter:
+      return kVisibleMatterColor;
+    case CurvePart::Probe:
+      return kProbeColor;
+    case CurvePart::Marks:
+      return kMarkColor;
+    case CurvePart::Law:
+    case CurvePart::Kepler:
+      break;
+  }
+  return state.StarColor;
 }
 
 std::set<TColor> Colours(const Raster& raster) {
@@ -456,40 +475,61 @@ class TestRotationDiagram : public QObject {
     QVERIFY2(std::fabs(moved - expected) < 1e-9, qPrintable(QString::number(moved, 'g', 17)));
   }
 
-  // The key: the parts on show, each with a sample in its colour and a name in each language.
+  // The key: the parts on show, each with a sample in its colour and a name in each language;
+  // of a mystery's hidden law only the measurements.
   void key_data() {
     QTest::addColumn<Law>("law");
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("probe");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("hidden");
     QTest::addColumn<QList<CurvePart>>("parts");
-    QTest::newRow("dm") << Law::WithDarkMatter << DataSet::None << -1.0
-                        << QList<CurvePart>{CurvePart::Law};
-    QTest::newRow("ohne, Milky Way")
-        << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0
-        << QList<CurvePart>{CurvePart::Law, CurvePart::Kepler, CurvePart::Measured};
+    using P = CurvePart;
+    QTest::newRow("dm") << Law::WithDarkMatter << DataSet::None << -1.0 << false << false
+                        << QList<P>{P::Law};
+    QTest::newRow("dm, marks, probe") << Law::WithDarkMatter << DataSet::None << 8.1 << true
+                                      << false << QList<P>{P::Law, P::Marks, P::Probe};
+    QTest::newRow("dm, Milky Way, marks")
+        << Law::WithDarkMatter << DataSet::MilkyWay << -1.0 << true << false
+        << QList<P>{P::Law, P::Measured, P::Marks};
+    QTest::newRow("ohne") << Law::WithoutDarkMatter << DataSet::None << -1.0 << false << false
+                          << QList<P>{P::Law, P::Kepler};
+    QTest::newRow("ohne, Milky Way") << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0 << false
+                                     << false << QList<P>{P::Law, P::Kepler, P::Measured};
+    QTest::newRow("ohne, everything")
+        << Law::WithoutDarkMatter << DataSet::Ngc3198 << 5.0 << true << false
+        << QList<P>{P::Law, P::Kepler, P::Measured, P::VisibleMatter, P::Marks, P::Probe};
     QTest::newRow("starr, NGC 3198, probe")
-        << Law::Rigid << DataSet::Ngc3198 << 10.0
-        << QList<CurvePart>{CurvePart::Law, CurvePart::Measured, CurvePart::VisibleMatter,
-                            CurvePart::Probe};
+        << Law::Rigid << DataSet::Ngc3198 << 10.0 << false << false
+        << QList<P>{P::Law, P::Measured, P::VisibleMatter, P::Probe};
+    QTest::newRow("starr, marks") << Law::Rigid << DataSet::None << -1.0 << true << false
+                                  << QList<P>{P::Law, P::Marks};
+    QTest::newRow("hidden") << Law::WithoutDarkMatter << DataSet::None << 5.0 << true << true
+                            << QList<P>{};
+    QTest::newRow("hidden, NGC 3198") << Law::WithoutDarkMatter << DataSet::Ngc3198 << 5.0 << true
+                                      << true << QList<P>{P::Measured, P::VisibleMatter};
+    QTest::newRow("hidden, Milky Way")
+        << Law::Rigid << DataSet::MilkyWay << -1.0 << false << true << QList<P>{P::Measured};
   }
   void key() {
     QFETCH(Law, law);
     QFETCH(DataSet, data);
     QFETCH(double, probe);
+    QFETCH(bool, marked);
+    QFETCH(bool, hidden);
     QFETCH(QList<CurvePart>, parts);
     auto galaxy = GalaxyUnder(law);
     GalaxyState& state = *galaxy->state;
     state.Aids.Data = data;
     state.Aids.ProbeKpc = probe;
+    if (marked) MarkSpoke(state, 0);
+    state.Aids.MysteryRun = hidden;
     const std::vector<CurvePart> shown = ShownCurveParts(state);
     QCOMPARE(QList<CurvePart>(shown.begin(), shown.end()), parts);
     for (const CurvePart part : parts) {
       Raster sample(24, 12);
       DrawCurvePartSample(state, part, sample);
-      const TColor colour = part == CurvePart::Measured        ? kMeasuredColor
-                            : part == CurvePart::VisibleMatter ? kVisibleMatterColor
-                            : part == CurvePart::Probe         ? kProbeColor
-                                                               : state.StarColor;
+      const TColor colour = PartColour(state, part);
       QVERIFY(CountColour(sample, colour) > 3);
       // Kepler's sample is the law's, dashed.
       if (part == CurvePart::Kepler) QVERIFY(CountColour(sample, colour) < 24 * 3 / 4);
@@ -499,6 +539,92 @@ class TestRotationDiagram : public QObject {
       QVERIFY(!german.empty() && !CurvePartText(part).empty());
       QVERIFY(german != CurvePartText(part));
     }
+
+    // Drawn below the diagram in either language: within its rows, a sample of each part in
+    // its colour and no colour of a part not shown, and the diagram above as it is alone.
+    const RotationCurveScene scene = RotationCurveSceneOf(state);
+    Raster alone(AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+    DrawRotationCurve(scene, alone);
+    for (const char* language : {"de", "en"}) {
+      SetLanguage(language);
+      Raster raster(AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
+      const int rows = DrawRotationCurveWithKey(scene, CurveKeyTextsOf(scene), raster);
+      QVERIFY2(rows <= kCurveKeyHeight, qPrintable(QString::number(rows)));
+      Raster key(raster.Width(), kCurveKeyHeight);
+      bool same = true;
+      for (int y = 0; y < raster.Height(); ++y) {
+        for (int x = 0; x < raster.Width(); ++x) {
+          if (y < alone.Height())
+            same = same && raster.PixelAt(x, y) == alone.PixelAt(x, y);
+          else
+            key.SetPixel(x, y - alone.Height(), raster.ColorAt(x, y));
+        }
+      }
+      QVERIFY(same);
+      for (const CurvePart part : {CurvePart::Law, CurvePart::Kepler, CurvePart::Measured,
+                                   CurvePart::VisibleMatter, CurvePart::Marks, CurvePart::Probe}) {
+        if (part == CurvePart::Kepler) continue;  // in the law's colour
+        QCOMPARE(CountColour(key, PartColour(state, part)) > 0, parts.contains(part));
+      }
+      // The words, every character with a glyph.
+      QVERIFY(CountColour(key, DiagramColours{}.labels) > 100);
+      const CurveKeyTexts texts = CurveKeyTextsOf(scene);
+      for (const std::string& text : {texts.scale, texts.note})
+        for (const char32_t c : CodePoints(text)) QVERIFY(HasGlyph(c));
+      for (const std::string& text : texts.parts)
+        for (const char32_t c : CodePoints(text)) QVERIFY(HasGlyph(c));
+    }
+  }
+
+  // The key's words: the model's Milky Way scale always, and under the law "ohne Dunkler
+  // Materie" where it falls clearly faster than Kepler's (the probe's own rule), unless a
+  // mystery hides the law; the Doppler legend's words; each with a glyph for every character.
+  void keyWords_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Law>("law");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("note");
+    const QString de = QStringLiteral("Modell: Milchstraßen-Maßstab (220 km/s bis 15 kpc)");
+    const QString en = QStringLiteral("Model: Milky Way scale (220 km/s out to 15 kpc)");
+    const QString deNote =
+        QStringLiteral("Kepler-artig bis 6,7 kpc, weiter außen steiler als Kepler");
+    const QString enNote =
+        QStringLiteral("Kepler-like up to 6.7 kpc, further out steeper than Kepler");
+    QTest::newRow("de dm") << "de" << Law::WithDarkMatter << false << de << "";
+    QTest::newRow("de ohne") << "de" << Law::WithoutDarkMatter << false << de << deNote;
+    QTest::newRow("de ohne, hidden") << "de" << Law::WithoutDarkMatter << true << de << "";
+    QTest::newRow("de starr") << "de" << Law::Rigid << false << de << "";
+    QTest::newRow("en dm") << "en" << Law::WithDarkMatter << false << en << "";
+    QTest::newRow("en ohne") << "en" << Law::WithoutDarkMatter << false << en << enNote;
+    QTest::newRow("en ohne, hidden") << "en" << Law::WithoutDarkMatter << true << en << "";
+  }
+  void keyWords() {
+    QFETCH(QString, language);
+    QFETCH(Law, law);
+    QFETCH(bool, hidden);
+    QFETCH(QString, scale);
+    QFETCH(QString, note);
+    SetLanguage(language.toStdString());
+    RotationCurveScene scene;
+    scene.law = law;
+    scene.lawHidden = hidden;
+    const CurveKeyTexts texts = CurveKeyTextsOf(scene);
+    QCOMPARE(QString::fromStdString(texts.scale), scale);
+    QCOMPARE(QString::fromStdString(texts.note), note);
+    QCOMPARE(texts.parts.size(), ShownCurveParts(scene).size());
+    // The note's radius is where the probe's note begins.
+    if (!note.isEmpty()) {
+      QVERIFY(FallsClearlyFasterThanKepler(law, 6.7));
+      QVERIFY(!FallsClearlyFasterThanKepler(law, 6.6));
+    }
+    const DopplerLegendWords words = DopplerLegendWordsOf();
+    QCOMPARE(QString::fromStdString(words.towards),
+             language == "de" ? QStringLiteral("auf uns zu ←") : QStringLiteral("towards us ←"));
+    QCOMPARE(QString::fromStdString(words.away),
+             language == "de" ? QStringLiteral("→ von uns weg") : QStringLiteral("→ away from us"));
+    for (const std::string& text : {words.towards, words.away})
+      for (const char32_t c : CodePoints(text)) QVERIFY(HasGlyph(c));
   }
 };
 
