@@ -56,13 +56,18 @@ void ChooseMarks(GalaxyState& state) {
   const double direction = aids.SpokeDegrees * std::numbers::pi / 180.0;
   std::array<double, TeachingAids::kMaxMarks> nearest{};
   std::array<int, TeachingAids::kMaxMarks> chosen{};
+  // Each ellipse's mark, or none.
+  std::array<int, kEllipseCount + 1> slotOf{};
+  slotOf.fill(-1);
+  for (int m = 0; m < TeachingAids::kMaxMarks; ++m)
+    slotOf[static_cast<std::size_t>(SpokeEllipse(m))] = m;
   for (int j = 1; j <= state.StarCount; ++j) {
     const TStar& star = state.Stars[j];
     const int ellipse = EllipseOf(star);
-    if (ellipse < TeachingAids::kSpokeEllipseStep || ellipse % TeachingAids::kSpokeEllipseStep != 0)
-      continue;
-    const auto slot = static_cast<std::size_t>(ellipse / TeachingAids::kSpokeEllipseStep - 1);
-    if (slot >= chosen.size()) continue;
+    if (ellipse < 0 || ellipse > kEllipseCount) continue;
+    const int mark = slotOf[static_cast<std::size_t>(ellipse)];
+    if (mark < 0) continue;
+    const auto slot = static_cast<std::size_t>(mark);
     const double off = AngleBetween(AngleAt(state, star, aids.Motion), direction);
     if (chosen[slot] == 0 || off < nearest[slot]) {
       chosen[slot] = j;
@@ -131,10 +136,9 @@ void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
     std::copy_backward(trail.begin(), trail.begin() + fill - 1, trail.begin() + fill);
     trail[0] = DrawnPoint(state, j, motion);
   }
-  for (int m = 0; m < aids.MarkedCount; ++m) {
-    const int j = aids.Marked[static_cast<std::size_t>(m)];
-    glyphs.AddMark(aids.Trail[static_cast<std::size_t>(m)][0], state.Stars[j].Kind, kMarkColor);
-  }
+  // Each marked star as a box in a ring (AddRingMark), which covers its own glyph.
+  for (int m = 0; m < aids.MarkedCount; ++m)
+    glyphs.AddRingMark(aids.Trail[static_cast<std::size_t>(m)][0], kMarkColor);
   aids.TrailFill = fill;
 }
 

@@ -19,8 +19,9 @@ constexpr int kMaxXTicks = 6;
 constexpr int kMaxYTicks = 5;
 // Pixel columns on and off in the Keplerian curve's dashes.
 constexpr int kDashPixels = 4;
-// Half sizes, in pixels, of the marks' dots, the data's points and the probe's ring.
-constexpr int kMarkHalf = 2;
+// Half sizes, in pixels, of the marks' dots (small, as forty of them bead the curve), the
+// data's points and the probe's ring.
+constexpr int kMarkHalf = 1;
 constexpr int kPointHalf = 1;
 constexpr int kRingHalf = 3;
 

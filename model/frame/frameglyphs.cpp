@@ -80,16 +80,28 @@ void FrameGlyphs::BlackenLeftover() {
 
 template <class Visit>
 void FrameGlyphs::ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit) {
+  // The offsets stay far from overflow, as the star glyph at the same place has already been
+  // drawn with checked arithmetic.
+  auto at = [&](int dx, int dy) {
+    const std::int64_t x = static_cast<std::int64_t>(mark.at.px) + dx;
+    const std::int64_t y = static_cast<std::int64_t>(mark.at.py) + dy;
+    if (x >= 0 && y >= 0 && x < width && y < height)
+      visit(static_cast<int>(x), static_cast<int>(y));
+  };
+  // A box covers px-1..px and py-1..py.
   const int side = mark.box ? kBoxSide : 1;
-  for (int dy = 0; dy < side; ++dy) {
-    for (int dx = 0; dx < side; ++dx) {
-      // A box covers px-1..px and py-1..py; the offsets stay far from overflow, as the
-      // star glyph at the same place has already been drawn with checked arithmetic.
-      const std::int64_t x = static_cast<std::int64_t>(mark.at.px) - dx;
-      const std::int64_t y = static_cast<std::int64_t>(mark.at.py) - dy;
-      if (x >= 0 && y >= 0 && x < width && y < height)
-        visit(static_cast<int>(x), static_cast<int>(y));
-    }
+  for (int dy = 0; dy < side; ++dy)
+    for (int dx = 0; dx < side; ++dx) at(-dx, -dy);
+  if (!mark.ring) return;
+  // The ring: the outline of the square of kRingMarkSide around the box, its corners left out
+  // so that it reads as round, px-3..px+2 and py-3..py+2.
+  constexpr int kLow = -kRingMarkSide / 2;
+  constexpr int kHigh = kLow + kRingMarkSide - 1;
+  for (int d = kLow + 1; d < kHigh; ++d) {
+    at(d, kLow);
+    at(d, kHigh);
+    at(kLow, d);
+    at(kHigh, d);
   }
 }
 
