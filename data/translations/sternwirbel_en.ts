@@ -733,7 +733,7 @@
     </message>
     <message id="ProbeFasterThanKepler">
         <source>Hier fällt die Kurve des Modells steiler ab als nach Kepler: Die Masse innerhalb von r müsste nach außen abnehmen. Das gibt es in keiner Galaxie.</source>
-        <extracomment>The probe's radius lies where the law without dark matter falls faster than Kepler's v ~ r^-1/2 (beyond about ellipse 40): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
+        <extracomment>The probe's radius lies where the law without dark matter falls clearly faster than Kepler's v ~ r^-1/2 (a log-log slope below -0.6, steeper than a bare disc of stars; beyond ellipse 44.7, 6.7 kpc): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
         <translation>Here the model's curve falls more steeply than Kepler's law allows: the mass inside r would have to shrink outward. No galaxy does that.</translation>
     </message>
     <message id="ProbeVisibleExceeds">
