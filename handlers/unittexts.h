@@ -40,7 +40,7 @@ std::string ProbeReadoutText(const ProbeReading& reading);
 
 // A part's name in the diagram's key, beside its sample (DrawCurvePartSample).
 std::string CurvePartText(CurvePart part);
-// The key's words for a scene: the shown parts' names, the model's Milky Way scale ("Modell:
+// The key's words for a scene: every part's name, the model's Milky Way scale ("Modell:
 // Milchstraßen-Maßstab (220 km/s bis 15 kpc)"), and under the law "ohne Dunkler Materie" from
 // where it falls clearly faster than Kepler's (FasterThanKeplerFromKpc), which a hidden law
 // does not tell.

@@ -56,16 +56,10 @@ void ChooseMarks(GalaxyState& state) {
   const double direction = aids.SpokeDegrees * std::numbers::pi / 180.0;
   std::array<double, TeachingAids::kMaxMarks> nearest{};
   std::array<int, TeachingAids::kMaxMarks> chosen{};
-  // Each ellipse's mark, or none.
-  std::array<int, kEllipseCount + 1> slotOf{};
-  slotOf.fill(-1);
-  for (int m = 0; m < TeachingAids::kMaxMarks; ++m)
-    slotOf[static_cast<std::size_t>(SpokeEllipse(m))] = m;
   for (int j = 1; j <= state.StarCount; ++j) {
     const TStar& star = state.Stars[j];
     const int ellipse = EllipseOf(star);
-    if (ellipse < 0 || ellipse > kEllipseCount) continue;
-    const int mark = slotOf[static_cast<std::size_t>(ellipse)];
+    const int mark = SpokeMarkOf(ellipse);
     if (mark < 0) continue;
     const auto slot = static_cast<std::size_t>(mark);
     const double off = AngleBetween(AngleAt(state, star, aids.Motion), direction);

@@ -29,6 +29,15 @@ constexpr int SpokeEllipse(int m) {
   constexpr int kGaps = TeachingAids::kMaxMarks - 1;
   return TeachingAids::kInnermostSpokeEllipse + (2 * m * kSpan + kGaps) / (2 * kGaps);
 }
+// The mark m whose ellipse that is (SpokeEllipse(m) == ellipse), or -1 for an ellipse without.
+constexpr int SpokeMarkOf(int ellipse) {
+  constexpr int kSpan = kEllipseCount - TeachingAids::kInnermostSpokeEllipse;
+  constexpr int kGaps = TeachingAids::kMaxMarks - 1;
+  if (ellipse < TeachingAids::kInnermostSpokeEllipse) return -1;
+  const int m =
+      (2 * (ellipse - TeachingAids::kInnermostSpokeEllipse) * kGaps + kSpan) / (2 * kSpan);
+  return m < TeachingAids::kMaxMarks && SpokeEllipse(m) == ellipse ? m : -1;
+}
 
 // Chooses the spoke in direction degrees (taken modulo 360): on each of the SpokeEllipse ellipses,
 // the star whose place in the frame on show (state.Aids.Motion, before the inclination) lies

@@ -42,8 +42,9 @@ inline constexpr int kCellsHigh = 7;       // digits and capitals
 inline constexpr int kDescenderCells = 1;  // below the base line: p, y, ','
 }  // namespace font
 bool HasGlyph(char32_t c);
-// The characters of UTF-8 text, one code point each.
-std::u32string CodePoints(std::string_view text);
+// The character of UTF-8 text that begins at byte `at`, which moves past it.
+// REQUIRES: at < text.size().
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
 // Width of text in pixels: 6 scale per character, less the gap after the last.
 int TextWidth(std::string_view text, int scale);
 // Height of a line of text, descenders included: 8 scale.
@@ -111,8 +112,9 @@ class DiagramAxes {
   bool YLabelled(double tick) const;
 
   // Ground, zero lines, the frame's left and bottom lines, ticks (outward, 3 scale pixels),
-  // tick labels and unit names; of a hidden axis only its zero line. Draws over the whole raster.
-  // REQUIRES: the raster is Width() x Height().
+  // tick labels and unit names; of a hidden axis only its zero line. Fills the whole raster with
+  // the ground and draws within its top left Width() x Height() pixels, so that a taller raster
+  // keeps room below for words. REQUIRES: the raster is Width() wide and at least Height() high.
   void Draw(Raster& raster, const DiagramColours& colours = {}) const;
   // Clips a point's mark to the plot: sets the pixel only inside it.
   void PlotPixel(Raster& raster, ScreenPoint at, TColor color) const {

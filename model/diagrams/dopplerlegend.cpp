@@ -22,17 +22,15 @@ void DrawDopplerLegend(Raster& legend, bool projector, const DopplerLegendWords&
       legend.Width(), barHeight,
       Axis{-doppler::kFullScaleKmPerSecond, doppler::kFullScaleKmPerSecond, kTickStep, "km/s"},
       hidden);
-  Raster bar(legend.Width(), barHeight);
-  axes.Draw(bar);
+  // The axes fill the whole raster with the ground: the words' rows are blank beneath it.
+  axes.Draw(legend);
   for (int px = axes.Left(); px <= axes.Right(); ++px) {
-    bar.SetPenColor(DopplerColourOfSpeed(axes.ValueX(px), projector));
-    bar.MoveTo(px, axes.Top());
-    bar.LineTo(px, axes.Bottom());
+    legend.SetPenColor(DopplerColourOfSpeed(axes.ValueX(px), projector));
+    legend.MoveTo(px, axes.Top());
+    legend.LineTo(px, axes.Bottom());
   }
-  const DiagramColours colours;
-  legend.Fill(colours.ground);
-  legend.Draw(0, 0, bar);
   if (!worded) return;
+  const DiagramColours colours;
   const int top = barHeight + (kDopplerWordsHeight - TextHeight(kWordsScale)) / 2;
   const int zero = axes.PixelX(0);
   DrawText(legend, zero - kWordsGap - TextWidth(words.towards, kWordsScale), top, words.towards,

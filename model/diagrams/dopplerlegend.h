@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "model/base/raster.h"
 
@@ -8,9 +8,10 @@ namespace sternwirbel {
 
 // The words under the Doppler legend's axis, in the panel's language: towards the viewer
 // ("auf uns zu ←", the negative, blue side) and away ("→ von uns weg").
+// The texts outlive the drawing (the catalogue's own).
 struct DopplerLegendWords {
-  std::string towards;
-  std::string away;
+  std::string_view towards;
+  std::string_view away;
 };
 
 // Pixel rows the words take below the legend's axis.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/base/raster.h"
@@ -70,6 +73,7 @@ double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
 // The parts the diagram shows at present, for its key: the law, then Kepler, measured, visible
 // matter, marks and probe where shown; of a hidden law only the measurements.
 enum class CurvePart { Law, Kepler, Measured, VisibleMatter, Marks, Probe };
+inline constexpr std::size_t kCurvePartCount = 6;
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene);
 // A part's sample as the diagram draws it, centred on the black ground of a small raster
 // (about 24 x 12), for the key. REQUIRES: at least 8 x 8.
@@ -77,9 +81,10 @@ void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster
 
 // The key's words in the panel's language (CurveKeyTextsOf in handlers/unittexts.h).
 struct CurveKeyTexts {
-  std::vector<std::string> parts;  // a name for each of ShownCurveParts, in its order
-  std::string scale;               // the scale the model is drawn to
-  std::string note;                // where the law falls clearly faster than Kepler's; or empty
+  // Each part's name, by CurvePart; the texts outlive the drawing (the catalogue's own).
+  std::array<std::string_view, kCurvePartCount> parts;
+  std::string scale;  // the scale the model is drawn to
+  std::string note;   // where the law falls clearly faster than Kepler's; or empty
 };
 
 // Pixel rows below the diagram that its key takes: room for every part and both lines in
@@ -90,8 +95,7 @@ inline constexpr int kCurveKeyHeight = 80;
 // key in those: each shown part's sample (DrawCurvePartSample) and name, in rows as they fit,
 // then the scale and the note, wrapped at spaces; the words in the tick labels' colour and font.
 // Returns the key's rows that hold ink, from the diagram's bottom; more than kCurveKeyHeight
-// when the words do not fit. REQUIRES: at least 240 x (150 + kCurveKeyHeight) pixels; a name
-// for each shown part.
+// when the words do not fit. REQUIRES: at least 240 x (150 + kCurveKeyHeight) pixels.
 int DrawRotationCurveWithKey(const RotationCurveScene& scene, const CurveKeyTexts& texts,
                              Raster& raster);
 

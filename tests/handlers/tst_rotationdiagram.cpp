@@ -453,6 +453,8 @@ class TestRotationDiagram : public QObject {
     QTest::newRow("left to the smallest") << DataSet::None << 0.2 << BarKey::Left << kMinProbeKpc;
     QTest::newRow("left at the smallest stays")
         << DataSet::None << kMinProbeKpc << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("page up from the smallest, a worksheet's way to 8.1 kpc")
+        << DataSet::MilkyWay << kMinProbeKpc << BarKey::PageUp << 1.1;
     QTest::newRow("right from the smallest")
         << DataSet::None << kMinProbeKpc << BarKey::Right << 0.2;
     QTest::newRow("no probe, right")
@@ -570,9 +572,10 @@ class TestRotationDiagram : public QObject {
       QVERIFY(CountColour(key, DiagramColours{}.labels) > 100);
       const CurveKeyTexts texts = CurveKeyTextsOf(scene);
       for (const std::string& text : {texts.scale, texts.note})
-        for (const char32_t c : CodePoints(text)) QVERIFY(HasGlyph(c));
-      for (const std::string& text : texts.parts)
-        for (const char32_t c : CodePoints(text)) QVERIFY(HasGlyph(c));
+        for (const char32_t c : QString::fromStdString(text).toUcs4()) QVERIFY(HasGlyph(c));
+      for (const std::string_view text : texts.parts)
+        for (const char32_t c : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4())
+          QVERIFY(HasGlyph(c));
     }
   }
 
@@ -612,19 +615,21 @@ class TestRotationDiagram : public QObject {
     const CurveKeyTexts texts = CurveKeyTextsOf(scene);
     QCOMPARE(QString::fromStdString(texts.scale), scale);
     QCOMPARE(QString::fromStdString(texts.note), note);
-    QCOMPARE(texts.parts.size(), ShownCurveParts(scene).size());
+    for (std::size_t part = 0; part < kCurvePartCount; ++part)
+      QCOMPARE(std::string(texts.parts[part]), CurvePartText(static_cast<CurvePart>(part)));
     // The note's radius is where the probe's note begins.
     if (!note.isEmpty()) {
       QVERIFY(FallsClearlyFasterThanKepler(law, 6.7));
       QVERIFY(!FallsClearlyFasterThanKepler(law, 6.6));
     }
     const DopplerLegendWords words = DopplerLegendWordsOf();
-    QCOMPARE(QString::fromStdString(words.towards),
+    QCOMPARE(QString::fromStdString(std::string(words.towards)),
              language == "de" ? QStringLiteral("auf uns zu ←") : QStringLiteral("towards us ←"));
-    QCOMPARE(QString::fromStdString(words.away),
+    QCOMPARE(QString::fromStdString(std::string(words.away)),
              language == "de" ? QStringLiteral("→ von uns weg") : QStringLiteral("→ away from us"));
-    for (const std::string& text : {words.towards, words.away})
-      for (const char32_t c : CodePoints(text)) QVERIFY(HasGlyph(c));
+    for (const std::string_view text : {words.towards, words.away})
+      for (const char32_t c : QString::fromStdString(std::string(text)).toUcs4())
+        QVERIFY(HasGlyph(c));
   }
 };
 

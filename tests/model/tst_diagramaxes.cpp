@@ -102,32 +102,22 @@ class TestDiagramAxes : public QObject {
   // The diagrams' words in German and English: every letter but Q, the umlauts, ß, µ, the
   // arrows and marks, each with ink and no two alike; UTF-8 text is measured in characters.
   void fontCoversTheWords() {
-    const std::string needed =
-        "ABCDEFGHIJKLMNOPRSTUVWXYZabcdefghijklmnopqrstuvwxyzäöüÄÖÜßµ←→():;=%'~!?&";
+    const QString needed =
+        QStringLiteral("ABCDEFGHIJKLMNOPRSTUVWXYZabcdefghijklmnopqrstuvwxyzäöüÄÖÜßµ←→():;=%'~!?&");
     std::set<std::string> shapes;
-    for (const char32_t c : CodePoints(needed)) {
+    for (const char32_t c : needed.toUcs4()) {
       QVERIFY(HasGlyph(c));
+      const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
+      std::size_t at = 0;
+      QCOMPARE(NextCodePoint(utf8, at), c);
+      QCOMPARE(at, utf8.size());
       Raster glyph(5, 8);
-      // The character alone, as UTF-8.
-      const std::u32string one(1, c);
-      std::string utf8;
-      if (c < 0x80) {
-        utf8 += static_cast<char>(c);
-      } else if (c < 0x800) {
-        utf8 += static_cast<char>(0xC0 | (c >> 6));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        utf8 += static_cast<char>(0xE0 | (c >> 12));
-        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-      }
-      QCOMPARE(CodePoints(utf8), one);
       DrawText(glyph, 0, 0, utf8, clWhite, 1);
       QVERIFY(CountLit(glyph) > 0);
       shapes.insert(
           std::string(reinterpret_cast<const char*>(glyph.Bits()), std::size_t{5} * 8 * 4));
     }
-    QCOMPARE(shapes.size(), CodePoints(needed).size());
+    QCOMPARE(shapes.size(), static_cast<std::size_t>(needed.toUcs4().size()));
     QCOMPARE(TextWidth("Maßstab", 1), 7 * 6 - 1);
     QCOMPARE(TextWidth("auf uns zu ←", 1), 12 * 6 - 1);
   }
