@@ -205,7 +205,8 @@ void AidHandlers::RefreshPanel() {
                    "\n" + ClockTimeText(state_.Aids.Motion));
   aidControls_.SetCurveTitle(
       std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
-  DrawRotationCurve(state_, curve_);
+  const RotationCurveScene scene = RotationCurveSceneOf(state_);
+  DrawRotationCurveWithKey(scene, CurveKeyTextsOf(scene), curve_);
   aidControls_.ShowRotationCurve(curve_);
   aidControls_.SetPanelText(
       AidControls::PanelText::Probe,
@@ -218,7 +219,7 @@ void AidHandlers::RefreshPanel() {
   ShowMysteryNow();
   ShowCopiedUntilChange();
   if (state_.Aids.Doppler) {
-    DrawDopplerLegend(legend_, state_.Aids.Projector);
+    DrawDopplerLegend(legend_, state_.Aids.Projector, DopplerLegendWordsOf());
     aidControls_.ShowDopplerLegend(legend_);
   }
   if (state_.Aids.Slit) {

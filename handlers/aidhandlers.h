@@ -13,6 +13,8 @@
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
 #include "model/diagrams/diagramaxes.h"
+#include "model/diagrams/dopplerlegend.h"
+#include "model/diagrams/rotationdiagram.h"
 #include "model/galaxystate.h"
 #include "model/teachingaids.h"
 #include "model/windowhost.h"
@@ -30,8 +32,10 @@ class AidHandlers {
   // size on every front end; it fits the narrowest column the desktop gives the panel.
   static constexpr int kCurveWidth = 240;
   static constexpr int kCurveHeight = 160;
+  // The rotation curve's raster: the diagram, kCurveHeight rows, and its key below.
+  static constexpr int kCurveWithKeyHeight = kCurveHeight + kCurveKeyHeight;
   static constexpr int kLegendWidth = 240;
-  static constexpr int kLegendHeight = 40;
+  static constexpr int kLegendHeight = 40 + kDopplerWordsHeight;
 
   AidHandlers(GalaxyState& state, WindowHost& host, FormControls& controls,
               AidControls& aidControls, FormHandlers& handlers)
@@ -134,7 +138,7 @@ class AidHandlers {
   FormControls& controls_;
   AidControls& aidControls_;
   FormHandlers& handlers_;
-  Raster curve_{kCurveWidth, kCurveHeight};
+  Raster curve_{kCurveWidth, kCurveWithKeyHeight};
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;

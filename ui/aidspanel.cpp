@@ -388,7 +388,7 @@ QWidget* AidsPanel::ComparingGroup() {
   dataLabel->setBuddy(DataBox);
   dataRow->addWidget(dataLabel);
   dataRow->addWidget(DataBox);
-  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
   Curve->setFocusPolicy(Qt::StrongFocus);
   Curve->setCursor(Qt::CrossCursor);
   QVBoxLayout* dataSwitches = Column();

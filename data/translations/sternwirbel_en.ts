@@ -733,7 +733,7 @@
     </message>
     <message id="ProbeFasterThanKepler">
         <source>Hier fällt die Kurve des Modells steiler ab als nach Kepler: Die Masse innerhalb von r müsste nach außen abnehmen. Das gibt es in keiner Galaxie.</source>
-        <extracomment>The probe's radius lies where the law without dark matter falls faster than Kepler's v ~ r^-1/2 (beyond about ellipse 40): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
+        <extracomment>The probe's radius lies where the law without dark matter falls clearly faster than Kepler's v ~ r^-1/2 (a log-log slope below -0.6, steeper than a bare disc of stars; beyond ellipse 44.7, 6.7 kpc): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
         <translation>Here the model's curve falls more steeply than Kepler's law allows: the mass inside r would have to shrink outward. No galaxy does that.</translation>
     </message>
     <message id="ProbeVisibleExceeds">
@@ -935,6 +935,31 @@
         <source>galaxie-%1-%2grad-%3myr.png</source>
         <extracomment>The saved picture's suggested file name for a moving galaxy; %1 is the law as a link names it (dm, ohne, starr, raetsel), %2 the inclination in degrees, %3 the time since the start in millions of years. Letters, digits and hyphens only.</extracomment>
         <translation>galaxy-%1-%2deg-%3myr.png</translation>
+    </message>
+    <message id="KeyScale">
+        <source>Modell: Milchstraßen-Maßstab (%1 km/s bis %2 kpc)</source>
+        <extracomment>The v(r) diagram's key: the model is scaled to the Milky Way, %1 km/s (the flat law's speed) out to its rim at %2 kpc; a galaxy such as NGC 3198 compares in shape, not in height.</extracomment>
+        <translation>Model: Milky Way scale (%1 km/s out to %2 kpc)</translation>
+    </message>
+    <message id="KeyFasterThanKepler">
+        <source>Kepler-artig bis %1 kpc, weiter außen steiler als Kepler</source>
+        <extracomment>The v(r) diagram's key under the law without dark matter, which the info page calls Kepler-like: beyond %1 kpc its log-log slope lies below -0.6, steeper than even a bare disc of stars falls, where the probe says no galaxy does that.</extracomment>
+        <translation>Kepler-like up to %1 kpc, further out steeper than Kepler</translation>
+    </message>
+    <message id="DopplerTowards">
+        <source>auf uns zu ←</source>
+        <extracomment>Under the Doppler legend's axis, ending at 0 km/s: the blue side, stars moving towards the viewer.</extracomment>
+        <translation>towards us ←</translation>
+    </message>
+    <message id="DopplerAway">
+        <source>→ von uns weg</source>
+        <extracomment>Under the Doppler legend's axis, beginning at 0 km/s: the red side, stars moving away from the viewer.</extracomment>
+        <translation>→ away from us</translation>
+    </message>
+    <message id="DataSourceWithMassToLight">
+        <source>%1; Sterne mit M/L = %2 bei 3,6 µm</source>
+        <extracomment>Beneath the diagram with NGC 3198: %1 is the paper, %2 the mass-to-light ratio of its stellar disc at 3.6 µm that its visible matter's curve assumes.</extracomment>
+        <translation>%1; stars with M/L = %2 at 3.6 µm</translation>
     </message>
 </context>
 </TS>

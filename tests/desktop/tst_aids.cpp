@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "handlers/aidhandlers.h"
 #include "handlers/lesson.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/statediagrams.h"
@@ -336,12 +337,29 @@ class TestAids : public QObject, WindowFixture {
     QTest::mouseClick(aids.Curve, Qt::LeftButton, {}, QPoint(aids.Curve->width() / 2, 80));
     const double pressed = state_->Aids.ProbeKpc;
     QVERIFY2(pressed > 5 && pressed < 40, qPrintable(QString::number(pressed)));
-    QVERIFY(aids.ProbeLabel->text().contains(QStringLiteral("kpc")));
+    // On the 0.1 kpc grid, so that the radius shown is the radius read.
+    QCOMPARE(pressed, std::round(pressed * 10) / 10);
+    QVERIFY(aids.ProbeLabel->text().contains(
+        QStringLiteral("r = %1 kpc").arg(QString::number(pressed, 'f', 1).replace('.', ','))));
     aids.Curve->setFocus();
     QTest::keyClick(aids.Curve, Qt::Key_Right);
-    QVERIFY(state_->Aids.ProbeKpc > pressed);
+    QVERIFY(std::fabs(state_->Aids.ProbeKpc - (pressed + 0.1)) < 1e-9);
     QTest::keyClick(aids.Curve, Qt::Key_Home);
     QCOMPARE(state_->Aids.ProbeKpc, kMinProbeKpc);
+  }
+
+  // The diagram shows its key below the plot, drawn with it in one picture: the parts' samples
+  // and the words in the labels' colour.
+  void curveHasItsKey() {
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    const QImage shown = aids.Curve->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight));
+    int words = 0;
+    for (int y = AidHandlers::kCurveHeight; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) words += shown.pixel(x, y) == 0xFFC0C0C0u;
+    QVERIFY2(words > 100, qPrintable(QString::number(words)));
   }
 };
 

@@ -269,6 +269,55 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
   });
 
+  // The v(r) diagram's key and the Doppler legend's words are drawn with them, below the plot
+  // and the bar; the probe's keys step 0.1 kpc on every axis (here 0..45 kpc) and a press puts
+  // it on that grid, so each step shows the radius it reads.
+  it('the diagram\'s key, the legend\'s words and the probe\'s 0.1 kpc', async () => {
+    const page = await openProgram(chromium.browser, {
+      url: withQuery('lehrhilfen=1&messdaten=ngc3198&doppler=1&start=ohne'), viewport: kAidsViewport,
+    });
+    await waitForFlushes(page, 1);
+    const inkBelow = (id, top) => page.$eval(`#${id}`, (canvas, from) => {
+      const { data } = canvas.getContext('2d').getImageData(0, from, canvas.width, canvas.height - from);
+      let words = 0;
+      let blue = 0;
+      for (let k = 0; k < data.length; k += 4) {
+        if (data[k] === 0xc0 && data[k + 1] === 0xc0 && data[k + 2] === 0xc0) ++words;
+        if (data[k] === 0x56 && data[k + 1] === 0xb4 && data[k + 2] === 0xe9) ++blue;
+      }
+      return { width: canvas.width, height: canvas.height, words, blue };
+    }, top);
+    const key = await inkBelow('Curve', 160);
+    assert.deepEqual([key.width, key.height], [240, 240]);
+    assert.ok(key.words > 300, `${key.words} pixels of the key's words`);
+    assert.ok(key.blue > 3, 'the measured points\' sample');
+    const legend = await inkBelow('DopplerLegend', 40);
+    assert.deepEqual([legend.width, legend.height], [240, 52]);
+    assert.ok(legend.words > 60, `${legend.words} pixels of the legend's words`);
+
+    const probeShows = (radius) => page.waitForFunction(
+      (text) => document.getElementById('Probe').textContent.includes(text),
+      { timeout: kStepTimeoutMs }, `r = ${radius} kpc`);
+    await page.focus('#Curve');
+    await page.keyboard.press('ArrowRight');
+    await probeShows('0,1');
+    await page.keyboard.press('ArrowRight');
+    await probeShows('0,2');
+    await page.keyboard.press('PageUp');
+    await probeShows('1,2');
+    const box = await page.$eval('#Curve', (node) => {
+      const { x, y, width, height } = node.getBoundingClientRect();
+      return { x, y, width, height };
+    });
+    await page.mouse.click(box.x + box.width * 0.4, box.y + box.height * 0.3);
+    await page.waitForFunction(() => !document.getElementById('Probe').textContent.includes('r = 1,2 kpc'),
+      { timeout: kStepTimeoutMs });
+    const pressed = Number((await textOf(page, 'Probe')).match(/r = ([0-9]+,[0-9]) kpc/)[1].replace(',', '.'));
+    await page.keyboard.press('ArrowRight');
+    await probeShows((pressed + 0.1).toFixed(1).replace('.', ','));
+    await closeProgram(page);
+  });
+
   // "Bild speichern" downloads the drawing area as shown, pixel for pixel, under a name of the
   // law, the inclination and the time.
   it('the saved picture equals the drawing area', async () => {
