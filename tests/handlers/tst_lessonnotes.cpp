@@ -8,7 +8,6 @@
 #include <QtTest>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,11 +37,16 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// Qt's regular expressions rather than std::regex, whose inlined state g++ 12 warns about under
+// the sanitizers.
 std::vector<Answer> Answers(const std::string& page, const std::string& kind) {
-  const std::regex marked("<span data-" + kind + "=\"([^\"]+)\">([^<]+)</span>");
+  const QRegularExpression marked(
+      QString::fromStdString("<span data-" + kind + "=\"([^\"]+)\">([^<]+)</span>"));
   std::vector<Answer> answers;
-  for (std::sregex_iterator at(page.begin(), page.end(), marked), end; at != end; ++at)
-    answers.push_back({(*at)[1].str(), (*at)[2].str()});
+  for (auto at = marked.globalMatch(QString::fromStdString(page)); at.hasNext();) {
+    const QRegularExpressionMatch match = at.next();
+    answers.push_back({match.captured(1).toStdString(), match.captured(2).toStdString()});
+  }
   return answers;
 }
 
@@ -54,9 +58,10 @@ Lesson LessonOfCode(const std::string& code) {
 
 // Whether text holds number as a number of its own: no digit or decimal mark joined to it.
 bool HoldsNumber(const std::string& text, const std::string& number) {
-  const std::regex alone("(^|[^0-9.,])" + std::regex_replace(number, std::regex("[.]"), "[.]") +
-                         "($|[^0-9]|[.,][^0-9]|[.,]$)");
-  return std::regex_search(text, alone);
+  const QRegularExpression alone("(^|[^0-9.,])" +
+                                 QRegularExpression::escape(QString::fromStdString(number)) +
+                                 "($|[^0-9]|[.,][^0-9]|[.,]$)");
+  return alone.match(QString::fromStdString(text)).hasMatch();
 }
 
 double TurnsRatio(const Lesson& lesson) {
