@@ -34,21 +34,32 @@ class AidControls {
     SlitTitle,  // what the slit diagram shows, or why it shows nothing
     Probe,      // the probe's readout; a screen reader announces it when it changes
     Source,     // the paper the chosen data come from
+    CopyLink,   // the caption of "Link kopieren", which says for a while that it has copied
+    Law,        // which law moves the stars (RunningLawText)
   };
   virtual void SetPanelText(PanelText which, const std::string& text) = 0;
   // The position-velocity diagram of the slit and the Doppler colours' scale, drawn by the
   // model; shown in the view's colours.
   virtual void ShowSlitDiagram(const Raster& diagram) = 0;
   virtual void ShowDopplerLegend(const Raster& legend) = 0;
-  // The mystery group: its text, and whether the answers and "Auflösen" can be pressed (while a
-  // mystery's law is hidden).
-  virtual void ShowMystery(bool answering, const std::string& text) = 0;
+  // The mystery group: its text, whether the answers can be pressed (while a mystery's law is
+  // hidden and not yet answered) and whether "Auflösen" can (while it is hidden, in a lesson
+  // that allows it).
+  virtual void ShowMystery(bool answering, bool solvable, const std::string& text) = 0;
   // The spiral arms' group shows these settings (Arms, PatternSpeed, ForcePercent,
   // PitchDegrees) and the readout beneath them: where corotation lies for the running law.
   virtual void ShowArms(const TeachingAids& aids, const std::string& readout) = 0;
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;
+  // The lesson code box: what is typed in it now, as typed.
+  virtual std::string TypedLessonCode() const = 0;
+  // "QR-Code": the lesson's link shown large, as a QR code where the front end knows the site's
+  // web address, with code, the worksheet step's code of that lesson (empty when it is none).
+  virtual void ShowLessonQr(const Lesson& lesson, const std::string& code) = 0;
+  // "Bild speichern": the drawing area as it is shown now, saved by the front end's own means
+  // (a file dialog, a download) under the name offered (PictureFileName).
+  virtual void SavePicture(const std::string& fileName) = 0;
 };
 
 }  // namespace sternwirbel

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "handlers/errortext.h"
+#include "handlers/lessonlink.h"
 #include "handlers/paintboxdescription.h"
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
@@ -47,6 +48,14 @@ TextId CurveTitle(Law law) {
       break;
   }
   return TextId::CurveRigid;
+}
+
+// How long "Link kopieren" says that it has copied, unless the lesson changes first.
+constexpr auto kCopiedShown = std::chrono::seconds(3);
+// A further line of a text in the panel: a sentence of its own.
+void AddLine(std::string& text, TextId line) {
+  text += '\n';
+  text += Text(line);
 }
 
 // A seed for a new mystery's code that no two starts share: the clock's ticks, which
@@ -104,7 +113,41 @@ void AidHandlers::ProjectorClick() {
   host_.FlushPaintBox();
 }
 
-void AidHandlers::CopyLinkClick() { aidControls_.CopyLesson(CurrentLesson()); }
+void AidHandlers::CopyLinkClick() {
+  copied_ = CurrentLesson();
+  copiedAt_ = host_.Now();
+  aidControls_.CopyLesson(*copied_);
+  aidControls_.SetPanelText(AidControls::PanelText::CopyLink,
+                            std::string(Text(TextId::LinkCopied)));
+}
+
+void AidHandlers::ShowCopiedUntilChange() {
+  if (!copied_ || (host_.Now() - copiedAt_ < kCopiedShown && CurrentLesson() == *copied_)) return;
+  copied_.reset();
+  aidControls_.SetPanelText(AidControls::PanelText::CopyLink, std::string(Text(TextId::CopyLink)));
+}
+
+void AidHandlers::OpenLessonCodeClick() {
+  const LessonReading reading = ReadLessonCode(aidControls_.TypedLessonCode());
+  if (!reading.messages.empty()) {
+    controls_.ShowError(reading.messages.front());
+    return;
+  }
+  if (ApplyLesson(reading)) {
+    StartLesson();
+    return;
+  }
+  // A step without a start shows its settings on a galaxy that stands still, whatever ran.
+  handlers_.Run(&FormHandlers::Button9Click);
+  GenerateAt(reading.lesson.inclination);
+}
+
+void AidHandlers::QrCodeClick() {
+  const Lesson lesson = CurrentLesson();
+  aidControls_.ShowLessonQr(lesson, std::string(LessonCodeOf(lesson).value_or("")));
+}
+
+void AidHandlers::SavePictureClick() { aidControls_.SavePicture(PictureName()); }
 
 void AidHandlers::DopplerClick() {
   state_.Aids.Doppler = !state_.Aids.Doppler;
@@ -163,17 +206,21 @@ void AidHandlers::RefreshPanel() {
                    "\n" + ClockTimeText(state_.Aids.Motion));
   aidControls_.SetCurveTitle(
       std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
-  DrawRotationCurve(state_, curve_);
+  const RotationCurveScene scene = RotationCurveSceneOf(state_);
+  DrawRotationCurveWithKey(scene, CurveKeyTextsOf(scene), curve_);
   aidControls_.ShowRotationCurve(curve_);
-  aidControls_.SetPanelText(AidControls::PanelText::Probe,
-                            state_.Aids.ProbeKpc > 0 && !hidden
-                                ? ProbeReadoutText(ReadProbe(state_))
-                                : std::string(Text(TextId::ProbeHint)));
+  aidControls_.SetPanelText(
+      AidControls::PanelText::Probe,
+      state_.Aids.ProbeKpc > 0 && !hidden
+          ? ProbeReadoutText(ReadProbe(state_))
+          : std::string(Text(hidden ? TextId::ProbeLocked : TextId::ProbeHint)));
   aidControls_.SetPanelText(AidControls::PanelText::Source, DataSourceText(state_.Aids.Data));
+  aidControls_.SetPanelText(AidControls::PanelText::Law, RunningLawText(handlers_.ShownView()));
   // A law started from its button ends the mystery.
   ShowMysteryNow();
+  ShowCopiedUntilChange();
   if (state_.Aids.Doppler) {
-    DrawDopplerLegend(legend_, state_.Aids.Projector);
+    DrawDopplerLegend(legend_, state_.Aids.Projector, DopplerLegendWordsOf());
     aidControls_.ShowDopplerLegend(legend_);
   }
   if (state_.Aids.Slit) {
@@ -191,9 +238,7 @@ void AidHandlers::ShowMarksNow() { RedrawFrameOnShow(state_, host_); }
 
 bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   if (!reading.messages.empty()) {
-    std::string message(Text(TextId::LessonIgnored));
-    for (const std::string& line : reading.messages) message += "\n" + line;
-    controls_.ShowError(message);
+    controls_.ShowError(ListingMessage(Text(TextId::LessonIgnored), reading.messages));
     return false;
   }
   if (!reading.given) return false;
@@ -210,7 +255,11 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   handlers_.Run(&FormHandlers::ScrollBar1Change);
   state_.Aids.Projector = lesson.projector;
   aidControls_.ShowProjector(lesson.projector);
-  if (lesson.spoke != Lesson::kNoSpoke) MarkSpoke(state_, lesson.spoke);
+  // A lesson without a spoke clears the one an earlier lesson or the user set.
+  if (lesson.spoke != Lesson::kNoSpoke)
+    MarkSpoke(state_, lesson.spoke);
+  else
+    ClearSpoke(state_);
   aidControls_.ShowSpokeDirection(state_.Aids.SpokeDegrees);
   state_.Aids.Doppler = lesson.doppler;
   state_.Aids.Slit = lesson.slit;
@@ -218,6 +267,7 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   state_.Aids.Data = lesson.data;
   aidControls_.ShowDataSet(lesson.data);
   ApplyArms(lesson);
+  solvable_ = lesson.solution;
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
   if (lesson.aids) RefreshPanel();
@@ -234,11 +284,15 @@ void AidHandlers::StartLesson() {
   }
 }
 
-void AidHandlers::GenerateAndStart(int degrees, Law law) {
+void AidHandlers::GenerateAt(int degrees) {
   handlers_.Run(&FormHandlers::Button1Click);
   // The generation tilted the disc back to 0.
   controls_.SetPosition(Control::ScrollBar2, degrees);
   handlers_.Run(&FormHandlers::ScrollBar2Change);
+}
+
+void AidHandlers::GenerateAndStart(int degrees, Law law) {
+  GenerateAt(degrees);
   switch (law) {
     case Law::WithDarkMatter:
       handlers_.Run(&FormHandlers::Button3Click);
@@ -258,7 +312,6 @@ void AidHandlers::MysteryClick() {
 
 void AidHandlers::StartMystery(const std::string& code, int degrees) {
   mysteryCode_ = code;
-  answer_.reset();
   // The answers are given in the panel.
   if (!state_.Aids.Shown) {
     state_.Aids.Shown = true;
@@ -276,34 +329,49 @@ void AidHandlers::StartMystery(const std::string& code, int degrees) {
 
 void AidHandlers::MysteryAnswer(Law answer) {
   if (!state_.Aids.LawHidden()) return;
-  answer_ = answer;
+  // The first answer to the code stays.
+  if (!AnswerTo(mysteryCode_)) answers_.emplace_back(mysteryCode_, answer);
   ShowMysteryNow();
 }
 
 void AidHandlers::SolveClick() {
-  if (!state_.Aids.LawHidden()) return;
+  if (!state_.Aids.LawHidden() || !solvable_) return;
   state_.Aids.Solved = true;
   ShowMysteryNow();
   RefreshPanel();
   handlers_.DescribePaintBox();
 }
 
+const Law* AidHandlers::AnswerTo(const std::string& code) const {
+  for (const auto& [answered, law] : answers_)
+    if (answered == code) return &law;
+  return nullptr;
+}
+
 void AidHandlers::ShowMysteryNow() {
   const bool hidden = state_.Aids.LawHidden();
+  const Law* answered = AnswerTo(mysteryCode_);
+  const bool answer = answered != nullptr;
   std::string text;
   if (mysteryCode_.empty() || !state_.Aids.MysteryRun) {
     text = Text(TextId::MysteryIdle);
   } else if (!hidden) {
     text =
         FillText(TextId::MysterySolved, {mysteryCode_, Text(LawCaption(MysteryLaw(mysteryCode_)))});
-  } else if (answer_) {
-    text =
-        FillText(*answer_ == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
-                 {mysteryCode_, Text(LawCaption(*answer_))});
+  } else if (answer) {
+    const Law law = *answered;
+    text = FillText(law == MysteryLaw(mysteryCode_) ? TextId::MysteryRight : TextId::MysteryWrong,
+                    {mysteryCode_, Text(LawCaption(law))});
+    AddLine(text, TextId::MysteryOneAnswer);
   } else {
     text = FillText(TextId::MysteryAsk, {mysteryCode_});
   }
-  aidControls_.ShowMystery(hidden, text);
+  if (hidden && !solvable_) AddLine(text, TextId::MysterySolveLocked);
+  aidControls_.ShowMystery(hidden && !answer, hidden && solvable_, text);
+}
+
+std::string AidHandlers::PictureName() const {
+  return PictureFileName(handlers_.ShownView(), ElapsedMyr(state_.Aids.Motion));
 }
 
 Lesson AidHandlers::CurrentLesson() const {
@@ -320,6 +388,7 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
   ArmsIntoLesson(lesson);
+  lesson.solution = solvable_;
   if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
     lesson.start = LessonStart::Mystery();
     lesson.mystery = mysteryCode_;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/barkeys.h"
@@ -12,6 +13,8 @@
 #include "model/base/raster.h"
 #include "model/base/screenpoint.h"
 #include "model/diagrams/diagramaxes.h"
+#include "model/diagrams/dopplerlegend.h"
+#include "model/diagrams/rotationdiagram.h"
 #include "model/galaxystate.h"
 #include "model/teachingaids.h"
 #include "model/windowhost.h"
@@ -29,8 +32,10 @@ class AidHandlers {
   // size on every front end; it fits the narrowest column the desktop gives the panel.
   static constexpr int kCurveWidth = 240;
   static constexpr int kCurveHeight = 160;
+  // The rotation curve's raster: the diagram, kCurveHeight rows, and its key below.
+  static constexpr int kCurveWithKeyHeight = kCurveHeight + kCurveKeyHeight;
   static constexpr int kLegendWidth = 240;
-  static constexpr int kLegendHeight = 40;
+  static constexpr int kLegendHeight = 40 + kDopplerWordsHeight;
 
   AidHandlers(GalaxyState& state, WindowHost& host, FormControls& controls,
               AidControls& aidControls, FormHandlers& handlers)
@@ -56,8 +61,17 @@ class AidHandlers {
   void StepClick();
   // "Projektorfarben": switches the view's colours, and shows the area anew in them.
   void ProjectorClick();
-  // "Link kopieren".
+  // "Link kopieren": the lesson to the clipboard; its caption says that it has copied until the
+  // lesson changes or a few seconds have passed (RefreshPanel).
   void CopyLinkClick();
+  // "Öffnen" beside the lesson code box: the worksheet step of the code typed there, put on the
+  // controls and started as its lesson names; a still galaxy at its settings when it names no
+  // start. A code the table does not have goes to the error box, named, and changes nothing.
+  void OpenLessonCodeClick();
+  // "QR-Code": the lesson of the present settings shown large, with its step's code if any.
+  void QrCodeClick();
+  // "Bild speichern".
+  void SavePictureClick();
   // The observing aids: the Doppler colours and the slit switched on or off, the slit's width
   // in pixels of the drawing area (kept within its range), and its speeds divided by
   // sin(inclination) or not.
@@ -74,9 +88,11 @@ class AidHandlers {
   // "Rätsel starten": a new galaxy under a law drawn at random, hidden; the panel opens for the
   // answers. Returns when that run ends.
   void MysteryClick();
-  // An answer to the mystery: the law the pupils chose. The group says whether it is right.
+  // An answer to the mystery: the law the pupils chose. The group says whether it is right. One
+  // answer per code: later ones change nothing, so that trying the laws in turn tells nothing.
   void MysteryAnswer(Law answer);
-  // "Auflösen": the mystery's law told, its curve and the clock shown again.
+  // "Auflösen": the mystery's law told, its curve and the clock shown again; only in a lesson
+  // that allows it (Lesson::solution), else nothing.
   void SolveClick();
 
   // The spiral arms (armhandlers.cpp): how they move, and the density wave's pattern speed in
@@ -100,6 +116,8 @@ class AidHandlers {
 
   // The lesson the present settings make.
   Lesson CurrentLesson() const;
+  // The file name a picture of the drawing area saved now is offered under.
+  std::string PictureName() const;
 
  private:
   // The frame on show composed again, so that a change of the marks is seen at once even
@@ -112,6 +130,10 @@ class AidHandlers {
   // Generates a galaxy at the present settings, tilts it to degrees and starts law; returns
   // when that run ends.
   void GenerateAndStart(int degrees, Law law);
+  // A galaxy generated at the present settings and tilted to degrees, still.
+  void GenerateAt(int degrees);
+  // "Link kopieren"'s caption back once its lesson has changed or its time is over.
+  void ShowCopiedUntilChange();
   // Starts the mystery of code (model/mystery.h) at inclination degrees.
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
@@ -123,18 +145,25 @@ class AidHandlers {
   // A lesson's arms into the aids, and the aids' into a lesson.
   void ApplyArms(const Lesson& lesson);
   void ArmsIntoLesson(Lesson& lesson) const;
+  // The pupils' answer to code, or nullptr before it.
+  const Law* AnswerTo(const std::string& code) const;
 
   GalaxyState& state_;
   WindowHost& host_;
   FormControls& controls_;
   AidControls& aidControls_;
   FormHandlers& handlers_;
-  Raster curve_{kCurveWidth, kCurveHeight};
+  Raster curve_{kCurveWidth, kCurveWithKeyHeight};
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
   Lesson pending_;
-  std::string mysteryCode_;    // of the last mystery started; empty before the first
-  std::optional<Law> answer_;  // the pupils' last answer to it
+  std::string mysteryCode_;  // of the last mystery started; empty before the first
+  // The pupils' answer to each code they answered: one per code, kept while the program runs,
+  // also when the same code is started again.
+  std::vector<std::pair<std::string, Law>> answers_;
+  bool solvable_ = false;         // the lesson allows "Auflösen" (Lesson::solution)
+  std::optional<Lesson> copied_;  // the lesson "Link kopieren" says it has copied
+  WindowHost::Clock::time_point copiedAt_;
 };
 
 }  // namespace sternwirbel

@@ -52,7 +52,7 @@ void CurveKeyPress(AidHandlers& aids, int key) {
 
 using Values = std::span<const int>;
 
-constexpr std::array<AidBinding, 25> kAidBindings{{
+constexpr std::array<AidBinding, 28> kAidBindings{{
     {"AidsSwitch", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.AidsSwitchClick(); }},
     {"ClearSpoke", ControlEvent::Click, 0,
@@ -60,6 +60,8 @@ constexpr std::array<AidBinding, 25> kAidBindings{{
     {"Step", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.StepClick(); }},
     {"Projector", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.ProjectorClick(); }},
     {"CopyLink", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.CopyLinkClick(); }},
+    {"SavePicture", ControlEvent::Click, 0,
+     [](AidHandlers& aids, Values) { aids.SavePictureClick(); }},
     {"Doppler", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.DopplerClick(); }},
     {"Slit", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.SlitClick(); }},
     {"Deproject", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.DeprojectClick(); }},
@@ -99,6 +101,10 @@ constexpr std::array<AidBinding, 25> kAidBindings{{
      [](AidHandlers& aids, Values values) { aids.ForceShareChange(values[0]); }},
     {"PitchBox", ControlEvent::Change, 1,
      [](AidHandlers& aids, Values values) { aids.PitchChange(values[0]); }},
+    // The lesson group: "Öffnen" (and Enter in the code box) and "QR-Code".
+    {"OpenLessonCode", ControlEvent::Click, 0,
+     [](AidHandlers& aids, Values) { aids.OpenLessonCodeClick(); }},
+    {"QrCode", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.QrCodeClick(); }},
 }};
 static_assert(std::all_of(kAidBindings.begin(), kAidBindings.end(), [](const AidBinding& row) {
   return row.valueCount >= 0 && row.valueCount <= kMostAidValues;

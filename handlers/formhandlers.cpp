@@ -127,11 +127,14 @@ void FormHandlers::StartShown(Law law) {
   DescribePaintBox();
 }
 
+PaintBoxView FormHandlers::ShownView() const {
+  return {state_.StarCount, controls_.Position(Control::ScrollBar2),
+          motion_,          state_.Paused,
+          infoPageShown_,   state_.Aids.LawHidden()};
+}
+
 void FormHandlers::DescribePaintBox() {
-  const PaintBoxView view{state_.StarCount, controls_.Position(Control::ScrollBar2),
-                          motion_,          state_.Paused,
-                          infoPageShown_,   state_.Aids.LawHidden()};
-  std::string text = sternwirbel::DescribePaintBox(view);
+  std::string text = sternwirbel::DescribePaintBox(ShownView());
   if (text == paintBoxDescription_) return;
   paintBoxDescription_ = std::move(text);
   controls_.DescribePaintBox(paintBoxDescription_);

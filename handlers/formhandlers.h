@@ -59,6 +59,9 @@ class FormHandlers {
 
   // Gives the drawing area its text alternative from the state now, if that text changed.
   void DescribePaintBox();
+  // The facts that text is made of, as they are now; the aids name the running law and the
+  // saved picture from the same facts.
+  PaintBoxView ShownView() const;
 
  private:
   // ScrollBar2Change's work: Edit3, CosInclination and the redraw of the still galaxy. A

@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "handlers/lessoncodes.h"
 #include "handlers/texts.h"
 #include "handlers/windowlayout.h"
 #include "model/galaxy/mystery.h"
@@ -14,8 +15,6 @@
 namespace sternwirbel {
 
 namespace {
-
-constexpr std::string_view kProgramName = "sternwirbel";
 
 // A whole number written with digits only, nothing before or after.
 std::optional<int> WholeNumber(std::string_view text) {
@@ -68,8 +67,8 @@ struct SwitchRule {
 constexpr std::array<SwitchRule, 2> kSwitches{
     {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
 // Written only when on.
-constexpr std::array<SwitchRule, 2> kAidSwitches{
-    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}}};
+constexpr std::array<SwitchRule, 3> kAidSwitches{
+    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}, {"loesung", &Lesson::solution}}};
 
 template <class Value>
 struct ValueName {
@@ -120,6 +119,33 @@ constexpr std::string_view kStartName = "start";
 constexpr std::string_view kDataName = "messdaten";
 constexpr std::string_view kLanguageName = "lang";
 constexpr std::string_view kMysteryName = "raetsel";
+// lektion: a worksheet step's code (handlers/lessoncodes.h), read as the parameters of its query.
+constexpr std::string_view kCodeName = "lektion";
+
+// Every parameter's name, in the order a lesson writes them, from the rules above; lektion,
+// which stands for others and is never written, last.
+constexpr std::size_t kParameterCount =
+    kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 6;
+constexpr std::array<std::string_view, kParameterCount> kParameterNames = [] {
+  std::array<std::string_view, kParameterCount> names{};
+  std::size_t k = 0;
+  for (const NumberRule& rule : kNumbers) names[k++] = rule.name;
+  for (const SwitchRule& rule : kSwitches) names[k++] = rule.name;
+  for (const SwitchRule& rule : kAidSwitches) names[k++] = rule.name;
+  for (const std::string_view name :
+       {kDataName, kSpokeName, kMysteryName, kStartName, kLanguageName, kCodeName})
+    names[k++] = name;
+  return names;
+}();
+
+std::string ParameterNameList() {
+  std::string list;
+  for (const std::string_view name : kParameterNames) {
+    if (!list.empty()) list += ", ";
+    list += name;
+  }
+  return list;
+}
 
 // Reads one parameter into lesson; a message when it cannot.
 std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesson& lesson) {
@@ -146,7 +172,8 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
     lesson.arms = found->value;
     return std::nullopt;
   }
-  for (const auto& switches : {kSwitches, kAidSwitches}) {
+  for (std::span<const SwitchRule> switches :
+       {std::span<const SwitchRule>(kSwitches), std::span<const SwitchRule>(kAidSwitches)}) {
     for (const SwitchRule& rule : switches) {
       if (name != rule.name) continue;
       if (value != "0" && value != "1") return bad(Text(TextId::RangeSwitch));
@@ -183,7 +210,7 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
     lesson.language = value;
     return std::nullopt;
   }
-  return FillText(TextId::UnknownParameter, {name});
+  return FillText(TextId::UnknownParameter, {name, ParameterNameList()});
 }
 
 int HexDigit(char c) {
@@ -242,10 +269,24 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
 
 }  // namespace
 
-LessonReading ReadLesson(const std::vector<LessonParameter>& parameters) {
+LessonReading ReadLesson(const std::vector<LessonParameter>& given) {
   LessonReading reading;
+  // A step's code stands for its query's parameters, in its place.
+  std::vector<LessonParameter> parameters;
+  for (const LessonParameter& parameter : given) {
+    const auto query =
+        parameter.first == kCodeName ? LessonQueryOfCode(parameter.second) : std::nullopt;
+    if (parameter.first == kCodeName && !query) {
+      reading.messages.push_back(
+          FillText(TextId::BadValue, {kCodeName, parameter.second, Text(TextId::RangeLessonCode)}));
+    } else if (query) {
+      for (LessonParameter& named : ParametersFromQuery(*query)) parameters.push_back(named);
+    } else {
+      parameters.push_back(parameter);
+    }
+  }
   // The language alone is no lesson: it is chosen before the window opens.
-  reading.given = std::any_of(parameters.begin(), parameters.end(),
+  reading.given = std::any_of(given.begin(), given.end(),
                               [](const LessonParameter& p) { return p.first != kLanguageName; });
   Lesson lesson;
   std::vector<std::string_view> seen;
@@ -323,8 +364,8 @@ std::string LessonQuery(const Lesson& lesson) {
   return query;
 }
 
-std::string LessonCommandLine(const Lesson& lesson) {
-  std::string line(kProgramName);
+std::string LessonCommandLine(const Lesson& lesson, std::string_view program) {
+  std::string line(program);
   for (const auto& [name, value] : ParametersOf(lesson)) {
     line += " --";
     line += name;
@@ -333,5 +374,8 @@ std::string LessonCommandLine(const Lesson& lesson) {
   }
   return line;
 }
+
+std::span<const std::string_view> LessonParameterNames() { return kParameterNames; }
+std::string_view StartName(const LessonStart& start) { return NameOf(kStartNames, start); }
 
 }  // namespace sternwirbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,9 @@ struct Lesson {
   int patternSpeed = TeachingAids::kDefaultPatternSpeed;
   int forcePercent = TeachingAids::kDefaultForcePercent;
   int pitchDegrees = TeachingAids::kDefaultPitchDegrees;
+  // loesung: 0 or 1, written only when 1; 1 lets "Auflösen" tell a mystery's law. A teacher's
+  // choice: the links handed to pupils leave it out, so that their copies cannot give it away.
+  bool solution = false;
 
   friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -84,8 +88,18 @@ LessonReading ReadLessonArguments(const std::vector<std::string>& arguments);
 // The lesson as a link's query without '?' ("sterne=11000&schaerfe=26&..."), every parameter
 // written, the observing and comparing aids' (doppler, spalt, messdaten), speiche, start and
 // lang only when set, so that links written before those aids read the same; and as the command
-// line that opens it.
+// line that opens it, which starts with program: the installed program's name unless told
+// otherwise.
 std::string LessonQuery(const Lesson& lesson);
-std::string LessonCommandLine(const Lesson& lesson);
+std::string LessonCommandLine(const Lesson& lesson, std::string_view program = "sternwirbel");
+
+// The name of every parameter a lesson reads, each once: those a lesson writes, in their
+// order, then lektion, a worksheet step's code (handlers/lessoncodes.h) that stands for its
+// query's parameters. The message about an unknown parameter lists them.
+std::span<const std::string_view> LessonParameterNames();
+
+// The value of the parameter start for that start ("dm", "ohne", "starr", "raetsel"), as a
+// link writes it. REQUIRES: start.Given().
+std::string_view StartName(const LessonStart& start);
 
 }  // namespace sternwirbel

@@ -8,12 +8,17 @@ namespace sternwirbel {
 namespace {
 
 constexpr std::array kCodes{
-    // 1 Die Spiralarme und das Aufwickeln
-    LessonCode{"A1-1", "lehrhilfen=1&speiche=0"},
-    LessonCode{"A1-2", "sterne=11000&geschwindigkeit=120&lehrhilfen=1&speiche=0&start=starr"},
-    LessonCode{"A1-3", "sterne=11000&geschwindigkeit=120&lehrhilfen=1&speiche=0&start=dm"},
-    LessonCode{"A1-4", "sterne=11000&geschwindigkeit=120&lehrhilfen=1&speiche=0&start=ohne"},
-    LessonCode{"A1-5", "sterne=11000&geschwindigkeit=200&lehrhilfen=1&speiche=90&start=ohne"},
+    // 1 Die Spiralarme und das Aufwickeln: slow enough to pause at one winding of the spoke
+    // (at speed 120 it winds within a second), and at the sharpest arms.
+    LessonCode{"A1-1", "schaerfe=30&lehrhilfen=1&speiche=0"},
+    LessonCode{"A1-2",
+               "sterne=11000&schaerfe=30&geschwindigkeit=20&lehrhilfen=1&speiche=0&start=starr"},
+    LessonCode{"A1-3",
+               "sterne=11000&schaerfe=30&geschwindigkeit=20&lehrhilfen=1&speiche=0&start=dm"},
+    LessonCode{"A1-4",
+               "sterne=11000&schaerfe=30&geschwindigkeit=20&lehrhilfen=1&speiche=0&start=ohne"},
+    LessonCode{"A1-5",
+               "sterne=11000&schaerfe=30&geschwindigkeit=200&lehrhilfen=1&speiche=90&start=ohne"},
     // 2 Wie man die Rotation misst
     LessonCode{"A2-1", "inklination=0&lehrhilfen=1&doppler=1"},
     LessonCode{"A2-2", "inklination=0&lehrhilfen=1&doppler=1&start=dm"},
@@ -21,15 +26,16 @@ constexpr std::array kCodes{
     LessonCode{"A2-4", "inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=starr"},
     LessonCode{"A2-5", "inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm"},
     LessonCode{"A2-6", "inklination=30&lehrhilfen=1&doppler=1&spalt=1&start=dm"},
-    // 3 Der Hinweis auf Dunkle Materie
+    // 3 Der Hinweis auf Dunkle Materie. Where a step reads the law itself, the data are off:
+    // with data the probe reads the data.
     LessonCode{"A3-1", "lehrhilfen=1&messdaten=ngc3198"},
     LessonCode{"A3-2", "lehrhilfen=1&messdaten=ngc3198&start=dm"},
     LessonCode{"A3-3", "lehrhilfen=1&messdaten=ngc3198&start=ohne"},
-    LessonCode{"A3-4", "lehrhilfen=1&messdaten=ngc3198&start=ohne&inklination=60&spalt=1"},
-    // 4 Die Bahn der Sonne
+    LessonCode{"A3-4", "lehrhilfen=1&messdaten=keine&start=ohne"},
+    // 4 Die Bahn der Sonne; the law without dark matter again with the data off.
     LessonCode{"A4-1", "lehrhilfen=1&messdaten=milchstrasse"},
     LessonCode{"A4-2", "lehrhilfen=1&messdaten=milchstrasse&start=dm"},
-    LessonCode{"A4-3", "lehrhilfen=1&messdaten=milchstrasse&start=ohne"},
+    LessonCode{"A4-3", "lehrhilfen=1&messdaten=keine&start=ohne"},
 };
 
 // The code in its written form: upper case in ASCII alone (the same in every locale), the

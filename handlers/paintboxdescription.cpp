@@ -1,5 +1,9 @@
 #include "handlers/paintboxdescription.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "handlers/lesson.h"
 #include "handlers/texts.h"
 
 namespace sternwirbel {
@@ -34,6 +38,22 @@ std::string DescribePaintBox(const PaintBoxView& view) {
   }
   if (view.coveredByInfoPage) text = FillText(TextId::CoveredByInfoPage, {text});
   return text;
+}
+
+std::string RunningLawText(const PaintBoxView& view) {
+  if (view.starCount <= 0 || !view.motion) return std::string(Text(TextId::LawLineStill));
+  return FillText(view.paused ? TextId::LawLinePaused : TextId::LawLineRunning,
+                  {Text(view.lawHidden ? TextId::MysteryGalaxy : LawCaption(*view.motion))});
+}
+
+std::string PictureFileName(const PaintBoxView& view, double elapsedMyr) {
+  if (view.starCount <= 0) return std::string(Text(TextId::PictureFileName));
+  const std::string degrees = std::to_string(view.inclinationDegrees);
+  if (!view.motion) return FillText(TextId::PictureNameStill, {degrees});
+  const LessonStart start = view.lawHidden ? LessonStart::Mystery() : LessonStart::Of(*view.motion);
+  const auto myr = static_cast<long long>(std::lround(std::max(elapsedMyr, 0.0)));
+  return FillText(TextId::PictureName,
+                  {std::string(StartName(start)), degrees, std::to_string(myr)});
 }
 
 }  // namespace sternwirbel

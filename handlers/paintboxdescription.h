@@ -28,4 +28,13 @@ struct PaintBoxView {
 // as the drawing area's accessible name; it changes with the facts above, never with a frame.
 std::string DescribePaintBox(const PaintBoxView& view);
 
+// The aids panel's line that says which law moves the stars, from the same facts: „mit Dunkler
+// Materie“ running or paused, a mystery unnamed, or no motion.
+std::string RunningLawText(const PaintBoxView& view);
+
+// The name a saved picture of the drawing area is offered under: the law as a link names it,
+// the inclination and, for a motion, its time since the start in whole millions of years
+// (elapsedMyr), e.g. "galaxie-dm-60grad-250myr.png"; a mystery's law stays unnamed.
+std::string PictureFileName(const PaintBoxView& view, double elapsedMyr);
+
 }  // namespace sternwirbel

@@ -6,7 +6,7 @@
 namespace sternwirbel {
 
 namespace {
-constexpr int kStepsPerPage = 10;  // a tick
+constexpr int kStepsPerPage = 10;  // 1 kpc, a worksheet's radius in a few presses
 }  // namespace
 
 double ProbeKpcAfterKey(BarKey key, const DiagramAxes& axes, double kpc) {

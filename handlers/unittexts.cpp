@@ -99,22 +99,43 @@ std::string ProbeReadoutText(const ProbeReading& reading) {
   return text;
 }
 
-std::string CurvePartText(CurvePart part) {
+namespace {
+
+TextId CurvePartTextId(CurvePart part) {
   switch (part) {
     case CurvePart::Law:
-      return std::string(Text(TextId::KeyLaw));
+      return TextId::KeyLaw;
     case CurvePart::Kepler:
-      return std::string(Text(TextId::KeyKepler));
+      return TextId::KeyKepler;
     case CurvePart::Measured:
-      return std::string(Text(TextId::KeyMeasured));
+      return TextId::KeyMeasured;
     case CurvePart::VisibleMatter:
-      return std::string(Text(TextId::KeyVisibleMatter));
+      return TextId::KeyVisibleMatter;
     case CurvePart::Marks:
-      return std::string(Text(TextId::KeyMarks));
+      return TextId::KeyMarks;
     case CurvePart::Probe:
       break;
   }
-  return std::string(Text(TextId::KeyProbe));
+  return TextId::KeyProbe;
+}
+
+}  // namespace
+
+std::string CurvePartText(CurvePart part) { return std::string(Text(CurvePartTextId(part))); }
+
+CurveKeyTexts CurveKeyTextsOf(const RotationCurveScene& scene) {
+  CurveKeyTexts texts;
+  for (std::size_t part = 0; part < kCurvePartCount; ++part)
+    texts.parts[part] = Text(CurvePartTextId(static_cast<CurvePart>(part)));
+  texts.scale = FillText(TextId::KeyScale, {WholeNumberText(units::kKmPerSecondPerSpeedUnit),
+                                            WholeNumberText(units::KpcOfEllipse(kEllipseCount))});
+  if (!scene.lawHidden && scene.law == Law::WithoutDarkMatter)
+    texts.note = FillText(TextId::KeyFasterThanKepler, {OneDecimalText(FasterThanKeplerFromKpc())});
+  return texts;
+}
+
+DopplerLegendWords DopplerLegendWordsOf() {
+  return {Text(TextId::DopplerTowards), Text(TextId::DopplerAway)};
 }
 
 std::string DataSourceText(DataSet set) {
@@ -122,7 +143,8 @@ std::string DataSourceText(DataSet set) {
     case DataSet::MilkyWay:
       return std::string(Text(TextId::DataSourceMilkyWay));
     case DataSet::Ngc3198:
-      return std::string(Text(TextId::DataSourceNgc3198));
+      return FillText(TextId::DataSourceWithMassToLight,
+                      {Text(TextId::DataSourceNgc3198), OneDecimalText(kDiscMassToLight)});
     case DataSet::None:
       break;
   }

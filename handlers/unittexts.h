@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/aidsstate.h"
+#include "model/diagrams/dopplerlegend.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/observe/probe.h"
 
@@ -39,8 +40,16 @@ std::string ProbeReadoutText(const ProbeReading& reading);
 
 // A part's name in the diagram's key, beside its sample (DrawCurvePartSample).
 std::string CurvePartText(CurvePart part);
+// The key's words for a scene: every part's name, the model's Milky Way scale ("Modell:
+// Milchstraßen-Maßstab (220 km/s bis 15 kpc)"), and under the law "ohne Dunkler Materie" from
+// where it falls clearly faster than Kepler's (FasterThanKeplerFromKpc), which a hidden law
+// does not tell.
+CurveKeyTexts CurveKeyTextsOf(const RotationCurveScene& scene);
+// The words under the Doppler legend: "auf uns zu ←", "→ von uns weg".
+DopplerLegendWords DopplerLegendWordsOf();
 
-// The paper a data set's figures come from, to name beneath the diagram; empty for none.
+// The paper a data set's figures come from, to name beneath the diagram, for NGC 3198 with the
+// mass-to-light ratio its visible matter assumes; empty for none.
 std::string DataSourceText(DataSet set);
 
 }  // namespace sternwirbel

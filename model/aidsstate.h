@@ -14,9 +14,11 @@ namespace sternwirbel {
 // The teaching aids' state, off by default. While Shown is false no frame differs from the
 // program's own, and nothing of this is read on the frame path but one flag.
 struct TeachingAids {
-  // One marked star on every fifth ellipse: ellipses 5, 10, ..., 100.
-  static constexpr int kSpokeEllipseStep = 5;
-  static constexpr int kMaxMarks = 100 / kSpokeEllipseStep;
+  // Forty marked stars along the spoke, one on each of ellipses 5, 7, 10, 12, 15, ..., 100
+  // (SpokeEllipse in teachingaids.h): many enough to be seen as a line from the back of a room,
+  // and the innermost and the outermost, whose turns the clock counts, on ellipses 5 and 100.
+  static constexpr int kMaxMarks = 40;
+  static constexpr int kInnermostSpokeEllipse = 5;
   // Positions of each marked star kept for its trail, the newest first.
   static constexpr int kTrailLength = 12;
   static constexpr int kNoSpoke = -1;

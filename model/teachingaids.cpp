@@ -76,10 +76,9 @@ void ChooseMarks(GalaxyState& state) {
   for (int j = 1; j <= state.StarCount; ++j) {
     const TStar& star = state.Stars[j];
     const int ellipse = EllipseOf(star);
-    if (ellipse < TeachingAids::kSpokeEllipseStep || ellipse % TeachingAids::kSpokeEllipseStep != 0)
-      continue;
-    const auto slot = static_cast<std::size_t>(ellipse / TeachingAids::kSpokeEllipseStep - 1);
-    if (slot >= chosen.size()) continue;
+    const int mark = SpokeMarkOf(ellipse);
+    if (mark < 0) continue;
+    const auto slot = static_cast<std::size_t>(mark);
     const double off = AngleBetween(AngleAt(state, j, aids.Motion), direction);
     if (chosen[slot] == 0 || off < nearest[slot]) {
       chosen[slot] = j;
@@ -148,10 +147,9 @@ void PlotMarks(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyph
     std::copy_backward(trail.begin(), trail.begin() + fill - 1, trail.begin() + fill);
     trail[0] = DrawnPoint(state, j, motion);
   }
-  for (int m = 0; m < aids.MarkedCount; ++m) {
-    const int j = aids.Marked[static_cast<std::size_t>(m)];
-    glyphs.AddMark(aids.Trail[static_cast<std::size_t>(m)][0], state.Stars[j].Kind, kMarkColor);
-  }
+  // Each marked star as a box in a ring (AddRingMark), which covers its own glyph.
+  for (int m = 0; m < aids.MarkedCount; ++m)
+    glyphs.AddRingMark(aids.Trail[static_cast<std::size_t>(m)][0], kMarkColor);
   aids.TrailFill = fill;
 }
 

@@ -8,6 +8,7 @@
 #include "model/base/screenpoint.h"
 #include "model/base/tcolor.h"
 #include "model/galaxy/law.h"
+#include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
 #include "model/windowhost.h"
 
@@ -21,9 +22,26 @@ int EllipseOf(const TStar& star);
 // Colour of a trail point k frames old (1..kTrailLength): the mark colour fading to black.
 TColor TrailColor(int age);
 
-// Chooses the spoke in direction degrees (taken modulo 360): on every fifth ellipse, the star
-// whose place in the frame on show (state.Aids.Motion, before the inclination) lies nearest in
-// angle to that direction. Clears the trails.
+// The ellipse of the spoke's mark m (0..kMaxMarks - 1), innermost first: from ellipse
+// kInnermostSpokeEllipse to the rim in steps as even as whole ellipses allow (2 or 3).
+constexpr int SpokeEllipse(int m) {
+  constexpr int kSpan = kEllipseCount - TeachingAids::kInnermostSpokeEllipse;
+  constexpr int kGaps = TeachingAids::kMaxMarks - 1;
+  return TeachingAids::kInnermostSpokeEllipse + (2 * m * kSpan + kGaps) / (2 * kGaps);
+}
+// The mark m whose ellipse that is (SpokeEllipse(m) == ellipse), or -1 for an ellipse without.
+constexpr int SpokeMarkOf(int ellipse) {
+  constexpr int kSpan = kEllipseCount - TeachingAids::kInnermostSpokeEllipse;
+  constexpr int kGaps = TeachingAids::kMaxMarks - 1;
+  if (ellipse < TeachingAids::kInnermostSpokeEllipse) return -1;
+  const int m =
+      (2 * (ellipse - TeachingAids::kInnermostSpokeEllipse) * kGaps + kSpan) / (2 * kSpan);
+  return m < TeachingAids::kMaxMarks && SpokeEllipse(m) == ellipse ? m : -1;
+}
+
+// Chooses the spoke in direction degrees (taken modulo 360): on each of the SpokeEllipse ellipses,
+// the star whose place in the frame on show (state.Aids.Motion, before the inclination) lies
+// nearest in angle to that direction. Clears the trails.
 void MarkSpoke(GalaxyState& state, int degrees);
 // No marked stars any more.
 void ClearSpoke(GalaxyState& state);

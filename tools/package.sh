@@ -3,8 +3,14 @@
 # browser's site as a zip, sternwirbel-web-<version>.zip (unpack it anywhere and open
 # index.html, or put it on any static web server), the page as one file that needs no
 # other, sternwirbel-web-<version>.html, and the worksheets as PDFs in worksheets-<version>/.
+#   package.sh [ADDRESS]
+# ADDRESS, the web address the site will be served from (https://schule.example/sternwirbel/),
+# goes into the printed sheets' links and QR codes; without it they carry the lesson codes
+# alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+address="${1:-}"
+[[ -z "$address" ]] || "$root/tools/print-worksheets.sh" --check "$address"
 "$root/tools/setup.sh" dpkg-dev file
 (cd "$root/build" && cpack --config CPackConfig.cmake)
 
@@ -18,17 +24,9 @@ cp -r "$root/build-web/site" "$staging/sternwirbel-web-$version"
 rm -rf "$staging"
 cp "$root/build-web/site/sternwirbel.html" "$root/build/sternwirbel-web-$version.html"
 
-# The worksheets and the teachers' notes as PDFs, printed by headless Chromium as a browser
-# prints them (A4, the sheets' own margins, no header or footer).
+# The worksheets and the teachers' notes as PDFs.
 "$root/tools/setup.sh" chromium
 worksheets="$root/build/worksheets-$version"
 rm -rf "$worksheets"
-mkdir -p "$worksheets"
-for sheet in "$root/build-web/site/lessons/"*.html; do
-  name="$(basename "$sheet" .html)"
-  [[ "$name" == index ]] && continue
-  chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer \
-    --print-to-pdf="$worksheets/$name.pdf" "file://$sheet" 2>/dev/null
-  [[ -s "$worksheets/$name.pdf" ]] || { echo "no PDF of $name" >&2; exit 1; }
-done
+"$root/tools/print-worksheets.sh" "$root/build-web/site/lessons" "$worksheets" ${address:+"$address"}
 echo "build/sternwirbel-web-$version.zip build/sternwirbel-web-$version.html build/worksheets-$version/"

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Set-up, build, then start the program.
+# Set-up, build the program alone (not its tests and benchmarks), then start it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/setup.sh"
+STERNWIRBEL_TARGET=sternwirbel "$root/tools/setup.sh"
 exec "$root/build/app/sternwirbel"

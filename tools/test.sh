@@ -7,9 +7,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 extra=()
 command -v node >/dev/null && command -v npm >/dev/null || extra+=(nodejs npm)
-"$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils bc valgrind \
-  desktop-file-utils appstream dpkg-dev file chromium firefox-esr webkit2gtk-driver emscripten \
-  at-spi2-core python3-pyatspi dbus-x11 clang-format-14 git "${extra[@]}"
+"$root/tools/setup.sh" xvfb xauth xdotool imagemagick x11-utils openbox bc valgrind \
+  desktop-file-utils appstream dpkg-dev file lintian chromium firefox-esr webkit2gtk-driver emscripten \
+  at-spi2-core python3-pyatspi dbus-x11 clang-format-14 git poppler-utils zbar-tools \
+  "${extra[@]}"
 
 echo "== the page for the browser tests"
 bash "$root/tools/web.sh" build

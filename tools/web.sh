@@ -21,7 +21,7 @@ export NODE_PATH=/usr/share/nodejs
 # configured again from the root: it starts afresh.
 cd "$root"
 cmake --preset desktop >/dev/null
-cmake --build --preset desktop --target web_pictures make_windowpage -j2 >/dev/null
+cmake --build --preset desktop --target web_pictures make_windowpage make_lessoncodes -j2 >/dev/null
 
 web_cache="$root/build-web/cmake/CMakeCache.txt"
 if grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root/web" "$web_cache" 2>/dev/null; then
@@ -39,7 +39,14 @@ cp "$root/web/page/page.css" \
 # browser loads no module script from the file system and the single file carries scripts as
 # they are. Not minified: the page's scripts never were, and without their comments the bundle
 # is smaller than they were. Strict, as modules are.
-esbuild "$root/web/page/main.js" --bundle --format=iife --banner:js="'use strict';" \
+# Nayuki's QR code generator goes in minified, a third of its size, and its licence notice (MIT),
+# which the minifier would drop, heads the bundle.
+qrcodegen="$root/web/node_modules/nayuki-qr-code-generator/index.js"
+esbuild "$qrcodegen" --minify --format=esm --log-level=warning --outfile="$root/build-web/qrcodegen.js"
+esbuild "$root/web/page/main.js" --bundle --format=iife \
+  --banner:js="'use strict';
+$(sed -n '1,/^ \*\//p' "$qrcodegen")" \
+  --alias:nayuki-qr-code-generator="$root/build-web/qrcodegen.js" \
   --log-level=warning --outfile="$site/page.js"
 # The page with its German texts in place and the info page's text and sketches in every
 # language in place of its marker; the table of every language's texts for language.js.
@@ -52,6 +59,8 @@ done
 "$root/build/make_windowpage" "$root/web/page/index.html" "$root/build-web/index.html" \
   "$root/build-web/windowlayout.json"
 /usr/bin/python3 "$root/tools/catalogue.py" page "$root/build-web/index.html" "$site/index.html" "${infopages[@]}"
+# The page's Content-Security-Policy with the hashes of its inline scripts and styles.
+/usr/bin/python3 "$root/web/page_policy.py" "$site/index.html"
 /usr/bin/python3 "$root/tools/catalogue.py" js "$site/texts.js"
 /usr/bin/python3 "$root/web/make_fonts_css.py" /usr/share/fonts/truetype/liberation "$site/texts.js" \
   "$site/fonts.css"
@@ -62,6 +71,10 @@ cp "$root/web/page/manifest.json" "$root/web/page/offline.js" \
   "$root/build/ui/resources/web/icon-192.png" "$root/build/ui/resources/web/icon-512.png" "$site/"
 # The worksheets (docs/lessons), opened from the panel; their lesson links lead to ../index.html.
 cp -r "$root/docs/lessons" "$site/lessons"
+# Their table of lesson codes, with the page beside them, and the QR encoder they draw with.
+"$root/build/make_lessoncodes" "$site/lessons/lessoncodes.js" ../index.html
+esbuild "$root/web/worksheetqr.js" --bundle --format=iife --banner:js="'use strict';" \
+  --log-level=warning --outfile="$site/lessons/qrcode.js"
 /usr/bin/python3 "$root/web/make_single_file.py" "$site/index.html" "$site/sternwirbel.html"
 /usr/bin/python3 "$root/web/make_serviceworker.py" "$root/web/page/serviceworker.js" "$site" \
   "$("$root/tools/version.sh")" --leave-out sternwirbel.html

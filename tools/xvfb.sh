@@ -27,13 +27,14 @@ stop_on_exit() {
   trap stop_started_processes EXIT
 }
 
-# Starts Xvfb on a free display and sets DISPLAY and XVFB_PID. Xvfb chooses the display and
+# Starts Xvfb on a free display and sets DISPLAY and XVFB_PID; its screen is XVFB_SCREEN
+# (WIDTHxHEIGHT) when set, else 1280x1024. Xvfb chooses the display and
 # writes its number once it takes connections: a number chosen here could be taken by another
 # server in the meantime, whose screen the caller would then read.
 start_xvfb() {
   local numbered
   numbered="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$numbered" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024}x24" -noreset 3>"$numbered" >/dev/null 2>&1 &
   XVFB_PID=$!
   stop_on_exit "$XVFB_PID"
   for _ in $(seq 100); do

@@ -1,26 +1,40 @@
 #include "ui/aidspanel.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "handlers/eventbindings.h"
+#include "handlers/lessonlink.h"
 #include "handlers/texts.h"
 #include "handlers/windowlayout.h"
 #include "model/base/viewcolours.h"
@@ -30,6 +44,7 @@
 #include "ui/keyguidedialog.h"
 #include "ui/paintboxwidget.h"
 #include "ui/panelwidget.h"
+#include "ui/qrcode.h"
 #include "ui/resources/qttext.h"
 #include "ui/unit1.h"
 
@@ -44,15 +59,38 @@ constexpr QPoint kBelowCorner(8, 640);
 // Beside the controls, whose panel ends at x = 937.
 constexpr int kBesideLeft = 945;
 constexpr int kMargin = 8;
+constexpr int kSpacing = 10;
+constexpr int kPartSpacing = 4;
 // A column of the aids: a diagram and the scroll area's bar beside it.
 constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
 constexpr int kColumnWidth = kGroupWidth + 20;
+// A wide group: its switches in a column of their own beside its diagram.
+constexpr int kSideWidth = 140;
+constexpr int kWideGroupWidth = sternwirbel::AidHandlers::kCurveWidth + kSpacing + kSideWidth;
+// The room below the drawing area is taken while it holds a diagram and its title; a window
+// shorter than that gives the panel a window of its own.
+constexpr int kLeastBelowHeight = sternwirbel::AidHandlers::kCurveHeight + 60;
+// The panel's own window keeps clear of the screen's edges and of the frame the window
+// manager puts around it.
+constexpr int kFrameAllowance = 40;
 constexpr int kRefreshMilliseconds = 150;
+// The QR code's modules, large enough to be read off a projected screen from the back of a room.
+constexpr int kQrModulePixels = 8;
+// The height the QR dialog's texts, buttons and frame take beside the code.
+constexpr int kQrTextRoom = 320;
 
 void WhiteText(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   widget->setPalette(palette);
+}
+
+// The panel's grey under a widget that would take the style's face.
+void PanelFace(QWidget* widget) {
+  QPalette face = widget->palette();
+  face.setColor(QPalette::Window, QColorFromTColor(kPanelColor));
+  widget->setPalette(face);
+  widget->setAutoFillBackground(true);
 }
 
 template <class Widget>
@@ -85,24 +123,68 @@ QFont Bold(QFont font) {
   return font;
 }
 
-// A group of the panel under its heading, its parts one beneath the other.
-QVBoxLayout* Group(QBoxLayout* groups, const char* name, const char* headingName, TextId heading) {
+// A part that is shown only while its aid is on keeps its room while hidden, so that nothing
+// below it moves when the aid is switched.
+template <class Widget>
+Widget* KeepsItsRoom(Widget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+  return widget;
+}
+
+// The height of the highest of texts wrapped in the label's font at width.
+int WrappedHeight(const QLabel* label, const QStringList& texts, int width) {
+  const QFontMetrics metrics(label->font());
+  int height = 0;
+  for (const QString& text : texts)
+    height = std::max(
+        height, metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height());
+  return height;
+}
+
+QString Filled(TextId id, std::initializer_list<std::string_view> values) {
+  return FromUtf8(FillText(id, values));
+}
+
+// A group of the panel under its heading, its parts one beneath the other. Its heading also
+// names the page it lies on when the panel is shown in pages.
+struct GroupParts {
+  QWidget* group;
+  QVBoxLayout* parts;
+};
+GroupParts Group(const char* name, const char* headingName, TextId heading) {
   auto* group = Named(new QWidget, name);
   group->setFixedWidth(kGroupWidth);
+  group->setProperty("heading", QtText(heading));
   auto* parts = new QVBoxLayout(group);
   parts->setContentsMargins(0, 0, 0, 0);
-  parts->setSpacing(4);
+  parts->setSpacing(kPartSpacing);
   QLabel* title = Label(headingName, QtText(heading));
   title->setFont(Bold(title->font()));
   parts->addWidget(title);
-  groups->addWidget(group, 0, Qt::AlignTop);
-  return parts;
+  return {group, parts};
 }
 
 QLabel* Diagram(const char* name, int width, int height) {
   auto* diagram = Named(new QLabel, name);
   diagram->setFixedSize(width, height);
   return diagram;
+}
+
+// The height a group takes at its fixed width, wrapped texts included.
+int GroupHeight(QWidget* group) {
+  QLayout* parts = group->layout();
+  return parts->hasHeightForWidth() ? parts->totalHeightForWidth(group->width())
+                                    : group->sizeHint().height();
+}
+
+// A column of parts inside a group.
+QVBoxLayout* Column() {
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kPartSpacing);
+  return column;
 }
 
 }  // namespace
@@ -122,35 +204,101 @@ void AidsPanel::CreateWidgets() {
   // The switch reaches the keyboard by its command key (Alt+L, bound with the key guide's
   // keys), not by Tab: the window's tab order stays as laid out.
   Switch = Named(new QCheckBox(QtText(TextId::AidsSwitch), &form_), "AidsSwitch");
-  Switch->setGeometry(kAidsSwitchLayout.left, kAidsSwitchLayout.top, kAidsSwitchLayout.width,
-                      kAidsSwitchLayout.height);
   Switch->setFocusPolicy(Qt::ClickFocus);
   WhiteText(Switch);
+  // Over the drawing area, where the window is too short for the free area below it, the
+  // switch needs a face of its own: the panel's grey.
+  PanelFace(Switch);
+  Switch->setBackgroundRole(QPalette::Window);
 
   Panel = Named(new PanelWidget(&form_, kPanelColor), "AidsPanel");
+  Panel->setWindowTitle(QtText(TextId::AidsSwitch));
   auto* frame = new QVBoxLayout(Panel);
   frame->setContentsMargins(1, 1, 1, 1);
+  frame->setSpacing(0);
+  LawLine = Label("LawLine", QString());
+  LawLine->setFont(Bold(LawLine->font()));
+  LawLine->setContentsMargins(kMargin, 4, kMargin, 0);
+  Reserve(LawLine, {Filled(TextId::LawLinePaused, {Text(TextId::WithoutDarkMatter)}),
+                    Filled(TextId::LawLinePaused, {Text(TextId::MysteryGalaxy)})});
+  frame->addWidget(LawLine);
   scroll_ = Named(new QScrollArea, "AidsScroll");
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes through the panel's controls, not to the area that holds them.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   // The area and its bars take the panel's name for a screen reader.
   for (QWidget* part : std::initializer_list<QWidget*>{scroll_, scroll_->horizontalScrollBar(),
                                                        scroll_->verticalScrollBar()})
     part->setAccessibleName(QtText(TextId::AidsSwitch));
-  // The groups keep the size their parts ask for, wrapped texts included, and the area
-  // scrolls over them: a layout squeezed into the area would squeeze the diagrams.
+  // The pages keep the size their groups ask for, wrapped texts included, and the area
+  // scrolls over them where even one group is larger than the room: a layout squeezed into
+  // the area would squeeze the diagrams.
   scroll_->setWidgetResizable(false);
-  QPalette face = scroll_->viewport()->palette();
-  face.setColor(QPalette::Window, QColorFromTColor(kPanelColor));
-  scroll_->viewport()->setPalette(face);
-  scroll_->viewport()->setAutoFillBackground(true);
+  PanelFace(scroll_->viewport());
   frame->addWidget(scroll_);
-  // The panel's face under the groups, whatever the style gives a scroll area.
-  auto* content = new PanelWidget(nullptr, kPanelColor);
-  groups_ = new QBoxLayout(QBoxLayout::LeftToRight, content);
-  groups_->setContentsMargins(8, 8, 8, 8);
-  groups_->setSpacing(10);
+  pages_ = Named(new QTabWidget, "AidsPages");
+  pages_->setDocumentMode(true);
+  pages_->setTabBarAutoHide(true);
+  PanelFace(pages_);
+  pages_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  // The tabs in the panel's own type size, so that two pages' names fit a wide group's width.
+  pages_->tabBar()->setFont(Panel->font());
 
-  QVBoxLayout* motion = Group(groups_, "MotionGroup", "MotionHeading", TextId::GroupMotion);
+  // The groups in the order the panel shows them: the two diagrams and the probe first, so
+  // that they share a page wherever a page can hold them.
+  groups_ = {ObservingGroup(), ComparingGroup(), MotionGroup(), OutputGroup(),
+             MysteryGroup(),   LessonGroup(),    ArmsGroup()};
+
+  scroll_->setWidget(pages_);
+  ShowObserving(state_.Aids);
+  PlacePanel();
+  Panel->hide();
+  // The info page covers the panel as it covers the drawing area.
+  form_.Panel7->raise();
+}
+
+QBoxLayout* AidsPanel::Flowing(QBoxLayout::Direction narrow, QBoxLayout::Direction wide) {
+  auto* parts = new QBoxLayout(narrow);
+  parts->setContentsMargins(0, 0, 0, 0);
+  parts->setSpacing(kPartSpacing);
+  flows_.push_back({parts, narrow, wide});
+  return parts;
+}
+
+QBoxLayout* AidsPanel::Pair(QVBoxLayout* switches, QVBoxLayout* view) {
+  // Right to left: the view, which comes second, stands on the left.
+  QBoxLayout* pair = Flowing(QBoxLayout::TopToBottom, QBoxLayout::RightToLeft);
+  pair->setSpacing(kSpacing);
+  switches->addStretch();
+  view->addStretch();
+  pair->addLayout(switches);
+  pair->addLayout(view);
+  return pair;
+}
+
+void AidsPanel::Reserve(QLabel* label, const QStringList& texts) {
+  // The text at the top of its room, where a shorter one begins too.
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  reserved_.push_back({label, texts});
+}
+
+void AidsPanel::SetGroupWidth(int width) {
+  const bool wide = width >= kWideGroupWidth;
+  for (const Flow& flow : flows_) flow.parts->setDirection(wide ? flow.wide : flow.narrow);
+  for (QWidget* group : groups_) group->setFixedWidth(width);
+  // A label beside a diagram is the diagram's width; the others take the group's, or the
+  // panel's where they stand above the pages.
+  for (const auto& [label, texts] : reserved_) {
+    const int labelWidth = label == LawLine                          ? width
+                           : label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
+                                                                     : width;
+    label->setMinimumHeight(WrappedHeight(label, texts, labelWidth));
+  }
+  for (QWidget* group : groups_) group->adjustSize();
+}
+
+QWidget* AidsPanel::MotionGroup() {
+  const auto [group, motion] = Group("MotionGroup", "MotionHeading", TextId::GroupMotion);
   auto* spokeRow = new QHBoxLayout;
   spokeRow->addWidget(Label("SpokeLabel", QtText(TextId::Spoke)));
   SpokeBox = Named(new QSpinBox, "SpokeBox");
@@ -170,18 +318,31 @@ void AidsPanel::CreateWidgets() {
   motion->addWidget(StepButton);
   ClockLabel = Label("Clock", QString());
   ClockLabel->setFont(Bold(ClockLabel->font()));
+  // Far more turns and time than a lesson lasts.
+  Reserve(ClockLabel, {Filled(TextId::Clock, {OneDecimalText(999.9), OneDecimalText(9999.9)}) +
+                           QLatin1Char('\n') + Filled(TextId::MillionsOfYears, {"99 999"}),
+                       QtText(TextId::MysteryClock)});
   motion->addWidget(ClockLabel);
+  return group;
+}
 
-  QVBoxLayout* observing =
-      Group(groups_, "ObservingGroup", "ObservingHeading", TextId::GroupObserving);
+QWidget* AidsPanel::ObservingGroup() {
+  const auto [group, observing] =
+      Group("ObservingGroup", "ObservingHeading", TextId::GroupObserving);
+  QVBoxLayout* dopplerSwitches = Column();
   DopplerBox = SwitchBox("Doppler", TextId::Doppler);
-  observing->addWidget(DopplerBox, 0, Qt::AlignLeft);
-  DopplerLegend = Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight);
+  dopplerSwitches->addWidget(DopplerBox, 0, Qt::AlignLeft);
+  DopplerLegend =
+      KeepsItsRoom(Diagram("DopplerLegend", AidHandlers::kLegendWidth, AidHandlers::kLegendHeight));
   DopplerLegend->setToolTip(QtText(TextId::DopplerLegend));
-  observing->addWidget(DopplerLegend);
+  QVBoxLayout* legend = Column();
+  legend->addWidget(DopplerLegend);
+  observing->addLayout(Pair(dopplerSwitches, legend));
+
+  QVBoxLayout* slitSwitches = Column();
   SlitBox = SwitchBox("Slit", TextId::Slit);
-  observing->addWidget(SlitBox, 0, Qt::AlignLeft);
-  auto* widthRow = new QHBoxLayout;
+  slitSwitches->addWidget(SlitBox, 0, Qt::AlignLeft);
+  auto* widthRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   widthRow->addWidget(Label("SlitWidthLabel", QtText(TextId::SlitWidth)));
   SlitWidthBar = Named(new QSlider(Qt::Horizontal), "SlitWidth");
   const BarRange& width = *FindAidRange("SlitWidth");
@@ -192,21 +353,31 @@ void AidsPanel::CreateWidgets() {
   BarKeyFilter::Install(SlitWidthBar);
   SlitWidthBar->setAccessibleName(QtText(TextId::SlitWidth));
   widthRow->addWidget(SlitWidthBar);
-  observing->addLayout(widthRow);
+  slitSwitches->addLayout(widthRow);
   DeprojectBox = SwitchBox("Deproject", TextId::Deproject);
-  observing->addWidget(DeprojectBox, 0, Qt::AlignLeft);
+  slitSwitches->addWidget(DeprojectBox, 0, Qt::AlignLeft);
+  QVBoxLayout* slitView = Column();
   SlitTitle = Label("SlitTitle", QString());
   SlitTitle->setFont(Bold(SlitTitle->font()));
-  observing->addWidget(SlitTitle);
-  SlitDiagram = Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
-  observing->addWidget(SlitDiagram);
+  SlitTitle->setFixedWidth(AidHandlers::kCurveWidth);
+  Reserve(SlitTitle, {QtText(TextId::SlitTitleMeasured), QtText(TextId::SlitTitleDeprojected)});
+  slitView->addWidget(SlitTitle);
+  SlitDiagram =
+      KeepsItsRoom(Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight));
+  slitView->addWidget(SlitDiagram);
+  observing->addLayout(Pair(slitSwitches, slitView));
+  return group;
+}
 
-  QVBoxLayout* comparing =
-      Group(groups_, "ComparingGroup", "ComparingHeading", TextId::GroupComparing);
+QWidget* AidsPanel::ComparingGroup() {
+  const auto [group, comparing] =
+      Group("ComparingGroup", "ComparingHeading", TextId::GroupComparing);
   CurveTitle = Label("CurveTitle", QString());
   CurveTitle->setFont(Bold(CurveTitle->font()));
+  Reserve(CurveTitle, {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
+                       QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
   comparing->addWidget(CurveTitle);
-  auto* dataRow = new QHBoxLayout;
+  auto* dataRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   DataBox = Named(new QComboBox, "DataBox");
   DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(DataSet::None));
   DataBox->addItem(QtText(TextId::DataMilkyWay), static_cast<int>(DataSet::MilkyWay));
@@ -217,33 +388,58 @@ void AidsPanel::CreateWidgets() {
   dataLabel->setBuddy(DataBox);
   dataRow->addWidget(dataLabel);
   dataRow->addWidget(DataBox);
-  comparing->addLayout(dataRow);
-  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+  Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
   Curve->setFocusPolicy(Qt::StrongFocus);
   Curve->setCursor(Qt::CrossCursor);
-  comparing->addWidget(Curve);
+  QVBoxLayout* dataSwitches = Column();
+  dataSwitches->addLayout(dataRow);
+  QVBoxLayout* curve = Column();
+  curve->addWidget(Curve);
+  comparing->addLayout(Pair(dataSwitches, curve));
   ProbeLabel = Label("Probe", QtText(TextId::ProbeHint));
+  // The longest readout: every line, the widest figures and the longest note.
+  const QString lines =
+      QStringList{
+          Filled(TextId::ProbeRadius, {"99,9"}), Filled(TextId::ProbeSpeedMeasured, {"999"}),
+          Filled(TextId::ProbeOrbit, {Filled(TextId::MillionsOfYears, {"9999"}).toStdString()}),
+          Filled(TextId::ProbeMass, {Filled(TextId::SolarMassesBillions, {"99"}).toStdString()}),
+          Filled(TextId::ProbeVisibleShare, {"100"})}
+          .join(QLatin1Char('\n')) +
+      QLatin1Char('\n');
+  Reserve(ProbeLabel, {lines + Filled(TextId::ProbeOutsideDataAndModel, {"99,9", "99,9", "99,9"}),
+                       lines + QtText(TextId::ProbeFasterThanKepler),
+                       lines + QtText(TextId::ProbeVisibleExceeds), QtText(TextId::ProbeHint)});
   comparing->addWidget(ProbeLabel);
-  SourceLabel = Label("Source", QString());
+  SourceLabel = KeepsItsRoom(Label("Source", QString()));
   QFont small = SourceLabel->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   SourceLabel->setFont(small);
+  Reserve(SourceLabel, {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
   comparing->addWidget(SourceLabel);
+  return group;
+}
 
-  QVBoxLayout* output = Group(groups_, "OutputGroup", "OutputHeading", TextId::GroupOutput);
+QWidget* AidsPanel::OutputGroup() {
+  const auto [group, output] = Group("OutputGroup", "OutputHeading", TextId::GroupOutput);
   ProjectorBox = SwitchBox("Projector", TextId::Projector);
   output->addWidget(ProjectorBox, 0, Qt::AlignLeft);
   SaveButton = Button("SavePicture", TextId::SavePicture);
   output->addWidget(SaveButton);
-  CopyLinkButton = Button("CopyLink", TextId::CopyLink);
-  output->addWidget(CopyLinkButton);
   KeyGuideButton = Button("KeyGuideButton", TextId::KeyGuideButton);
   output->addWidget(KeyGuideButton);
+  return group;
+}
 
-  QVBoxLayout* mystery = Group(groups_, "MysteryGroup", "MysteryHeading", TextId::GroupMystery);
+QWidget* AidsPanel::MysteryGroup() {
+  const auto [group, mystery] = Group("MysteryGroup", "MysteryHeading", TextId::GroupMystery);
   MysteryButton = Button("MysteryStart", TextId::MysteryStart);
   mystery->addWidget(MysteryButton);
   MysteryText = Label("MysteryText", QtText(TextId::MysteryIdle));
+  const std::string_view law = Text(TextId::WithoutDarkMatter);
+  Reserve(MysteryText,
+          {Filled(TextId::MysteryAsk, {"WWWWWW"}), Filled(TextId::MysteryRight, {"WWWWWW", law}),
+           Filled(TextId::MysteryWrong, {"WWWWWW", law}),
+           Filled(TextId::MysterySolved, {"WWWWWW", law})});
   mystery->addWidget(MysteryText);
   const char* answerNames[] = {"AnswerDark", "AnswerNoDark", "AnswerRigid"};
   const TextId answerCaptions[] = {TextId::WithDarkMatter, TextId::WithoutDarkMatter,
@@ -256,20 +452,124 @@ void AidsPanel::CreateWidgets() {
   SolveButton = Button("Solve", TextId::Solve);
   SolveButton->setEnabled(false);
   mystery->addWidget(SolveButton);
-  CreateArmsGroup();
-  groups_->addStretch();
-
-  scroll_->setWidget(content);
-  content_ = content;
-  ShowObserving(state_.Aids);
-  PlacePanel();
-  Panel->hide();
-  // The info page covers the panel as it covers the drawing area.
-  form_.Panel7->raise();
+  return group;
 }
 
-void AidsPanel::CreateArmsGroup() {
-  QVBoxLayout* arms = Group(groups_, "ArmsGroup", "ArmsHeading", TextId::GroupArms);
+void AidsPanel::PlaceSwitch() {
+  const LayoutRect drawingArea = PlaceInWindow("Panel1");
+  // Below the drawing area where the window has room for it; else over the drawing area's top
+  // left corner, which a galaxy leaves dark.
+  const bool below = form_.height() >= kAidsSwitchLayout.top + kAidsSwitchLayout.height + kMargin;
+  const QPoint corner = below ? QPoint(kAidsSwitchLayout.left, kAidsSwitchLayout.top)
+                              : QPoint(drawingArea.left + 4, drawingArea.top + 4);
+  Switch->setGeometry(corner.x(), corner.y(), kAidsSwitchLayout.width, kAidsSwitchLayout.height);
+  Switch->setAutoFillBackground(!below);
+}
+
+QWidget* AidsPanel::LessonGroup() {
+  const auto [group, lesson] = Group("LessonGroup", "LessonHeading", TextId::GroupLesson);
+  QLabel* codeLabel = Label("LessonCodeLabel", QtText(TextId::LessonCodeLabel));
+  lesson->addWidget(codeLabel);
+  auto* codeRow = new QHBoxLayout;
+  LessonCodeBox = Named(new QLineEdit, "LessonCodeBox");
+  LessonCodeBox->setPlaceholderText(QtText(TextId::LessonCodeExample));
+  LessonCodeBox->setAccessibleName(QtText(TextId::LessonCodeLabel));
+  LessonCodeBox->setMaxLength(12);
+  codeLabel->setBuddy(LessonCodeBox);
+  codeRow->addWidget(LessonCodeBox);
+  OpenLessonCodeButton = Button("OpenLessonCode", TextId::OpenLessonCode);
+  codeRow->addWidget(OpenLessonCodeButton);
+  lesson->addLayout(codeRow);
+  QrCodeButton = Button("QrCode", TextId::QrCodeButton);
+  lesson->addWidget(QrCodeButton);
+  CopyLinkButton = Button("CopyLink", TextId::CopyLink);
+  lesson->addWidget(CopyLinkButton);
+  WorksheetsButton = Button("Worksheets", TextId::Worksheets);
+  lesson->addWidget(WorksheetsButton);
+  // Enter in the box opens the code as "Öffnen" does.
+  connect(LessonCodeBox, &QLineEdit::returnPressed, this,
+          [this] { RunEvent("OpenLessonCode", {}); });
+  connect(WorksheetsButton, &QPushButton::clicked, this, [this] { OpenWorksheets(); });
+  return group;
+}
+
+void AidsPanel::SetSiteAddress(const QString& address) { siteAddress_ = address; }
+
+std::string AidsPanel::TypedLessonCode() const { return LessonCodeBox->text().toStdString(); }
+
+void AidsPanel::ShowLessonQr(const Lesson& lesson, const std::string& code) {
+  if (QrDialog == nullptr) {
+    QrDialog = Named(new QDialog(&form_), "QrDialog");
+    QrDialog->setWindowTitle(QtText(TextId::QrCodeTitle));
+    auto* parts = new QVBoxLayout(QrDialog);
+    QLabel* title = Named(new QLabel(QtText(TextId::QrCodeTitle)), "QrTitle");
+    title->setFont(Bold(title->font()));
+    parts->addWidget(title);
+    parts->addWidget(Named(new QLabel, "QrNote"));
+    parts->addWidget(Named(new QLabel, "QrPicture"), 0, Qt::AlignHCenter);
+    parts->addWidget(Named(new QLabel, "QrCodeCaption"), 0, Qt::AlignHCenter);
+    auto* codeText = Named(new QLabel, "QrCodeText");
+    QFont large = codeText->font();
+    large.setPointSizeF(large.pointSizeF() * 6);
+    large.setBold(true);
+    codeText->setFont(large);
+    parts->addWidget(codeText, 0, Qt::AlignHCenter);
+    auto* link = Named(new QLabel, "QrLink");
+    link->setWordWrap(true);
+    link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    parts->addWidget(link);
+    auto* close = Named(new QPushButton(QtText(TextId::CloseQrCode)), "QrClose");
+    connect(close, &QPushButton::clicked, QrDialog, &QDialog::close);
+    parts->addWidget(close, 0, Qt::AlignRight);
+  }
+  const bool known = !siteAddress_.isEmpty();
+  const QString link = known ? FromUtf8(LessonLink(siteAddress_.toStdString(), lesson))
+                             : FromUtf8(LessonQuery(lesson));
+  auto* note = QrDialog->findChild<QLabel*>("QrNote");
+  note->setText(known ? QString() : QtText(TextId::QrNeedsSiteAddress));
+  note->setWordWrap(true);
+  note->setVisible(!known);
+  auto* picture = QrDialog->findChild<QLabel*>("QrPicture");
+  if (known) {
+    // As large as kQrModulePixels allows, smaller where the screen leaves less room beside the
+    // dialog's texts.
+    const int modules = QrCodeImage(link, 1).width();
+    const int room = form_.screen()->availableGeometry().height() - kQrTextRoom;
+    const int pixels = std::clamp(room / std::max(modules, 1), 2, kQrModulePixels);
+    picture->setPixmap(QPixmap::fromImage(QrCodeImage(link, pixels)));
+  } else {
+    picture->setPixmap(QPixmap());
+  }
+  picture->setVisible(known);
+  QrDialog->findChild<QLabel*>("QrCodeCaption")->setText(QtText(TextId::LessonCodeCaption));
+  QrDialog->findChild<QLabel*>("QrCodeCaption")->setVisible(!code.empty());
+  QrDialog->findChild<QLabel*>("QrCodeText")->setText(FromUtf8(code));
+  QrDialog->findChild<QLabel*>("QrCodeText")->setVisible(!code.empty());
+  QrDialog->findChild<QLabel*>("QrLink")->setText(link);
+  QrDialog->adjustSize();
+  QrDialog->show();
+  QrDialog->raise();
+  QrDialog->activateWindow();
+}
+
+void AidsPanel::OpenWorksheets() {
+  QStringList looked;
+  for (const std::string& candidate :
+       WorksheetIndexCandidates(QCoreApplication::applicationDirPath().toStdString())) {
+    const QString path = QDir::cleanPath(FromUtf8(candidate));
+    looked << QDir::toNativeSeparators(path);
+    if (!QFileInfo(path).isFile()) continue;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+      TForm1::ReportError(&form_,
+                          FromUtf8(FillText(TextId::WorksheetsNotOpened, {path.toStdString()})));
+    return;
+  }
+  TForm1::ReportError(
+      &form_, FromUtf8(FillText(TextId::WorksheetsNotFound, {looked.join(", ").toStdString()})));
+}
+
+QWidget* AidsPanel::ArmsGroup() {
+  const auto [group, arms] = Group("ArmsGroup", "ArmsHeading", TextId::GroupArms);
   auto* choiceRow = new QHBoxLayout;
   ArmsBox = Named(new QComboBox, "ArmsBox");
   ArmsBox->addItem(QtText(TextId::ArmsFixed), static_cast<int>(ArmMotion::Fixed));
@@ -303,6 +603,7 @@ void AidsPanel::CreateArmsGroup() {
   ArmsReadout = Label("ArmsReadout", QString());
   arms->addWidget(ArmsReadout);
   arms->addWidget(Label("ArmsHint", QtText(TextId::ArmsHint)));
+  return group;
 }
 
 void AidsPanel::ShowArms(const TeachingAids& aids, const std::string& readout) {
@@ -323,18 +624,184 @@ void AidsPanel::ShowArms(const TeachingAids& aids, const std::string& readout) {
 }
 
 void AidsPanel::PlacePanel() {
-  const QSize room = form_.size();
-  const bool beside = room.width() - kBesideLeft - kMargin >= kColumnWidth;
-  if (beside) {
-    groups_->setDirection(QBoxLayout::TopToBottom);
-    Panel->setGeometry(kBesideLeft, kMargin, room.width() - kBesideLeft - kMargin,
-                       room.height() - 2 * kMargin);
+  PlaceSwitch();
+  const QSize window = form_.size();
+  const QRect beside(kBesideLeft, kMargin, window.width() - kBesideLeft - kMargin,
+                     window.height() - 2 * kMargin);
+  const QRect below(kBelowCorner.x(), kBelowCorner.y(), window.width() - 2 * kMargin,
+                    std::max(window.height() - kBelowCorner.y() - kMargin, 0));
+  const bool shown = Panel->isVisible();
+  const Placement before = placement_;
+  if (beside.width() >= kColumnWidth && Paginate(beside.size(), Placement::Beside)) {
+    placement_ = Placement::Beside;
+  } else if (below.height() >= kLeastBelowHeight) {
+    placement_ = Placement::Below;
+    Paginate(below.size(), Placement::Below);
   } else {
-    groups_->setDirection(QBoxLayout::LeftToRight);
-    Panel->setGeometry(kBelowCorner.x(), kBelowCorner.y(), room.width() - 2 * kMargin,
-                       std::max(room.height() - kBelowCorner.y() - kMargin, 0));
+    placement_ = Placement::Window;
+  }
+  if (placement_ == Placement::Window) {
+    if (!Panel->isWindow()) {
+      Panel->setParent(&form_, Qt::Tool);
+      Panel->installEventFilter(this);
+    }
+    // A wide column of the groups, as high as the screen lets it be, at the screen's right
+    // edge until the teacher moves it.
+    const QRect screen = form_.screen()->availableGeometry();
+    const QSize room(kWideGroupWidth + 2 * kMargin + 2, screen.height() - 2 * kFrameAllowance);
+    Paginate(room, Placement::Window);
+    // As wide as its groups and tabs need; as high as they need within the screen.
+    const QSize needed = NeededSize();
+    Panel->resize(needed.width(), std::min(needed.height(), room.height()));
+    if (before != Placement::Window)
+      Panel->move(screen.right() - Panel->width() - kFrameAllowance / 2,
+                  screen.top() + kFrameAllowance / 2);
+  } else {
+    if (Panel->isWindow()) {
+      Panel->removeEventFilter(this);
+      Panel->setParent(&form_, Qt::Widget);
+      form_.Panel7->raise();
+    }
+    Panel->setGeometry(placement_ == Placement::Beside ? beside : below);
   }
   FitContent();
+  ChainTabOrder();
+  // The window's command keys work in the panel's own window too; in the program's window
+  // they are the window's alone.
+  if (Panel->isWindow() && windowKeys_.isEmpty()) windowKeys_ = BindCommandKeys(form_, Panel);
+  if (!Panel->isWindow()) {
+    qDeleteAll(windowKeys_);
+    windowKeys_.clear();
+  }
+  Panel->setVisible(shown);
+}
+
+bool AidsPanel::Paginate(QSize room, Placement placement) {
+  const QWidget* shownGroup = nullptr;
+  if (QWidget* page = pages_->currentWidget()) {
+    for (QWidget* group : groups_)
+      if (page->isAncestorOf(group)) {
+        shownGroup = group;
+        break;
+      }
+  }
+  // The room for a page: the panel less its frame, its law line and the page's margins.
+  const int width = room.width() - 2 - 2 * kMargin;
+  const int height = room.height() - 2 - LawLine->sizeHint().height() - 2 * kMargin;
+  // Below the drawing area the groups stand in one row, as high as each is, and the area
+  // scrolls along it where the window is narrow. Elsewhere a room for one column of groups
+  // takes them wide where it can.
+  const bool row = placement == Placement::Below;
+  const int narrowColumns = std::max(1, (width + kSpacing) / (kGroupWidth + kSpacing));
+  const int groupWidth =
+      !row && narrowColumns == 1 && width >= kWideGroupWidth ? kWideGroupWidth : kGroupWidth;
+  SetGroupWidth(groupWidth);
+  const int columnsPerPage = row ? static_cast<int>(groups_.size())
+                                 : std::max(1, (width + kSpacing) / (groupWidth + kSpacing));
+  using Column = std::vector<QWidget*>;
+  using Page = std::vector<Column>;
+  bool fits = true;
+  const auto pack = [&](int pageHeight) {
+    std::vector<Page> pages(1, Page(1));
+    int filled = 0;
+    fits = true;
+    for (QWidget* group : groups_) {
+      const int groupHeight = GroupHeight(group);
+      Column* column = &pages.back().back();
+      if (!column->empty() && filled + kSpacing + groupHeight > pageHeight) {
+        if (static_cast<int>(pages.back().size()) == columnsPerPage) pages.emplace_back();
+        pages.back().emplace_back();
+        column = &pages.back().back();
+        filled = 0;
+      }
+      filled += (column->empty() ? 0 : kSpacing) + groupHeight;
+      fits = fits && filled <= pageHeight;
+      column->push_back(group);
+    }
+    return pages;
+  };
+  const auto build = [&](const std::vector<Page>& pages) {
+    for (QWidget* group : groups_) group->setParent(nullptr);
+    while (pages_->count() > 0) {
+      QWidget* page = pages_->widget(0);
+      pages_->removeTab(0);
+      delete page;
+    }
+    for (const Page& columns : pages) {
+      auto* page = new QWidget;
+      PanelFace(page);
+      auto* columnsRow = new QHBoxLayout(page);
+      columnsRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+      columnsRow->setSpacing(kSpacing);
+      QStringList headings;
+      for (const Column& groups : columns) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(kSpacing);
+        for (QWidget* group : groups) {
+          column->addWidget(group);
+          group->show();
+          headings << group->property("heading").toString();
+        }
+        column->addStretch();
+        columnsRow->addLayout(column);
+      }
+      columnsRow->addStretch();
+      const int index = pages_->addTab(page, headings.join(QStringLiteral(" · ")));
+      for (const Column& groups : columns)
+        if (std::find(groups.begin(), groups.end(), shownGroup) != groups.end())
+          pages_->setCurrentIndex(index);
+    }
+  };
+  int pageHeight = row ? 0 : height;
+  // The tabs' room, the tab bar's frame and the wrapped texts are known once the pages are
+  // built: a page that turns out higher than the room is packed again that much lower.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::vector<Page> pages = pack(pageHeight);
+    if (pages.size() > 1 && attempt == 0)
+      pages = pack(pageHeight -= pages_->tabBar()->sizeHint().height());
+    build(pages);
+    const int excess = NeededSize().height() - room.height();
+    if (row || excess <= 0) break;
+    pageHeight -= excess;
+  }
+  // Tabs wider than the room scroll; a page does not.
+  fits = fits && NeededSize().height() <= room.height() &&
+         pages_->sizeHint().width() + 2 <= room.width();
+  return fits || row;
+}
+
+QSize AidsPanel::NeededSize() const {
+  const QSize pages = pages_->sizeHint();
+  const int tabs = pages_->count() > 1 ? pages_->tabBar()->sizeHint().width() : 0;
+  return {std::max({pages.width(), tabs, LawLine->sizeHint().width()}) + 2,
+          LawLine->sizeHint().height() + pages.height() + 2};
+}
+
+void AidsPanel::ChainTabOrder() {
+  // The pages' tabs, then each page's controls in the order of its groups. Hidden tabs take
+  // no focus: the tab widget would pass it to them, and it would stay where it was.
+  pages_->setFocusPolicy(pages_->count() > 1 ? Qt::TabFocus : Qt::NoFocus);
+  std::vector<QWidget*> chain;
+  if (pages_->count() > 1) chain.push_back(pages_->tabBar());
+  for (int page = 0; page < pages_->count(); ++page) {
+    for (QWidget* part : pages_->widget(page)->findChildren<QWidget*>()) {
+      // A combo box's list is a window of its own.
+      if ((part->focusPolicy() & Qt::TabFocus) && part->focusProxy() == nullptr &&
+          part->window() == Panel->window() &&
+          !qobject_cast<QAbstractSpinBox*>(part->parentWidget()))
+        chain.push_back(part);
+    }
+  }
+  for (std::size_t k = 1; k < chain.size(); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
+  if (chain.empty()) return;
+  // In the window they follow the info page's button, the layout's last stop, and lead back
+  // to its first; in a window of their own they go round.
+  if (Panel->isWindow()) {
+    QWidget::setTabOrder(chain.back(), chain.front());
+  } else {
+    QWidget::setTabOrder(form_.Button9, chain.front());
+    QWidget::setTabOrder(chain.back(), form_.Button3);
+  }
 }
 
 void AidsPanel::Connect() {
@@ -369,8 +836,7 @@ void AidsPanel::Connect() {
         break;
     }
   }
-  // Saving the picture and the key guide are the desktop's own dialogs.
-  connect(SaveButton, &QPushButton::clicked, this, [this] { SavePicture(); });
+  // The key guide is the desktop's own dialog.
   connect(KeyGuideButton, &QPushButton::clicked, this, [this] { ShowKeyGuide(form_); });
   refresh_.setInterval(kRefreshMilliseconds);
   form_.PaintBox1->installEventFilter(this);
@@ -380,6 +846,12 @@ void AidsPanel::Connect() {
 
 bool AidsPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::Resize) PlacePanel();
+  // Closing the panel's own window is the switch's click.
+  if (watched == Panel && event->type() == QEvent::Close) {
+    event->ignore();
+    if (state_.Aids.Shown) RunEvent("AidsSwitch", {});
+    return true;
+  }
   if (watched == Curve) {
     const bool press = event->type() == QEvent::MouseButtonPress ||
                        (event->type() == QEvent::MouseMove &&
@@ -413,20 +885,22 @@ void AidsPanel::OpenLesson(const LessonReading& reading) {
   });
 }
 
-QString AidsPanel::DefaultPicturePath() {
+QString AidsPanel::DefaultPicturePath() const { return PicturePathFor(handlers_->PictureName()); }
+
+QString AidsPanel::PicturePathFor(const std::string& fileName) {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-      .filePath(QtText(TextId::PictureFileName));
+      .filePath(FromUtf8(fileName));
 }
 
 bool AidsPanel::SavePictureTo(const QString& path) {
   return form_.PaintBox1->ShownImage().save(path, "PNG");
 }
 
-void AidsPanel::SavePicture() {
+void AidsPanel::SavePicture(const std::string& fileName) {
   // The picture as it is now, before the dialog's own event loop lets a run draw on.
   const QImage shown = form_.PaintBox1->ShownImage();
   const QString path = QFileDialog::getSaveFileName(
-      &form_, QtText(TextId::SavePicture), DefaultPicturePath(), QtText(TextId::PictureFilter));
+      &form_, QtText(TextId::SavePicture), PicturePathFor(fileName), QtText(TextId::PictureFilter));
   if (path.isEmpty()) return;
   if (!shown.save(path, "PNG")) {
     TForm1::ReportError(&form_, FromUtf8(FillText(TextId::PictureNotSaved, {path.toStdString()})));
@@ -453,9 +927,9 @@ void AidsPanel::ShowProjector(bool on) {
 }
 
 void AidsPanel::FitContent() {
-  content_->adjustSize();
+  pages_->adjustSize();
   // The panel's face reaches to the area's edges where the groups need less room.
-  content_->resize(content_->size().expandedTo(scroll_->viewport()->size()));
+  pages_->resize(pages_->size().expandedTo(scroll_->viewport()->size()));
 }
 
 void AidsPanel::SetClockText(const std::string& text) {
@@ -507,10 +981,18 @@ void AidsPanel::ShowObserving(const TeachingAids& aids) {
   FitContent();
 }
 
-void AidsPanel::ShowMystery(bool answering, const std::string& text) {
-  MysteryText->setText(FromUtf8(text));
+void AidsPanel::ShowGroupOf(QWidget* part) {
+  for (int page = 0; page < pages_->count(); ++page)
+    if (pages_->widget(page)->isAncestorOf(part)) pages_->setCurrentIndex(page);
+}
+
+void AidsPanel::ShowMystery(bool answering, bool solvable, const std::string& text) {
+  // A mystery's news come into view: its start, an answer judged, its law told.
+  const QString news = FromUtf8(text);
+  if (news != MysteryText->text()) ShowGroupOf(MysteryText);
+  MysteryText->setText(news);
   for (QPushButton* button : AnswerButtons) button->setEnabled(answering);
-  SolveButton->setEnabled(answering);
+  SolveButton->setEnabled(solvable);
   FitContent();
 }
 
@@ -531,10 +1013,21 @@ void AidsPanel::SetPanelText(PanelText which, const std::string& text) {
       SourceLabel->setText(FromUtf8(text));
       SourceLabel->setVisible(!text.empty());
       break;
+    case PanelText::CopyLink:
+      CopyLinkButton->setText(FromUtf8(text));
+      break;
+    case PanelText::Law:
+      LawLine->setText(FromUtf8(text));
+      break;
   }
   FitContent();
 }
 
 void AidsPanel::CopyLesson(const Lesson& lesson) {
-  QApplication::clipboard()->setText(QString::fromStdString(LessonCommandLine(lesson)));
+  // The installed program when the PATH finds this one, else this one by its full path.
+  const QString running = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+  const QString installed = QStandardPaths::findExecutable(QStringLiteral("sternwirbel"));
+  const QString onPath = installed.isEmpty() ? QString() : QFileInfo(installed).canonicalFilePath();
+  QApplication::clipboard()->setText(FromUtf8(
+      LessonCommandLine(lesson, CommandProgram(running.toStdString(), onPath.toStdString()))));
 }

@@ -1,24 +1,33 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "handlers/aidcontrols.h"
 #include "handlers/aidhandlers.h"
 
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class QSlider;
 class QSpinBox;
+class QTabWidget;
 class PanelWidget;
 class TForm1;
 
@@ -37,13 +46,23 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // A lesson from the command line: its settings at once, its start from the message loop.
   void OpenLesson(const sternwirbel::LessonReading& reading);
 
+  // The web address of the site the page is published at (--adresse), which the QR code's
+  // link starts with; none by default.
+  void SetSiteAddress(const QString& address);
+
   // Writes the drawing area as it is shown into a PNG file; false when it cannot be written.
   bool SavePictureTo(const QString& path);
-  // Where the save dialog proposes to write: a file in the user's Pictures folder.
-  static QString DefaultPicturePath();
+  // Where the save dialog proposes to write: a file in the user's Pictures folder, named by
+  // the law, the inclination and the time (AidHandlers::PictureName).
+  QString DefaultPicturePath() const;
+  static QString PicturePathFor(const std::string& fileName);
 
   QCheckBox* Switch;
+  // In the window beside or below its controls, or a window of its own (a tool window over
+  // the program's) where the program's window has no room that shows a diagram whole.
   PanelWidget* Panel;
+  QTabWidget* Pages() const { return pages_; }
+  QLabel* LawLine;  // which law moves the stars, above the pages
   QSpinBox* SpokeBox;
   QPushButton* ClearSpokeButton;
   QPushButton* StepButton;
@@ -68,12 +87,19 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* MysteryText;
   QPushButton* AnswerButtons[3];  // the laws in the order of Law
   QPushButton* SolveButton;
-  // The spiral arms' group (CreateArmsGroup).
+  // The spiral arms' group (ArmsGroup).
   QComboBox* ArmsBox;
   QSpinBox* PatternSpeedBox;
   QSpinBox* ForceShareBox;
   QSpinBox* PitchBox;
   QLabel* ArmsReadout;
+  // The lesson group.
+  QLineEdit* LessonCodeBox;
+  QPushButton* OpenLessonCodeButton;
+  QPushButton* QrCodeButton;
+  QPushButton* WorksheetsButton;
+  // The window "QR-Code" opens, made on first use; nullptr before.
+  QDialog* QrDialog = nullptr;
 
   sternwirbel::AidHandlers& Handlers() { return *handlers_; }
 
@@ -89,25 +115,64 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
-  void ShowMystery(bool answering, const std::string& text) override;
+  void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
   void ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) override;
+  std::string TypedLessonCode() const override;
+  void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;
+  void SavePicture(const std::string& fileName) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateWidgets();
-  // The spiral arms' group: how the arms move and the density wave's spiral.
-  void CreateArmsGroup();
+  // The lesson group: the code box and "Öffnen", "QR-Code", "Link kopieren", "Arbeitsblätter".
+  // "Arbeitsblätter": the worksheets' index in the browser, from beside a build or where the
+  // package installs them; a message when neither is there.
+  void OpenWorksheets();
   // Binds each row of AidBindings to its control's signal; presses and keys go through
   // eventFilter, the refresh through its timer.
   void Connect();
   // Runs the row of AidBindings named name with the values the control gave.
   void RunEvent(std::string_view name, std::initializer_list<int> values);
-  void SavePicture();
-  // Puts the panel into the window's free room for the window's present size.
+  // The groups, each made by its own function, which sets its controls' members.
+  QWidget* MotionGroup();
+  QWidget* ObservingGroup();
+  QWidget* ComparingGroup();
+  QWidget* OutputGroup();
+  QWidget* MysteryGroup();
+  QWidget* LessonGroup();
+  // The spiral arms' group: how the arms move and the density wave's spiral.
+  QWidget* ArmsGroup();
+  // Where the panel goes: beside the controls where that room holds every group whole, else
+  // below the drawing area where that room holds a diagram, else a window of its own.
+  enum class Placement { Below, Beside, Window };
+  // The switch below the drawing area, or over its corner where the window is too short.
+  void PlaceSwitch();
+  // Puts the switch and the panel into the window's free room for its present size.
   void PlacePanel();
+  // The groups, in their order, in columns of room's height and pages of room's width (below
+  // the drawing area: in one row); the pages' tabs show only where there is more than one page.
+  // Returns whether each group lies whole within its page.
+  bool Paginate(QSize room, Placement placement);
+  // The size the panel takes to show its law line and its largest page without scrolling.
+  QSize NeededSize() const;
+  // Tab goes through the tabs and then the pages' controls, after the window's own.
+  void ChainTabOrder();
+  // A layout of a group that lays out its parts one way in a narrow group and another in a
+  // wide one (SetGroupWidth).
+  QBoxLayout* Flowing(QBoxLayout::Direction narrow, QBoxLayout::Direction wide);
+  // A diagram's view and the switches that go with it: beneath them in a narrow group,
+  // beside the view on its right in a wide one.
+  QBoxLayout* Pair(QVBoxLayout* switches, QVBoxLayout* view);
+  // A label whose text changes while the panel is open keeps the room of the highest of texts
+  // at its width, so that nothing below it moves when the text changes.
+  void Reserve(QLabel* label, const QStringList& texts);
+  // Every group at that width, narrow (a diagram's) or wide (a diagram and a column beside).
+  void SetGroupWidth(int width);
+  // The page that holds part becomes the one shown.
+  void ShowGroupOf(QWidget* part);
   // A diagram drawn by the model, on its label in the view's colours.
   void ShowRaster(QLabel* label, QImage& image, const sternwirbel::Raster& raster);
 
@@ -121,6 +186,16 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // The groups' size follows their texts, which change while the panel is open.
   void FitContent();
   QScrollArea* scroll_ = nullptr;
-  QWidget* content_ = nullptr;
-  QBoxLayout* groups_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  std::vector<QWidget*> groups_;  // in the order the panel shows them
+  struct Flow {
+    QBoxLayout* parts;
+    QBoxLayout::Direction narrow;
+    QBoxLayout::Direction wide;
+  };
+  std::vector<Flow> flows_;
+  std::vector<std::pair<QLabel*, QStringList>> reserved_;
+  Placement placement_ = Placement::Below;
+  QList<QShortcut*> windowKeys_;  // the command keys in the panel's own window
+  QString siteAddress_;
 };

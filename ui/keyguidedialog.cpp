@@ -81,12 +81,15 @@ void ShowKeyGuide(TForm1& form) {
   dialog->open();
 }
 
-void BindCommandKeys(TForm1& form) {
+QList<QShortcut*> BindCommandKeys(TForm1& form, QWidget* window) {
+  QList<QShortcut*> keys;
   for (const sternwirbel::KeyGuideRow& row : kKeyGuide) {
     if (!row.command) continue;
-    auto* shortcut = new QShortcut(SequenceOf(row.commandKey), &form);
+    auto* shortcut = new QShortcut(SequenceOf(row.commandKey), window != nullptr ? window : &form);
     const KeyCommand command = *row.command;
     QObject::connect(shortcut, &QShortcut::activated, &form,
                      [&form, command] { Run(form, command); });
+    keys << shortcut;
   }
+  return keys;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
+class QShortcut;
 class QTableWidget;
 class TForm1;
 
@@ -18,5 +20,6 @@ class KeyGuideDialog : public QDialog {
 void ShowKeyGuide(TForm1& form);
 
 // Binds the key guide's command keys to the window: each runs its command wherever the focus
-// is in the window (Alt+L the aids switch, F1 the key guide).
-void BindCommandKeys(TForm1& form);
+// is in the window (Alt+L the aids switch, F1 the key guide). Given another window of the
+// program (the aids panel's own), binds them there too, and returns those keys.
+QList<QShortcut*> BindCommandKeys(TForm1& form, QWidget* window = nullptr);

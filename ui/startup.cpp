@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
 
+#include "handlers/lessonlink.h"
+#include "ui/accessiblefactory.h"
 #include "ui/resources/fonts.h"
 #include "ui/resources/pictures.h"
 #include "ui/resources/qttext.h"
@@ -16,6 +19,7 @@ void PrepareApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Sternwirbel"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   QApplication::setWindowIcon(ApplicationIcon());
+  InstallAccessibleFactory();
   InstallFontSubstitutes();
   if (!ApplyVisualStyle(application, kStartStyleName)) {
     QMessageBox::critical(nullptr, QApplication::applicationName(),
@@ -45,18 +49,28 @@ void LoadToolkitTranslations() {
   }
 }
 
+// Qt's numbers (a spin box's digits, its decimal mark) in the program's language, not in the
+// system's: under an Arabic system locale a QSpinBox would show Arabic-Indic digits beside
+// every other number's Latin ones. For every widget made after it.
+void UseLanguageForNumbers() {
+  QLocale::setDefault(QLocale(FromUtf8(sternwirbel::CurrentLanguage())));
+}
+
 }  // namespace
 
-sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments) {
+sternwirbel::LessonReading ChooseLanguageAndLesson(const std::vector<std::string>& arguments,
+                                                   QString* siteAddress) {
   sternwirbel::SetLanguage(sternwirbel::LanguageFromEnvironment(
       [](const char* name) -> const char* { return std::getenv(name); }));
-  sternwirbel::LessonReading reading = sternwirbel::ReadLessonArguments(arguments);
+  sternwirbel::ProgramArguments program = sternwirbel::ReadProgramArguments(arguments);
   // A language on the command line wins; the lesson is read again so that what it says about
   // itself is in that language too.
-  if (!reading.lesson.language.empty()) {
-    sternwirbel::SetLanguage(reading.lesson.language);
-    reading = sternwirbel::ReadLessonArguments(arguments);
+  if (!program.lesson.lesson.language.empty()) {
+    sternwirbel::SetLanguage(program.lesson.lesson.language);
+    program = sternwirbel::ReadProgramArguments(arguments);
   }
   LoadToolkitTranslations();
-  return reading;
+  UseLanguageForNumbers();
+  if (siteAddress != nullptr) *siteAddress = FromUtf8(program.siteAddress);
+  return program.lesson;
 }

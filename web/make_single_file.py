@@ -9,6 +9,10 @@ chooses between builds) is carried too, as text that does not run, and the page'
 globalThis.sternwirbelCarriedFile(name) for an address to load it from; the site itself
 defines no such function, so there the name stands.
 
+The page's Content-Security-Policy is completed for the single file (page_policy.py): the
+hashes of the scripts and styles now inline and the carried scripts' blob: URLs, and no
+'self', since the file needs nothing from wherever it is put.
+
 A reference that this tool cannot carry (a module script, srcset, a link to another page of
 the site) stops it with an error rather than giving a file that quietly needs another.
 
@@ -22,6 +26,8 @@ import re
 import sys
 from html.parser import HTMLParser
 from urllib.parse import unquote, urlsplit
+
+import page_policy
 
 # Types the standard table may not know, or know differently from what browsers expect.
 MEDIA_TYPES = {
@@ -229,7 +235,7 @@ class Inliner(HTMLParser):
 def main(page, output):
     with open(page, encoding="utf-8") as source:
         text = source.read()
-    result = Inliner(os.path.dirname(os.path.abspath(page))).run(text)
+    result = page_policy.completed(Inliner(os.path.dirname(os.path.abspath(page))).run(text), single=True)
     with open(output, "w", encoding="utf-8") as single:
         single.write(result)
     print(f"{os.path.basename(output)}: {len(result.encode('utf-8'))} bytes")

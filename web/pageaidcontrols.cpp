@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <cstddef>
+
 #include "handlers/lesson.h"
 #include "web/browserhost.h"
 
@@ -16,8 +19,15 @@ EM_JS(void, AidsPutDiagram, (const char* id, const void* bytes, int width, int h
 EM_JS(void, AidsShowObserving, (bool doppler, bool slit, int slitWidth, bool deprojected),
       { Sternwirbel.aids.showObserving(doppler, slit, slitWidth, deprojected); });
 EM_JS(void, AidsShowDataSet, (int data), { Sternwirbel.aids.showDataSet(data); });
-EM_JS(void, AidsShowMystery, (bool answering, const char* text),
-      { Sternwirbel.aids.showMystery(Boolean(answering), UTF8ToString(text)); });
+EM_JS(void, AidsShowMystery, (bool answering, bool solvable, const char* text),
+      { Sternwirbel.aids.showMystery(Boolean(answering), Boolean(solvable), UTF8ToString(text)); });
+// What the lesson code box holds, in UTF-8: its length, then its bytes.
+EM_JS(int, AidsTypedCodeLength, (),
+      { return lengthBytesUTF8(Sternwirbel.aids.typedLessonCode()); });
+EM_JS(void, AidsTypedCodeBytes, (char* bytes, int size),
+      { stringToUTF8(Sternwirbel.aids.typedLessonCode(), bytes, size); });
+EM_JS(void, AidsShowQrCode, (const char* query, const char* code),
+      { Sternwirbel.aids.showQrCode(UTF8ToString(query), UTF8ToString(code)); });
 // The page shows the spiral arms' settings where it has their group.
 EM_JS(void, AidsShowArms,
       (int arms, int patternSpeed, int forcePercent, int pitchDegrees, const char* readout), {
@@ -25,6 +35,8 @@ EM_JS(void, AidsShowArms,
                                   UTF8ToString(readout));
       });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
+EM_JS(void, AidsSavePicture, (const char* fileName),
+      { Sternwirbel.aids.savePicture(UTF8ToString(fileName)); });
 
 void PageAidControls::ShowAidsPanel(bool shown) { AidsShowPanel(shown); }
 
@@ -74,23 +86,32 @@ void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {
 }
 
 void PageAidControls::SetPanelText(PanelText which, const std::string& text) {
-  switch (which) {
-    case PanelText::SlitTitle:
-      AidsSetText("SlitTitle", text.c_str());
-      break;
-    case PanelText::Probe:
-      AidsSetText("Probe", text.c_str());
-      break;
-    case PanelText::Source:
-      AidsSetText("Source", text.c_str());
-      break;
-  }
+  // The page's element of each text, in the order of PanelText.
+  static constexpr std::array<const char*, 5> kElements{"SlitTitle", "Probe", "Source", "CopyLink",
+                                                        "LawLine"};
+  static_assert(kElements.size() == static_cast<std::size_t>(PanelText::Law) + 1);
+  AidsSetText(kElements[static_cast<std::size_t>(which)], text.c_str());
 }
 
-void PageAidControls::ShowMystery(bool answering, const std::string& text) {
-  AidsShowMystery(answering, text.c_str());
+void PageAidControls::ShowMystery(bool answering, bool solvable, const std::string& text) {
+  AidsShowMystery(answering, solvable, text.c_str());
+}
+
+void PageAidControls::SavePicture(const std::string& fileName) {
+  AidsSavePicture(fileName.c_str());
 }
 
 void PageAidControls::CopyLesson(const sternwirbel::Lesson& lesson) {
   AidsCopyLink(sternwirbel::LessonQuery(lesson).c_str());
+}
+
+std::string PageAidControls::TypedLessonCode() const {
+  std::string text(static_cast<std::size_t>(AidsTypedCodeLength()) + 1, '\0');
+  AidsTypedCodeBytes(text.data(), static_cast<int>(text.size()));
+  text.pop_back();
+  return text;
+}
+
+void PageAidControls::ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) {
+  AidsShowQrCode(sternwirbel::LessonQuery(lesson).c_str(), code.c_str());
 }

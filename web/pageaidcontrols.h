@@ -28,10 +28,14 @@ class PageAidControls : public sternwirbel::AidControls {
   void SetPanelText(PanelText which, const std::string& text) override;
   void ShowSlitDiagram(const sternwirbel::Raster& diagram) override;
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
-  void ShowMystery(bool answering, const std::string& text) override;
+  void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   // As a link to this page with the lesson's parameters.
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
   void ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) override;
+  std::string TypedLessonCode() const override;
+  // The link is this page's own address with the lesson's query.
+  void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;
+  void SavePicture(const std::string& fileName) override;
 
  private:
   BrowserHost& host_;

@@ -200,7 +200,7 @@
         <extracomment>The measured rotation curve of the galaxy NGC 3198; the same in every language.</extracomment>
     </message>
     <message id="ProbeHint">
-        <source>Klicken Sie in die Kurve oder nehmen Sie die Pfeiltasten, um einen Abstand zu messen.</source>
+        <source>Klicken Sie in die Kurve oder verwenden Sie die Pfeiltasten, um einen Abstand zu messen.</source>
         <extracomment>Shown where the probe's readout goes while no distance is chosen.</extracomment>
     </message>
     <message id="SlitTitleMeasured">
@@ -316,8 +316,8 @@
         <extracomment>First line of the message about a link or command line that cannot be used.</extracomment>
     </message>
     <message id="UnknownParameter">
-        <source>Unbekannter Parameter „%1“. Erlaubt sind sterne, schaerfe, inklination, geschwindigkeit, lehrhilfen, speiche, projektor, doppler, spalt, messdaten, start und lang.</source>
-        <extracomment>The parameters' names are the same in every language.</extracomment>
+        <source>Unbekannter Parameter „%1“. Erlaubt sind %2.</source>
+        <extracomment>%2 lists every parameter's name, which is the same in every language.</extracomment>
     </message>
     <message id="BadValue">
         <source>Ungültiger Wert „%2“ für „%1“ (zulässig: %3).</source>
@@ -585,7 +585,7 @@
     </message>
     <message id="ProbeFasterThanKepler">
         <source>Hier fällt die Kurve des Modells steiler ab als nach Kepler: Die Masse innerhalb von r müsste nach außen abnehmen. Das gibt es in keiner Galaxie.</source>
-        <extracomment>The probe's radius lies where the law without dark matter falls faster than Kepler's v ~ r^-1/2 (beyond about ellipse 40): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
+        <extracomment>The probe's radius lies where the law without dark matter falls clearly faster than Kepler's v ~ r^-1/2 (a log-log slope below -0.6, steeper than a bare disc of stars; beyond ellipse 44.7, 6.7 kpc): the estimate v²r/G then shrinks outward, which no real galaxy can do.</extracomment>
     </message>
     <message id="ProbeVisibleExceeds">
         <source>Die sichtbare Materie allein ergäbe hier mehr Masse, als gemessen wird: So nah am Zentrum ist die Messung unsicher (siehe die Fehlerbalken).</source>
@@ -622,6 +622,150 @@
     <message id="KeyProbe">
         <source>Messpunkt</source>
         <extracomment>The diagram's key: the probe's radius and the speed it reads.</extracomment>
+    </message>
+    <message id="GroupLesson">
+        <source>Lektion</source>
+        <extracomment>Heading of the aids panel's group that opens a worksheet step by its code, shows the lesson's QR code, copies its link and opens the worksheets.</extracomment>
+    </message>
+    <message id="LessonCodeLabel">
+        <source>Lektion öffnen</source>
+        <extracomment>Label of the box where a pupil types a worksheet step's code, as A1-2.</extracomment>
+    </message>
+    <message id="LessonCodeExample">
+        <source>z. B. A1-2</source>
+        <extracomment>Shown in the empty lesson code box: worksheet 1, step 2.</extracomment>
+    </message>
+    <message id="OpenLessonCode">
+        <source>Öffnen</source>
+        <extracomment>Button beside the lesson code box: opens the step of the code typed.</extracomment>
+    </message>
+    <message id="UnknownLessonCode">
+        <source>Den Lektionscode „%1“ gibt es nicht. Ein Code steht auf dem Arbeitsblatt, z. B. A1-2 für Arbeitsblatt 1, Schritt 2.</source>
+        <extracomment>%1 is the code as the pupil typed it.</extracomment>
+    </message>
+    <message id="RangeLessonCode">
+        <source>ein Code der Arbeitsblätter wie A1-2</source>
+        <extracomment>The range of lektion, a worksheet step's code.</extracomment>
+    </message>
+    <message id="RangeSiteAddress">
+        <source>eine Webadresse, die mit http:// oder https:// beginnt</source>
+        <extracomment>The range of the desktop's option --adresse, the site's address that QR codes link to.</extracomment>
+    </message>
+    <message id="LinkCopied">
+        <source>Link kopiert</source>
+        <extracomment>The caption of “Link kopieren” for a few seconds after it has copied.</extracomment>
+    </message>
+    <message id="QrCodeButton">
+        <source>QR-Code</source>
+        <extracomment>Button: shows the current lesson's link large as a QR code, for pupils to open it on their own devices.</extracomment>
+    </message>
+    <message id="QrCodeTitle">
+        <source>Diese Lektion auf dem eigenen Gerät öffnen</source>
+        <extracomment>Heading of the window with the lesson's QR code.</extracomment>
+    </message>
+    <message id="LessonCodeCaption">
+        <source>Lektionscode</source>
+        <extracomment>Above the lesson's worksheet code, shown large beside or in place of the QR code.</extracomment>
+    </message>
+    <message id="QrNeedsWebAddress">
+        <source>Ein QR-Code braucht eine Webadresse, diese Seite ist aber als Datei geöffnet. Öffnen Sie die Lektion mit dem Code oder mit diesem Link:</source>
+        <extracomment>The page opened from the file system (file://): no QR code, the code and the link instead.</extracomment>
+    </message>
+    <message id="QrNeedsSiteAddress">
+        <source>Ein QR-Code braucht die Webadresse der Seite: Starten Sie das Programm mit --adresse https://…/. Öffnen Sie die Lektion mit dem Code oder mit diesen Einstellungen:</source>
+        <extracomment>The desktop started without --adresse: no QR code, the code and the link's settings instead.</extracomment>
+    </message>
+    <message id="CloseQrCode">
+        <source>Schließen</source>
+        <extracomment>Button that closes the window with the lesson's QR code.</extracomment>
+    </message>
+    <message id="WorksheetsNotFound">
+        <source>Die Arbeitsblätter wurden nicht gefunden. Gesucht: %1</source>
+        <extracomment>%1 the files looked for.</extracomment>
+    </message>
+    <message id="WorksheetsNotOpened">
+        <source>Der Browser konnte die Arbeitsblätter nicht öffnen: %1</source>
+        <extracomment>%1 the worksheets' file.</extracomment>
+    </message>
+    <message id="SheetHowToAddress">
+        <source>Jeder Schritt hat einen Code. Scannen Sie den QR-Code, oder öffnen Sie %1 und geben Sie den Code unter „Lektion öffnen“ ein.</source>
+        <extracomment>A worksheet's line above its steps when it knows the site's address (%1, as "schule.example/sternwirbel"): how a pupil opens a step.</extracomment>
+    </message>
+    <message id="SheetHowToCodes">
+        <source>Jeder Schritt hat einen Code. Geben Sie ihn im Programm unter „Lektion öffnen“ ein.</source>
+        <extracomment>A worksheet's line above its steps when it knows no web address (opened or printed as a file): how a pupil opens a step.</extracomment>
+    </message>
+    <message id="SheetNoQrFile">
+        <source>Kein QR-Code: Dieses Blatt ist als Datei geöffnet, und ein QR-Code braucht eine Webadresse, die ein anderes Gerät erreicht.</source>
+        <extracomment>On a worksheet opened from the file system (file://), why its steps show no QR code.</extracomment>
+    </message>
+    <message id="SheetNoQrEncoder">
+        <source>Kein QR-Code: Das Programm, das ihn zeichnet, fehlt neben diesem Blatt.</source>
+        <extracomment>On a worksheet served from a web address whose QR script (qrcode.js) did not load: why its steps show no QR code.</extracomment>
+    </message>
+    <message id="SheetCodeLabel">
+        <source>Code</source>
+        <extracomment>A worksheet step's label before its lesson code (as "A1-2"), for a screen reader and on paper.</extracomment>
+    </message>
+    <message id="SheetNoQrThisComputer">
+        <source>Kein QR-Code: Die Adresse %1 erreicht nur dieser Rechner. Legen Sie die Seite auf einen Webserver, den die Geräte der Klasse erreichen.</source>
+        <extracomment>On a worksheet served from this computer alone (localhost, 127.0.0.1; %1 the host, as "127.0.0.1:8600"): why its steps show no QR code.</extracomment>
+    </message>
+    <message id="MysteryOneAnswer">
+        <source>Eine Antwort je Rätsel: Die Gesetze antworten auf dieses Rätsel nicht mehr.</source>
+        <extracomment>Second line of the mystery group after the pupils' answer: the law buttons give no further verdict for this code.</extracomment>
+    </message>
+    <message id="MysterySolveLocked">
+        <source>„Auflösen“ gibt nur ein Link mit loesung=1 frei.</source>
+        <extracomment>Last line of the mystery group while "Auflösen" is locked: only a teacher's link or command line with the parameter loesung=1 (the same name in every language) allows it.</extracomment>
+    </message>
+    <message id="ProbeLocked">
+        <source>Die Sonde ist gesperrt, solange das Rätsel läuft.</source>
+        <extracomment>Shown where the probe's readout goes while a mystery's law is hidden: the probe would tell the law.</extracomment>
+    </message>
+    <message id="MoreEntries">
+        <source>… und %1 weitere</source>
+        <extracomment>Last line of a message whose list is cut short: how many entries are not shown. %1 is a number.</extracomment>
+    </message>
+    <message id="LawLineRunning">
+        <source>Bewegung: „%1“</source>
+        <extracomment>The aids panel's line while a law moves the stars; %1 is the law's button caption, or the mystery galaxy's name.</extracomment>
+    </message>
+    <message id="LawLinePaused">
+        <source>Bewegung: „%1“, angehalten</source>
+        <extracomment>The same line while that motion is paused.</extracomment>
+    </message>
+    <message id="LawLineStill">
+        <source>Bewegung: keine</source>
+        <extracomment>The same line while no law moves the stars.</extracomment>
+    </message>
+    <message id="PictureNameStill">
+        <source>galaxie-%1grad.png</source>
+        <extracomment>The saved picture's suggested file name for a galaxy that does not move; %1 is its inclination in degrees. Letters, digits and hyphens only.</extracomment>
+    </message>
+    <message id="PictureName">
+        <source>galaxie-%1-%2grad-%3myr.png</source>
+        <extracomment>The saved picture's suggested file name for a moving galaxy; %1 is the law as a link names it (dm, ohne, starr, raetsel), %2 the inclination in degrees, %3 the time since the start in millions of years. Letters, digits and hyphens only.</extracomment>
+    </message>
+    <message id="KeyScale">
+        <source>Modell: Milchstraßen-Maßstab (%1 km/s bis %2 kpc)</source>
+        <extracomment>The v(r) diagram's key: the model is scaled to the Milky Way, %1 km/s (the flat law's speed) out to its rim at %2 kpc; a galaxy such as NGC 3198 compares in shape, not in height.</extracomment>
+    </message>
+    <message id="KeyFasterThanKepler">
+        <source>Kepler-artig bis %1 kpc, weiter außen steiler als Kepler</source>
+        <extracomment>The v(r) diagram's key under the law without dark matter, which the info page calls Kepler-like: beyond %1 kpc its log-log slope lies below -0.6, steeper than even a bare disc of stars falls, where the probe says no galaxy does that.</extracomment>
+    </message>
+    <message id="DopplerTowards">
+        <source>auf uns zu ←</source>
+        <extracomment>Under the Doppler legend's axis, ending at 0 km/s: the blue side, stars moving towards the viewer.</extracomment>
+    </message>
+    <message id="DopplerAway">
+        <source>→ von uns weg</source>
+        <extracomment>Under the Doppler legend's axis, beginning at 0 km/s: the red side, stars moving away from the viewer.</extracomment>
+    </message>
+    <message id="DataSourceWithMassToLight">
+        <source>%1; Sterne mit M/L = %2 bei 3,6 µm</source>
+        <extracomment>Beneath the diagram with NGC 3198: %1 is the paper, %2 the mass-to-light ratio of its stellar disc at 3.6 µm that its visible matter's curve assumes.</extracomment>
     </message>
     <message id="GroupArms">
         <source>Spiralarme</source>

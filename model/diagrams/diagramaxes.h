@@ -32,16 +32,19 @@ struct Axis {
 // 5 times a power of ten that needs no more. REQUIRES: span > 0, maxTicks >= 1.
 double NiceTickStep(double span, int maxTicks);
 
-// A small bitmap font for tick labels and units: digits, '-', '+', '.', ',', '/', ' ' and the
-// letters k p c m s M y r v. A glyph is 5 x 7 cells with one row below for descenders, each
-// cell scale x scale pixels; glyphs stand one cell apart. Characters outside the set advance
-// without ink (HasGlyph tells).
+// A small bitmap font for tick labels, units and the diagrams' words: digits, '-', '+', '.',
+// ',', '/', ' ', the letters but Q, German's umlauts and ß, µ, arrows and common marks. A glyph
+// is 5 x 7 cells with one row below for descenders, each cell scale x scale pixels; glyphs stand
+// one cell apart. Text is UTF-8; characters outside the set advance without ink (HasGlyph tells).
 namespace font {
 inline constexpr int kCellsWide = 5;
 inline constexpr int kCellsHigh = 7;       // digits and capitals
 inline constexpr int kDescenderCells = 1;  // below the base line: p, y, ','
 }  // namespace font
-bool HasGlyph(char c);
+bool HasGlyph(char32_t c);
+// The character of UTF-8 text that begins at byte `at`, which moves past it.
+// REQUIRES: at < text.size().
+char32_t NextCodePoint(std::string_view text, std::size_t& at);
 // Width of text in pixels: 6 scale per character, less the gap after the last.
 int TextWidth(std::string_view text, int scale);
 // Height of a line of text, descenders included: 8 scale.
@@ -109,8 +112,9 @@ class DiagramAxes {
   bool YLabelled(double tick) const;
 
   // Ground, zero lines, the frame's left and bottom lines, ticks (outward, 3 scale pixels),
-  // tick labels and unit names; of a hidden axis only its zero line. Draws over the whole raster.
-  // REQUIRES: the raster is Width() x Height().
+  // tick labels and unit names; of a hidden axis only its zero line. Fills the whole raster with
+  // the ground and draws within its top left Width() x Height() pixels, so that a taller raster
+  // keeps room below for words. REQUIRES: the raster is Width() wide and at least Height() high.
   void Draw(Raster& raster, const DiagramColours& colours = {}) const;
   // Clips a point's mark to the plot: sets the pixel only inside it.
   void PlotPixel(Raster& raster, ScreenPoint at, TColor color) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
@@ -17,11 +18,11 @@ constexpr double kRimKpc = units::KpcOfEllipse(kEllipseCount);
 constexpr double kRangeRoundingKpc = 5;
 constexpr int kMaxXTicks = 6;
 constexpr int kMaxYTicks = 5;
-constexpr int kProbeStepsPerTick = 10;
 // Pixel columns on and off in the Keplerian curve's dashes.
 constexpr int kDashPixels = 4;
-// Half sizes, in pixels, of the marks' dots, the data's points and the probe's ring.
-constexpr int kMarkHalf = 2;
+// Half sizes, in pixels, of the marks' dots (small, as forty of them bead the curve), the
+// data's points and the probe's ring.
+constexpr int kMarkHalf = 1;
 constexpr int kPointHalf = 1;
 constexpr int kRingHalf = 3;
 
@@ -110,6 +111,129 @@ bool ShowsKepler(const RotationCurveScene& scene) { return scene.law == Law::Wit
 
 bool ShowsProbe(const RotationCurveScene& scene) { return scene.probeKpc > 0; }
 
+// A part's sample in the width x height pixels from corner on, on the black they hold.
+void SampleAt(const RotationCurveScene& scene, CurvePart part, Raster& raster, ScreenPoint corner,
+              int width, int height) {
+  const int left = corner.px;
+  const int top = corner.py;
+  const int middle = top + height / 2;
+  const ScreenPoint centre{left + width / 2, middle};
+  auto line = [&](TColor color, int y) {
+    raster.SetPenColor(color);
+    raster.MoveTo(left + 1, y);
+    raster.LineTo(left + width - 1, y);
+  };
+  switch (part) {
+    case CurvePart::Law:
+      line(scene.starColor, middle);
+      break;
+    case CurvePart::Kepler:
+      for (int x = 1; x < width - 1; ++x)
+        if (((x - 1) / kDashPixels) % 2 == 0) raster.SetPixel(left + x, middle, scene.starColor);
+      break;
+    case CurvePart::Measured:
+      raster.SetPenColor(kMeasuredColor);
+      raster.MoveTo(centre.px, top + 1);
+      raster.LineTo(centre.px, top + height - 1);
+      Dot(raster, centre, kPointHalf, kMeasuredColor);
+      break;
+    case CurvePart::VisibleMatter:
+      line(kVisibleMatterColor, middle);
+      line(kVisibleMatterColor, middle + 1);
+      break;
+    case CurvePart::Marks:
+      Dot(raster, centre, kMarkHalf, kMarkColor);
+      break;
+    case CurvePart::Probe:
+      raster.SetPenColor(kProbeColor);
+      raster.MoveTo(centre.px, top);
+      raster.LineTo(centre.px, top + height);
+      Ring(raster, centre, kRingHalf, kProbeColor);
+      break;
+  }
+}
+
+// Which parts the diagram shows, by CurvePart.
+std::array<bool, kCurvePartCount> PartsShown(const RotationCurveScene& scene) {
+  const bool law = !scene.lawHidden;
+  return {law,
+          law && ShowsKepler(scene),
+          scene.data != DataSet::None,
+          scene.data == DataSet::Ngc3198,
+          law && !scene.markedEllipses.empty(),
+          law && ShowsProbe(scene)};
+}
+
+// The key's layout in pixels, its words at glyph scale 1.
+struct KeyLayout {
+  int sampleWidth, sampleHeight;  // a part's sample (DrawCurvePartSample)
+  int sampleGap, entryGap;        // from a sample to its name, from a name to the next sample
+  int rowPitch, margin, topGap;   // from row to row; left and right; below the diagram
+};
+constexpr KeyLayout kKey{16, 8, 3, 10, 11, 4, 2};
+constexpr int kKeyScale = 1;
+
+// Calls line(piece) for each line of text no wider than width pixels, broken at spaces; a word
+// wider than that stands alone on its line.
+template <typename Line>
+void ForWrappedLines(std::string_view text, int width, Line&& line) {
+  std::size_t begin = 0;  // of the line being filled
+  std::size_t end = 0;    // of its last word that fits
+  while (begin < text.size()) {
+    const std::size_t wordEnd =
+        std::min(text.find(' ', end == begin ? begin : end + 1), text.size());
+    if (end > begin && TextWidth(text.substr(begin, wordEnd - begin), kKeyScale) > width) {
+      line(text.substr(begin, end - begin));
+      begin = end + 1;
+      end = begin;
+      continue;
+    }
+    end = wordEnd;
+    if (end == text.size()) {
+      line(text.substr(begin));
+      return;
+    }
+  }
+}
+
+// Draws the key with its top at row top; returns the row below its last line.
+int DrawKey(const RotationCurveScene& scene, const CurveKeyTexts& texts, Raster& raster, int top) {
+  const TColor words = DiagramColours{}.labels;
+  const int right = raster.Width() - kKey.margin;
+  const int textTop = (kKey.sampleHeight - TextHeight(kKeyScale)) / 2;
+  int x = kKey.margin;
+  int y = top;
+  const std::array<bool, kCurvePartCount> shown = PartsShown(scene);
+  bool any = false;
+  for (std::size_t part = 0; part < kCurvePartCount; ++part) {
+    if (!shown[part]) continue;
+    any = true;
+    const std::string_view name = texts.parts[part];
+    const int width = kKey.sampleWidth + kKey.sampleGap + TextWidth(name, kKeyScale);
+    if (x > kKey.margin && x + width > right) {
+      x = kKey.margin;
+      y += kKey.rowPitch;
+    }
+    SampleAt(scene, static_cast<CurvePart>(part), raster, {x, y}, kKey.sampleWidth,
+             kKey.sampleHeight);
+    DrawText(raster, x + kKey.sampleWidth + kKey.sampleGap, y + textTop, name, words, kKeyScale);
+    x += width + kKey.entryGap;
+  }
+  if (any) y += kKey.rowPitch;
+  for (const std::string* line : {&texts.scale, &texts.note}) {
+    ForWrappedLines(*line, right - kKey.margin, [&](std::string_view piece) {
+      DrawText(raster, kKey.margin, y + textTop, piece, words, kKeyScale);
+      y += kKey.rowPitch;
+    });
+  }
+  // The last row's pitch less its gap below.
+  return y - (kKey.rowPitch - kKey.sampleHeight);
+}
+
+// The diagram in the raster's top `height` rows, as DrawRotationCurve draws it over a whole one;
+// the rows below stay the ground.
+void DrawRotationCurveIn(const RotationCurveScene& scene, Raster& diagram, int height);
+
 }  // namespace
 
 DiagramAxes RotationDiagramAxes(int width, int height, DataSet data) {
@@ -120,7 +244,13 @@ DiagramAxes RotationDiagramAxes(int width, int height, DataSet data) {
 }
 
 void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram) {
-  const DiagramAxes axes = RotationDiagramAxes(diagram.Width(), diagram.Height(), scene.data);
+  DrawRotationCurveIn(scene, diagram, diagram.Height());
+}
+
+namespace {
+
+void DrawRotationCurveIn(const RotationCurveScene& scene, Raster& diagram, int height) {
+  const DiagramAxes axes = RotationDiagramAxes(diagram.Width(), height, scene.data);
   DiagramColours colours;
   colours.axes = scene.penColor;
   axes.Draw(diagram, colours);
@@ -160,71 +290,42 @@ void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram) {
   }
 }
 
+}  // namespace
+
 double ProbeKpcAtPixel(const DiagramAxes& axes, int px) {
-  return std::clamp(axes.ValueX(px), kMinProbeKpc, axes.XAxis().max);
+  const double onGrid = std::round(axes.ValueX(px) / kProbeStepKpc) * kProbeStepKpc;
+  return std::clamp(onGrid, kMinProbeKpc, axes.XAxis().max);
 }
 
-double ProbeStepKpc(const DiagramAxes& axes) { return axes.XAxis().step / kProbeStepsPerTick; }
-
 double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps) {
-  const double step = ProbeStepKpc(axes);
-  const double from = kpc > 0 ? kpc / step : 0;
+  const double from = kpc > 0 ? kpc / kProbeStepKpc : 0;
   // A radius already on the grid (within rounding) moves a whole step; one between moves to
   // the grid first.
   constexpr double kSlack = 1e-6;
   const double onGrid =
       steps > 0 ? std::floor(from + kSlack) + steps : std::ceil(from - kSlack) + steps;
-  return std::clamp(onGrid * step, kMinProbeKpc, axes.XAxis().max);
+  return std::clamp(onGrid * kProbeStepKpc, kMinProbeKpc, axes.XAxis().max);
 }
 
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene) {
-  std::vector<CurvePart> parts{CurvePart::Law};
-  if (ShowsKepler(scene)) parts.push_back(CurvePart::Kepler);
-  if (scene.data != DataSet::None) parts.push_back(CurvePart::Measured);
-  if (scene.data == DataSet::Ngc3198) parts.push_back(CurvePart::VisibleMatter);
-  if (!scene.markedEllipses.empty()) parts.push_back(CurvePart::Marks);
-  if (ShowsProbe(scene)) parts.push_back(CurvePart::Probe);
+  const std::array<bool, kCurvePartCount> shown = PartsShown(scene);
+  std::vector<CurvePart> parts;
+  for (std::size_t part = 0; part < kCurvePartCount; ++part)
+    if (shown[part]) parts.push_back(static_cast<CurvePart>(part));
   return parts;
 }
 
 void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster& sample) {
   sample.Fill(clBlack);
-  const int width = sample.Width();
-  const int middle = sample.Height() / 2;
-  const ScreenPoint centre{width / 2, middle};
-  auto line = [&](TColor color, int y) {
-    sample.SetPenColor(color);
-    sample.MoveTo(1, y);
-    sample.LineTo(width - 1, y);
-  };
-  switch (part) {
-    case CurvePart::Law:
-      line(scene.starColor, middle);
-      break;
-    case CurvePart::Kepler:
-      for (int x = 1; x < width - 1; ++x)
-        if (((x - 1) / kDashPixels) % 2 == 0) sample.SetPixel(x, middle, scene.starColor);
-      break;
-    case CurvePart::Measured:
-      sample.SetPenColor(kMeasuredColor);
-      sample.MoveTo(centre.px, 1);
-      sample.LineTo(centre.px, sample.Height() - 1);
-      Dot(sample, centre, kPointHalf, kMeasuredColor);
-      break;
-    case CurvePart::VisibleMatter:
-      line(kVisibleMatterColor, middle);
-      line(kVisibleMatterColor, middle + 1);
-      break;
-    case CurvePart::Marks:
-      Dot(sample, centre, kMarkHalf, kMarkColor);
-      break;
-    case CurvePart::Probe:
-      sample.SetPenColor(kProbeColor);
-      sample.MoveTo(centre.px, 0);
-      sample.LineTo(centre.px, sample.Height());
-      Ring(sample, centre, kRingHalf, kProbeColor);
-      break;
-  }
+  SampleAt(scene, part, sample, {0, 0}, sample.Width(), sample.Height());
+}
+
+int DrawRotationCurveWithKey(const RotationCurveScene& scene, const CurveKeyTexts& texts,
+                             Raster& raster) {
+  const int diagramHeight = raster.Height() - kCurveKeyHeight;
+  // The axes fill the whole raster with the ground: the key's rows are black beneath it.
+  DrawRotationCurveIn(scene, raster, diagramHeight);
+  return DrawKey(scene, texts, raster, diagramHeight + kKey.topGap) - diagramHeight;
 }
 
 }  // namespace sternwirbel

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/base/raster.h"
@@ -55,22 +59,44 @@ void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram);
 
 // The probe's smallest radius: the centre itself has no orbit to read.
 inline constexpr double kMinProbeKpc = 0.1;
-// The probe's radius at a pixel column of the diagram (a click or a drag), within kMinProbeKpc
-// and the r axis's end.
+// The probe's grid, kpc: a click snaps to it and a keyboard step moves along it, on every r
+// axis, so that the radius the readout shows to one decimal is the radius it reads.
+inline constexpr double kProbeStepKpc = 0.1;
+// The probe's radius at a pixel column of the diagram (a click or a drag): the column's radius
+// on the nearest multiple of kProbeStepKpc, within kMinProbeKpc and the r axis's end.
 double ProbeKpcAtPixel(const DiagramAxes& axes, int px);
-// A keyboard step of the probe: a tenth of the r axis's tick step (0.5 kpc on 0..15 kpc).
-double ProbeStepKpc(const DiagramAxes& axes);
-// The probe's radius after `steps` keyboard steps (negative: inward): on the next multiple of
-// the step in that direction, then each step further, within kMinProbeKpc and the r axis's end.
-// Without a probe (kNoProbe) it starts from the centre.
+// The probe's radius after `steps` keyboard steps of kProbeStepKpc (negative: inward): on the
+// next multiple of the step in that direction, then each step further, within kMinProbeKpc and
+// the r axis's end. Without a probe (kNoProbe) it starts from the centre.
 double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
 
-// The parts the diagram shows at present, for a key beside it: the law, then Kepler, measured,
-// visible matter, marks and probe where shown.
+// The parts the diagram shows at present, for its key: the law, then Kepler, measured, visible
+// matter, marks and probe where shown; of a hidden law only the measurements.
 enum class CurvePart { Law, Kepler, Measured, VisibleMatter, Marks, Probe };
+inline constexpr std::size_t kCurvePartCount = 6;
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene);
 // A part's sample as the diagram draws it, centred on the black ground of a small raster
 // (about 24 x 12), for the key. REQUIRES: at least 8 x 8.
 void DrawCurvePartSample(const RotationCurveScene& scene, CurvePart part, Raster& sample);
+
+// The key's words in the panel's language (CurveKeyTextsOf in handlers/unittexts.h).
+struct CurveKeyTexts {
+  // Each part's name, by CurvePart; the texts outlive the drawing (the catalogue's own).
+  std::array<std::string_view, kCurvePartCount> parts;
+  std::string scale;  // the scale the model is drawn to
+  std::string note;   // where the law falls clearly faster than Kepler's; or empty
+};
+
+// Pixel rows below the diagram that its key takes: room for every part and both lines in
+// either language, so that the panel keeps its size whatever is shown.
+inline constexpr int kCurveKeyHeight = 80;
+
+// The diagram (DrawRotationCurve) over the raster's rows but the last kCurveKeyHeight, and its
+// key in those: each shown part's sample (DrawCurvePartSample) and name, in rows as they fit,
+// then the scale and the note, wrapped at spaces; the words in the tick labels' colour and font.
+// Returns the key's rows that hold ink, from the diagram's bottom; more than kCurveKeyHeight
+// when the words do not fit. REQUIRES: at least 240 x (150 + kCurveKeyHeight) pixels.
+int DrawRotationCurveWithKey(const RotationCurveScene& scene, const CurveKeyTexts& texts,
+                             Raster& raster);
 
 }  // namespace sternwirbel

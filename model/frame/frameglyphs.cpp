@@ -1,6 +1,7 @@
 #include "model/frame/frameglyphs.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -78,18 +79,36 @@ void FrameGlyphs::BlackenLeftover() {
   leftover_ = {};
 }
 
+namespace {
+
+// A mark's pixels from its place: a box's four, px-1..px and py-1..py, with the pixel's own
+// first; then a ring's sixteen, the outline of the square of FrameGlyphs::kRingMarkSide around
+// the box, px-3..px+2 and py-3..py+2, its corners left out so that it reads as round.
+struct MarkOffset {
+  std::int8_t dx, dy;
+};
+constexpr std::array<MarkOffset, 20> kMarkOffsets = {{
+    {0, 0},   {-1, 0},  {0, -1},  {-1, -1},                    // the box
+    {-2, -3}, {-1, -3}, {0, -3},  {1, -3},  {-2, 2}, {-1, 2},  // the ring's top, bottom
+    {0, 2},   {1, 2},   {-3, -2}, {-3, -1}, {-3, 0}, {-3, 1},  // its left
+    {2, -2},  {2, -1},  {2, 0},   {2, 1},                      // its right
+}};
+constexpr int kBoxPixels = 4;
+static_assert(FrameGlyphs::kRingMarkSide == 6, "kMarkOffsets draws the ring of 6 pixels");
+static_assert(kBoxSide * kBoxSide == kBoxPixels, "kMarkOffsets begins with the box");
+
+}  // namespace
+
 template <class Visit>
 void FrameGlyphs::ForMarkPixels(const Mark& mark, int width, int height, Visit&& visit) {
-  const int side = mark.box ? kBoxSide : 1;
-  for (int dy = 0; dy < side; ++dy) {
-    for (int dx = 0; dx < side; ++dx) {
-      // A box covers px-1..px and py-1..py; the offsets stay far from overflow, as the
-      // star glyph at the same place has already been drawn with checked arithmetic.
-      const std::int64_t x = static_cast<std::int64_t>(mark.at.px) - dx;
-      const std::int64_t y = static_cast<std::int64_t>(mark.at.py) - dy;
-      if (x >= 0 && y >= 0 && x < width && y < height)
-        visit(static_cast<int>(x), static_cast<int>(y));
-    }
+  const int count = mark.ring ? static_cast<int>(kMarkOffsets.size()) : mark.box ? kBoxPixels : 1;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+    // The offsets stay far from overflow, as the star glyph at the same place has already been
+    // drawn with checked arithmetic.
+    const std::int64_t x = static_cast<std::int64_t>(mark.at.px) + kMarkOffsets[k].dx;
+    const std::int64_t y = static_cast<std::int64_t>(mark.at.py) + kMarkOffsets[k].dy;
+    if (x >= 0 && y >= 0 && x < width && y < height)
+      visit(static_cast<int>(x), static_cast<int>(y));
   }
 }
 

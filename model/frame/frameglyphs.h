@@ -82,6 +82,13 @@ class FrameGlyphs {
     if (markCount_ == kMarkCapacity) return;
     marks_[static_cast<std::size_t>(markCount_++)] = {at, kind == 0, PixelFromColor(color)};
   }
+  // A box glyph at `at` inside a ring of kRingMarkSide pixels, both in color, one pixel apart:
+  // a mark that a class sees from the back of the room. Drawn, blackened and capped as AddMark's.
+  static constexpr int kRingMarkSide = 6;
+  void AddRingMark(ScreenPoint at, TColor color) {
+    if (markCount_ == kMarkCapacity) return;
+    marks_[static_cast<std::size_t>(markCount_++)] = {at, true, PixelFromColor(color), true};
+  }
 
   // Draws glyph k (0-based, in the order added) in palette[entries[k]], a box as well as a
   // pixel, instead of the star and pen colours: the teaching aids' Doppler colours. Only the
@@ -163,6 +170,7 @@ class FrameGlyphs {
     ScreenPoint at;
     bool box;
     Pixel pixel;
+    bool ring = false;  // with a ring around the box (AddRingMark)
   };
 
   // Draws the entries, keeping them.

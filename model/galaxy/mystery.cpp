@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace sternwirbel {
 
@@ -12,7 +11,13 @@ constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 constexpr std::size_t kNewCodeLength = 5;
 constexpr std::array<Law, 3> kLaws{Law::WithDarkMatter, Law::WithoutDarkMatter, Law::Rigid};
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+// ASCII alone, not the C library's rules: those follow the locale the desktop takes from the
+// environment (under a Turkish one, i has no one-byte capital), and a code must give the same
+// law on every machine and on the page.
+bool IsAsciiLetterOrDigit(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // SplitMix64's finaliser: every bit of the input reaches every bit of the output.
 std::uint64_t Mixed(std::uint64_t value) {
@@ -26,8 +31,7 @@ std::uint64_t Mixed(std::uint64_t value) {
 
 bool IsMysteryCode(std::string_view code) {
   return !code.empty() && code.size() <= kMaxMysteryCodeLength &&
-         std::all_of(code.begin(), code.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+         std::all_of(code.begin(), code.end(), IsAsciiLetterOrDigit);
 }
 
 std::string MysteryCodeOf(std::string_view code) {

@@ -12,7 +12,9 @@ namespace sternwirbel {
 // class: the same code gives the same law everywhere, and the law cannot be read off the code
 // (it comes from a hash of the code, so neighbouring codes give unrelated laws).
 
-// A code is 1 to kMaxMysteryCodeLength letters A-Z or digits; case does not count.
+// A code is 1 to kMaxMysteryCodeLength ASCII letters A-Z, a-z or digits 0-9; case does not
+// count. Nothing else is a code (no accented or other letters, no signs), and the rules are
+// ASCII's in every locale.
 inline constexpr std::size_t kMaxMysteryCodeLength = 12;
 bool IsMysteryCode(std::string_view code);
 // The code as it is written into links: upper case. REQUIRES: IsMysteryCode(code).

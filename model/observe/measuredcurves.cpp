@@ -11,8 +11,8 @@ namespace sternwirbel {
 
 namespace {
 
-// SPARC's usual mass-to-light ratios at 3.6 um for the stellar disc and the bulge.
-constexpr double kDiscMassToLight = 0.5;
+// SPARC's usual mass-to-light ratio at 3.6 um for the bulge (the disc's, kDiscMassToLight, is
+// named on screen).
 constexpr double kBulgeMassToLight = 0.7;
 
 double SignedSquare(double v) { return v * std::fabs(v); }

@@ -27,6 +27,10 @@ struct MeasuredCurve {
   bool hasVisibleMatter = false;
 };
 
+// The mass-to-light ratio at 3.6 um that SPARC's mass models take for a stellar disc, in solar
+// units; the panel names it beside NGC 3198's source.
+inline constexpr double kDiscMassToLight = 0.5;
+
 // The speed of the visible matter alone from its parts, as SPARC's mass models combine them:
 // sqrt(Vgas|Vgas| + 0.5 Vdisk^2 + 0.7 Vbul|Vbul|), the disc and the bulge at the mass-to-light
 // ratios 0.5 and 0.7 at 3.6 um (their speeds given for a ratio of 1; a speed squared scales

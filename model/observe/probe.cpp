@@ -8,19 +8,29 @@
 
 namespace sternwirbel {
 
-namespace {
-
-// The slope of Kepler's v ~ r^-1/2 in log-log.
-constexpr double kKeplerSlope = -0.5;
-
-}  // namespace
-
 double OrbitMyr(double kpc, double kmPerSecond) {
   return 2 * std::numbers::pi * kpc / kmPerSecond * units::kMyrPerKpcPerKmPerSecond;
 }
 
 double MassInside(double kpc, double kmPerSecond) {
   return kmPerSecond * kmPerSecond * kpc / units::kGravitationalConstant;
+}
+
+bool FallsClearlyFasterThanKepler(Law law, double kpc) {
+  return law == Law::WithoutDarkMatter &&
+         LogSlopeNoDark(units::EllipseOfKpc(kpc)) < kSteepestDiscLogSlope;
+}
+
+double FasterThanKeplerFromKpc() {
+  // The slope falls steadily beyond the peak: halve the span between the peak and the rim.
+  double inside = PeakEllipseNoDark();
+  double outside = kEllipseCount;
+  constexpr int kHalvings = 60;
+  for (int n = 0; n < kHalvings; ++n) {
+    const double middle = (inside + outside) / 2;
+    (LogSlopeNoDark(middle) < kSteepestDiscLogSlope ? outside : inside) = middle;
+  }
+  return units::KpcOfEllipse(outside);
 }
 
 ProbeReading ReadProbe(double kpc, Law law, DataSet data) {
@@ -44,8 +54,7 @@ ProbeReading ReadProbe(double kpc, Law law, DataSet data) {
   if (reading.source == ProbeSource::None && ellipse <= kEllipseCount) {
     reading.source = ProbeSource::Law;
     reading.kmPerSecond = LawSpeedKmPerSecond(law, kpc);
-    reading.fasterThanKepler =
-        law == Law::WithoutDarkMatter && LogSlopeNoDark(ellipse) < kKeplerSlope;
+    reading.fasterThanKepler = FallsClearlyFasterThanKepler(law, kpc);
   }
   if (reading.source != ProbeSource::None) {
     reading.orbitMyr = OrbitMyr(kpc, reading.kmPerSecond);

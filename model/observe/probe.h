@@ -36,10 +36,22 @@ struct ProbeReading {
   // From a data set with the visible matter's curve (NGC 3198): the share of the mass inside
   // that the visible matter accounts for, Vbar^2 / Vobs^2 (1 is all of it).
   std::optional<double> visibleShare;
-  // From the law "ohne Dunkler Materie", where it falls faster than Kepler's v ~ r^-1/2 (its
-  // log-log slope below -1/2, beyond about ellipse 40): the mass inside would shrink outward.
+  // From the law "ohne Dunkler Materie", where it falls clearly faster than Kepler's v ~ r^-1/2
+  // (FallsClearlyFasterThanKepler): the mass inside would shrink outward.
   bool fasterThanKepler = false;
 };
+
+// The steepest log-log slope a bare exponential disc's rotation curve reaches (Freeman 1970),
+// about -0.60: such a disc itself falls a little faster than Kepler's -1/2 for a while, so a
+// curve is said to fall faster than any galaxy only below this slope.
+inline constexpr double kSteepestDiscLogSlope = -0.6;
+// Whether a law's curve falls clearly faster than Kepler's at a radius: its log-log slope below
+// kSteepestDiscLogSlope. Only the law "ohne Dunkler Materie" does, beyond
+// FasterThanKeplerFromKpc. The probe's note and the diagram's key both ask this.
+bool FallsClearlyFasterThanKepler(Law law, double kpc);
+// The radius from which the law "ohne Dunkler Materie" falls clearly faster than Kepler's, kpc:
+// near ellipse 44.7, 6.7 kpc.
+double FasterThanKeplerFromKpc();
 
 // The probe at kpc under a law, with a data set or none. REQUIRES: kpc > 0.
 ProbeReading ReadProbe(double kpc, Law law, DataSet data);

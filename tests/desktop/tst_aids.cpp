@@ -1,10 +1,14 @@
 // The teaching aids in the real window on the offscreen platform: the switch and the panel
 // below the drawing area with no control of the window moving, a click choosing the spoke,
-// the picture saved as shown, "Link kopieren" and a lesson from the command line.
+// the picture saved as shown and the name it is offered under, the running law named, no part
+// of the panel moving when a switch changes what it shows, "Link kopieren" and a lesson from
+// the command line.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,7 +16,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
+#include "handlers/aidhandlers.h"
 #include "handlers/lesson.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/statediagrams.h"
@@ -143,13 +149,80 @@ class TestAids : public QObject, WindowFixture {
     QCOMPARE(saved.pixel(5, 5), projector ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
   }
 
+  // The save dialog offers the pictures folder and a name of the law, the inclination and the
+  // time; the panel names the running law.
   void picturesFolderIsTheDefault() {
-    QVERIFY(AidsPanel::DefaultPicturePath().startsWith(
+    QVERIFY(form_->Aids().DefaultPicturePath().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
-    QVERIFY(AidsPanel::DefaultPicturePath().endsWith(QStringLiteral(".png")));
+    QVERIFY(form_->Aids().DefaultPicturePath().endsWith(QStringLiteral(".png")));
+    form_->Aids().OpenLesson(ReadLessonArguments({"--inklination", "60", "--start", "dm"}));
+    QString offered;
+    QString line;
+    long myr = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      // Once the run's clock has gone past 10 million years.
+      if (state_->RunningLoops == 0 || ElapsedMyr(state_->Aids.Motion) < 10) return;
+      poll.stop();
+      QTest::mouseClick(form_->Button4, Qt::LeftButton);
+      QTest::mouseClick(form_->Aids().Switch, Qt::LeftButton);
+      offered = QFileInfo(form_->Aids().DefaultPicturePath()).fileName();
+      myr = std::lround(ElapsedMyr(state_->Aids.Motion));
+      line = form_->Aids().LawLine->text();
+      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    });
+    poll.start(20);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(myr >= 10);
+    QCOMPARE(offered, QStringLiteral("galaxie-dm-60grad-%1myr.png").arg(myr));
+    QCOMPARE(line, QStringLiteral("Bewegung: „mit Dunkler Materie“, angehalten"));
   }
 
-  // "Link kopieren" writes the present settings as the command line that opens them.
+  // A switch that changes what the panel shows moves nothing: every part of the panel keeps
+  // its place and size, switched on and off again, and so does the panel.
+  void switchesMoveNothing_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Doppler", "Slit", "Deproject", "Projector", "DataBox"})
+      QTest::newRow(name) << name;
+  }
+  void switchesMoveNothing() {
+    QFETCH(QString, control);
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->ScrollBar2->setValue(60);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    // "durch sin i teilen" is there to be pressed with the slit on.
+    if (control == QLatin1String("Deproject")) QTest::mouseClick(aids.SlitBox, Qt::LeftButton);
+    const auto places = [&aids] {
+      QMap<QString, QRect> found{{aids.Panel->objectName(), aids.Panel->geometry()}};
+      for (QWidget* part : aids.Panel->findChildren<QWidget*>())
+        if (!part->objectName().isEmpty())
+          found[part->objectName()] = QRect(part->mapTo(aids.Panel, QPoint(0, 0)), part->size());
+      return found;
+    };
+    const auto press = [&](int dataSet) {
+      if (control == QLatin1String("DataBox")) {
+        aids.DataBox->setCurrentIndex(dataSet);
+        emit aids.DataBox->activated(dataSet);
+      } else {
+        QTest::mouseClick(form_->findChild<QAbstractButton*>(control), Qt::LeftButton);
+      }
+    };
+    const QMap<QString, QRect> before = places();
+    const TeachingAids aidsBefore = state_->Aids;
+    press(2);
+    QVERIFY(!(state_->Aids.Doppler == aidsBefore.Doppler && state_->Aids.Slit == aidsBefore.Slit &&
+              state_->Aids.SlitDeprojected == aidsBefore.SlitDeprojected &&
+              state_->Aids.Projector == aidsBefore.Projector &&
+              state_->Aids.Data == aidsBefore.Data));
+    QCOMPARE(places(), before);
+    press(0);
+    QCOMPARE(places(), before);
+  }
+
+  // "Link kopieren" writes the present settings as the command line that opens them, which
+  // names the program running by its full path: the PATH finds no test as sternwirbel.
   void copyLinkWritesTheCommandLine() {
     QTest::mouseClick(form_->Button9, Qt::LeftButton);
     form_->TrackBar2->setValue(8);
@@ -158,9 +231,10 @@ class TestAids : public QObject, WindowFixture {
     form_->Aids().SpokeBox->setValue(45);
     QTest::mouseClick(form_->Aids().CopyLinkButton, Qt::LeftButton);
     const QString line = QApplication::clipboard()->text();
-    QCOMPARE(line, QStringLiteral("sternwirbel --sterne 11000 --schaerfe 26 --inklination 0 "
-                                  "--geschwindigkeit 120 --lehrhilfen 1 --projektor 0 "
-                                  "--speiche 45"));
+    QCOMPARE(line, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath() +
+                       QStringLiteral(" --sterne 11000 --schaerfe 26 --inklination 0 "
+                                      "--geschwindigkeit 120 --lehrhilfen 1 --projektor 0 "
+                                      "--speiche 45"));
   }
 
   // A lesson from the command line with a start opens on a running galaxy with its spoke; a
@@ -263,12 +337,29 @@ class TestAids : public QObject, WindowFixture {
     QTest::mouseClick(aids.Curve, Qt::LeftButton, {}, QPoint(aids.Curve->width() / 2, 80));
     const double pressed = state_->Aids.ProbeKpc;
     QVERIFY2(pressed > 5 && pressed < 40, qPrintable(QString::number(pressed)));
-    QVERIFY(aids.ProbeLabel->text().contains(QStringLiteral("kpc")));
+    // On the 0.1 kpc grid, so that the radius shown is the radius read.
+    QCOMPARE(pressed, std::round(pressed * 10) / 10);
+    QVERIFY(aids.ProbeLabel->text().contains(
+        QStringLiteral("r = %1 kpc").arg(QString::number(pressed, 'f', 1).replace('.', ','))));
     aids.Curve->setFocus();
     QTest::keyClick(aids.Curve, Qt::Key_Right);
-    QVERIFY(state_->Aids.ProbeKpc > pressed);
+    QVERIFY(std::fabs(state_->Aids.ProbeKpc - (pressed + 0.1)) < 1e-9);
     QTest::keyClick(aids.Curve, Qt::Key_Home);
     QCOMPARE(state_->Aids.ProbeKpc, kMinProbeKpc);
+  }
+
+  // The diagram shows its key below the plot, drawn with it in one picture: the parts' samples
+  // and the words in the labels' colour.
+  void curveHasItsKey() {
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    const QImage shown = aids.Curve->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight));
+    int words = 0;
+    for (int y = AidHandlers::kCurveHeight; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) words += shown.pixel(x, y) == 0xFFC0C0C0u;
+    QVERIFY2(words > 100, qPrintable(QString::number(words)));
   }
 };
 

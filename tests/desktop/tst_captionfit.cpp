@@ -108,8 +108,8 @@ QString Describe(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The window's 17 captions and the aids' panel's 32.
-constexpr qsizetype kCaptionCount = 49;
+// The window's 17 captions and the aids' panel's 37.
+constexpr qsizetype kCaptionCount = 54;
 
 QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
@@ -194,6 +194,8 @@ class TestCaptionFit : public QObject {
                                      QtText(TextId::NoCorotation)})
         QTest::addRow("%s ArmsReadout %s", qPrintable(language), qPrintable(readout))
             << language << "ArmsReadout" << readout;
+      QTest::addRow("%s CopyLink copied", qPrintable(language))
+          << language << "CopyLink" << QtText(TextId::LinkCopied);
       sternwirbel::SetLanguage("de");
     }
   }

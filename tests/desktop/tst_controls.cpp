@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -89,6 +90,7 @@ class TestControls : public QObject, WindowFixture {
   void startPauseResumeEnd() {
     int startsWhileRunning = 0;
     Raster pausedPicture(1, 1);
+    std::uint64_t frameAtPause = 0;
     const int status = RunSession({
         [&] { Click(form_->Button3); },
         [&] {
@@ -96,13 +98,17 @@ class TestControls : public QObject, WindowFixture {
           form_->ScrollBar1->setValue(120);
           form_->ScrollBar2->setValue(40);
           Click(form_->Button4);
+          frameAtPause = form_->PaintBox1->Canvas().ContentStamp();
         },
-        [&] {
-          QVERIFY(state_->Paused);
-          QVERIFY(form_->Button6->isVisible() && !form_->Button4->isVisible());
-          QCOMPARE(QApplication::focusWidget(), form_->Button6);
-          pausedPicture = form_->PaintBox1->Canvas();
-        },
+        // Paused: after "Pause" the run shows one more frame, then waits. Each frame shown
+        // brings the canvas pixels with a stamp of their own.
+        {[&] {
+           QVERIFY(state_->Paused);
+           QVERIFY(form_->Button6->isVisible() && !form_->Button4->isVisible());
+           QCOMPARE(QApplication::focusWidget(), form_->Button6);
+           pausedPicture = form_->PaintBox1->Canvas();
+         },
+         [&] { return form_->PaintBox1->Canvas().ContentStamp() != frameAtPause; }},
         [&] {
           QVERIFY(SamePixels(form_->PaintBox1->Canvas(), pausedPicture));
           Click(form_->Button6);

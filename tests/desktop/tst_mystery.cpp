@@ -1,6 +1,7 @@
 // A mystery galaxy in the real window on the offscreen platform: until "Auflösen" nothing the
 // window shows, tells a screen reader or copies names the running law, for each of the three
-// laws; an answer is told right or wrong; "Auflösen" names the law and shows its curve.
+// laws, and the probe says it is locked; the first answer is told right or wrong and is the
+// only one; "Auflösen" names the law and shows its curve in a lesson with loesung=1 alone.
 
 #include <QAccessible>
 #include <QApplication>
@@ -9,6 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "handlers/lesson.h"
 #include "handlers/texts.h"
@@ -77,19 +82,31 @@ class TestMystery : public QObject, WindowFixture {
 
   void lawHiddenUntilSolved_data() {
     QTest::addColumn<int>("law");
-    QTest::newRow("mit Dunkler Materie") << int(Law::WithDarkMatter);
-    QTest::newRow("ohne Dunkler Materie") << int(Law::WithoutDarkMatter);
-    QTest::newRow("starre Scheibe") << int(Law::Rigid);
+    QTest::addColumn<bool>("solution");  // the lesson's loesung=1: "Auflösen" allowed
+    for (bool solution : {false, true}) {
+      const char* lesson = solution ? ", loesung=1" : "";
+      QTest::addRow("mit Dunkler Materie%s", lesson) << int(Law::WithDarkMatter) << solution;
+      QTest::addRow("ohne Dunkler Materie%s", lesson) << int(Law::WithoutDarkMatter) << solution;
+      QTest::addRow("starre Scheibe%s", lesson) << int(Law::Rigid) << solution;
+    }
   }
   void lawHiddenUntilSolved() {
     QFETCH(int, law);
+    QFETCH(bool, solution);
+    const int view = law + (solution ? 3 : 0);
     const std::string code = CodeFor(static_cast<Law>(law));
     QVERIFY(!code.empty());
     AidsPanel& aids = form_->Aids();
-    form_->Aids().OpenLesson(ReadLessonArguments(
-        {"--raetsel", code, "--inklination", "60", "--doppler", "1", "--spalt", "1"}));
+    std::vector<std::string> arguments{"--raetsel", code, "--inklination", "60",
+                                       "--doppler", "1",  "--spalt",       "1"};
+    if (solution) arguments.insert(arguments.end(), {"--loesung", "1"});
+    form_->Aids().OpenLesson(ReadLessonArguments(arguments));
     QStringList hidden;
+    QString probe;
     QString copied;
+    bool answersOpen = false;
+    bool answersOpenAfter = true;
+    bool solveOpen = !solution;
     QString wrongText;
     QString rightText;
     QStringList solved;
@@ -107,16 +124,26 @@ class TestMystery : public QObject, WindowFixture {
       if (moving) {
         aids.Handlers().RefreshPanel();
         hidden = ShownTexts(*form_, false);
-        hiddenCurves_[law] = aids.Curve->pixmap().toImage();
+        probe = aids.ProbeLabel->text();
+        hiddenCurves_[view] = aids.Curve->pixmap().toImage();
         QTest::mouseClick(aids.CopyLinkButton, Qt::LeftButton);
         copied = QGuiApplication::clipboard()->text();
+        answersOpen = std::all_of(std::begin(aids.AnswerButtons), std::end(aids.AnswerButtons),
+                                  [](const QPushButton* b) { return b->isEnabled(); });
+        solveOpen = aids.SolveButton->isEnabled();
         QTest::mouseClick(aids.AnswerButtons[(law + 1) % 3], Qt::LeftButton);
         wrongText = aids.MysteryText->text();
+        answersOpenAfter = std::any_of(std::begin(aids.AnswerButtons), std::end(aids.AnswerButtons),
+                                       [](const QPushButton* b) { return b->isEnabled(); });
+        // The right answer second, by its button and as its handler: no verdict any more.
         QTest::mouseClick(aids.AnswerButtons[law], Qt::LeftButton);
+        aids.Handlers().MysteryAnswer(static_cast<Law>(law));
         rightText = aids.MysteryText->text();
         // Nothing the answers say is the curve's: the law is still hidden.
-        hiddenAfterAnswers_[law] = aids.CurveTitle->text();
+        hiddenAfterAnswers_[view] = aids.CurveTitle->text();
+        // "Auflösen" by its button and as its handler: only the lesson's loesung=1 lets it.
         QTest::mouseClick(aids.SolveButton, Qt::LeftButton);
+        aids.Handlers().SolveClick();
         solved = ShownTexts(*form_, false);
         solvedTitle = aids.CurveTitle->text();
       }
@@ -134,19 +161,37 @@ class TestMystery : public QObject, WindowFixture {
       }
     }
     QVERIFY2(hidden.contains(QtText(TextId::CurveMystery)), qPrintable(hidden.join('|')));
-    hiddenTexts_[law] = hidden.join('\n').replace(QString::fromStdString(code), "CODE");
+    hiddenTexts_[view] = hidden.join('\n').replace(QString::fromStdString(code), "CODE");
+    QCOMPARE(probe, QtText(TextId::ProbeLocked));
 
     const QString codeWord = QString::fromStdString(code);
     QVERIFY2(copied.contains("--raetsel " + codeWord), qPrintable(copied));
     QVERIFY2(!copied.contains("--start"), qPrintable(copied));
+    QVERIFY2(copied.contains("--loesung 1") == solution, qPrintable(copied));
 
+    QVERIFY(answersOpen);
+    QVERIFY(!answersOpenAfter);
+    QCOMPARE(solveOpen, solution);
     const std::string caption(Text(kCaptions[law]));
     const std::string wrongCaption(Text(kCaptions[(law + 1) % 3]));
-    QCOMPARE(wrongText,
-             QString::fromStdString(FillText(TextId::MysteryWrong, {code, wrongCaption})));
-    QCOMPARE(rightText, QString::fromStdString(FillText(TextId::MysteryRight, {code, caption})));
-    QCOMPARE(hiddenAfterAnswers_[law], QtText(TextId::CurveMystery));
+    std::string answered = FillText(TextId::MysteryWrong, {code, wrongCaption}) + "\n" +
+                           std::string(Text(TextId::MysteryOneAnswer));
+    if (!solution) answered += "\n" + std::string(Text(TextId::MysterySolveLocked));
+    QCOMPARE(wrongText, QString::fromStdString(answered));
+    QCOMPARE(rightText, wrongText);
+    QCOMPARE(hiddenAfterAnswers_[view], QtText(TextId::CurveMystery));
 
+    if (!solution) {
+      QCOMPARE(solvedTitle, QtText(TextId::CurveMystery));
+      for (int any = 0; any < 3; ++any) {
+        for (const QString& name : NamesOf(any)) {
+          for (const QString& text : solved)
+            QVERIFY2(!text.contains(name) || text == QString::fromStdString(answered),
+                     qPrintable(name + " in " + text));
+        }
+      }
+      return;
+    }
     QCOMPARE(solvedTitle, QtText(kCurveTitles[law]));
     QVERIFY2(
         solved.contains(QString::fromStdString(FillText(TextId::MysterySolved, {code, caption}))),
@@ -159,11 +204,13 @@ class TestMystery : public QObject, WindowFixture {
   // Before "Auflösen" the three laws leave the same texts, apart from the code, and the same
   // rotation curve diagram.
   void hiddenViewsAlike() {
-    QCOMPARE(hiddenTexts_.size(), 3);
-    QCOMPARE(hiddenTexts_[1], hiddenTexts_[0]);
-    QCOMPARE(hiddenTexts_[2], hiddenTexts_[0]);
-    QCOMPARE(hiddenCurves_[1], hiddenCurves_[0]);
-    QCOMPARE(hiddenCurves_[2], hiddenCurves_[0]);
+    QCOMPARE(hiddenTexts_.size(), 6);
+    for (int first : {0, 3}) {
+      for (int other : {first + 1, first + 2}) {
+        QCOMPARE(hiddenTexts_[other], hiddenTexts_[first]);
+        QCOMPARE(hiddenCurves_[other], hiddenCurves_[first]);
+      }
+    }
   }
 
  private:

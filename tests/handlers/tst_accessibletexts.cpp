@@ -99,6 +99,53 @@ class TestAccessibleTexts : public QObject, HandlersFixture {
     QCOMPARE(QString::fromStdString(DescribePaintBox(view)), text);
   }
 
+  // The aids panel's line of the running law and the saved picture's name, from the same
+  // facts as the description: the law as its button names it and as a link writes it, never
+  // a mystery's; the time in whole millions of years.
+  void lawLineAndPictureName_data() {
+    QTest::addColumn<int>("starCount");
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<std::optional<Law>>("motion");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<double>("myr");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no galaxy") << 0 << 0 << std::optional<Law>() << false << false << 0.0
+                               << "Bewegung: keine"
+                               << "sternwirbel.png";
+    QTest::newRow("still") << 7012 << 30 << std::optional<Law>() << false << false << 12.0
+                           << "Bewegung: keine"
+                           << "galaxie-30grad.png";
+    QTest::newRow("dark matter") << 7000 << 60 << std::optional(Law::WithDarkMatter) << false
+                                 << false << 249.6 << "Bewegung: „mit Dunkler Materie“"
+                                 << "galaxie-dm-60grad-250myr.png";
+    QTest::newRow("no dark matter, paused")
+        << 7000 << 0 << std::optional(Law::WithoutDarkMatter) << true << false << 0.4
+        << "Bewegung: „ohne Dunkler Materie“, angehalten"
+        << "galaxie-ohne-0grad-0myr.png";
+    QTest::newRow("rigid disc") << 11000 << 80 << std::optional(Law::Rigid) << false << false
+                                << 1234.5 << "Bewegung: „starre Scheibe“"
+                                << "galaxie-starr-80grad-1235myr.png";
+    QTest::newRow("mystery") << 7000 << 45 << std::optional(Law::Rigid) << false << true << 66.7
+                             << "Bewegung: „Rätselgalaxie“"
+                             << "galaxie-raetsel-45grad-67myr.png";
+  }
+
+  void lawLineAndPictureName() {
+    QFETCH(int, starCount);
+    QFETCH(int, degrees);
+    QFETCH(std::optional<Law>, motion);
+    QFETCH(bool, paused);
+    QFETCH(bool, hidden);
+    QFETCH(double, myr);
+    QFETCH(QString, line);
+    QFETCH(QString, name);
+    const PaintBoxView view{starCount, degrees, motion, paused, false, hidden};
+    QCOMPARE(QString::fromStdString(RunningLawText(view)), line);
+    QCOMPARE(QString::fromStdString(PictureFileName(view, myr)), name);
+  }
+
   void barValueText_data() {
     QTest::addColumn<Control>("bar");
     QTest::addColumn<int>("position");

@@ -13,6 +13,7 @@
 #include "handlers/formhandlers.h"
 #include "handlers/lesson.h"
 #include "handlers/lessoncodes.h"
+#include "handlers/lessonlink.h"
 #include "handlers/texts.h"
 #include "model/galaxy/mystery.h"
 #include "model/galaxystate.h"
@@ -35,15 +36,21 @@ class FakeAidControls : public AidControls {
     slit = aids.Slit;
   }
   void ShowDataSet(DataSet shown) override { data = shown; }
-  void SetPanelText(PanelText, const std::string&) override {}
+  void SetPanelText(PanelText which, const std::string& text) override { texts[which] = text; }
   void ShowSlitDiagram(const Raster&) override {}
   void ShowDopplerLegend(const Raster&) override {}
-  void ShowMystery(bool, const std::string&) override {}
+  void ShowMystery(bool, bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
   void ShowArms(const TeachingAids& aids, const std::string& text) override {
     arms = aids.Arms;
     armsReadout = text;
   }
+  std::string TypedLessonCode() const override { return typedCode; }
+  void ShowLessonQr(const Lesson& lesson, const std::string& code) override {
+    qrLesson = lesson;
+    qrCode = code;
+  }
+  void SavePicture(const std::string&) override {}
 
   bool panelShown = false;
   ArmMotion arms = ArmMotion::Fixed;
@@ -57,6 +64,10 @@ class FakeAidControls : public AidControls {
   std::string title;
   int curves = 0;
   Lesson copied;
+  std::map<PanelText, std::string> texts;
+  std::string typedCode;
+  Lesson qrLesson;
+  std::string qrCode = "none shown";
 };
 
 // The query of a lesson with one parameter changed, as a link gives it.
@@ -65,6 +76,17 @@ Lesson With(void (*change)(Lesson&)) {
   change(lesson);
   return lesson;
 }
+
+// The aids' handlers on fake controls, made as the window makes them.
+struct LessonFixture {
+  std::unique_ptr<GalaxyState> state = std::make_unique<GalaxyState>();
+  FakeHost host;
+  FakeControls controls;
+  FakeAidControls aidControls;
+  FormHandlers handlers{*state, host, controls};
+  AidHandlers aids{*state, host, controls, aidControls, handlers};
+  LessonFixture() { handlers.FormCreate(); }
+};
 
 }  // namespace
 
@@ -97,6 +119,8 @@ class TestLesson : public QObject {
     QTest::newRow("doppler 1") << "doppler=1" << With([](Lesson& l) { l.doppler = true; });
     QTest::newRow("doppler 0") << "doppler=0" << Lesson{};
     QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
+    QTest::newRow("loesung 1") << "loesung=1" << With([](Lesson& l) { l.solution = true; });
+    QTest::newRow("loesung 0") << "loesung=0" << Lesson{};
     QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
     QTest::newRow("messdaten milchstrasse")
         << "messdaten=milchstrasse" << With([](Lesson& l) { l.data = DataSet::MilkyWay; });
@@ -240,6 +264,9 @@ class TestLesson : public QObject {
     QTest::newRow("spalt ja") << "spalt=ja"
                               << "spalt"
                               << "0 oder 1";
+    QTest::newRow("loesung ja") << "loesung=ja"
+                                << "loesung"
+                                << "0 oder 1";
     QTest::newRow("messdaten unknown") << "messdaten=andromeda"
                                        << "messdaten"
                                        << "keine, milchstrasse oder ngc3198";
@@ -410,6 +437,19 @@ class TestLesson : public QObject {
     QVERIFY(ReadLesson(ParametersFromQuery(query.toStdString())).lesson == lesson);
   }
 
+  // "Auflösen" is a teacher's choice: a link or command line names it only when it is allowed.
+  void solutionWrittenOnlyWhenSet() {
+    Lesson lesson;
+    lesson.mystery = "K7Q2M";
+    QVERIFY(LessonQuery(lesson).find("loesung") == std::string::npos);
+    QVERIFY(LessonCommandLine(lesson).find("loesung") == std::string::npos);
+    lesson.solution = true;
+    QVERIFY2(LessonQuery(lesson).find("&loesung=1&") != std::string::npos,
+             LessonQuery(lesson).c_str());
+    QVERIFY2(LessonCommandLine(lesson).find(" --loesung 1 ") != std::string::npos,
+             LessonCommandLine(lesson).c_str());
+  }
+
   void queryDecoding() {
     const auto parameters = ParametersFromQuery("?start=st%61rr&&sterne+=5000&x");
     QCOMPARE(parameters.size(), std::size_t{3});
@@ -434,6 +474,235 @@ class TestLesson : public QObject {
     QVERIFY(!LessonQueryOfCode("A9-9").has_value());
     QVERIFY(!LessonQueryOfCode("").has_value());
     QVERIFY(!LessonQueryOfCode("A1-2x").has_value());
+  }
+
+  // The message about an unknown parameter names every parameter a lesson reads, from the
+  // lesson's own list; each name on it is read (a bad value is a bad value, not an unknown
+  // parameter), and every parameter a lesson writes is on it.
+  void everyParameterListed() {
+    const auto names = LessonParameterNames();
+    const std::set<std::string_view> unique(names.begin(), names.end());
+    QCOMPARE(unique.size(), names.size());
+    const LessonReading unknown = ReadLesson(ParametersFromQuery("farbe=rot"));
+    QCOMPARE(unknown.messages.size(), std::size_t{1});
+    const QString message = QString::fromStdString(unknown.messages.front());
+    QVERIFY2(message.contains(QStringLiteral("„farbe“")), qPrintable(message));
+    const std::string_view unknownText = Text(TextId::UnknownParameter);
+    const std::string unknownStart(unknownText.substr(0, unknownText.find("%1")));
+    for (const std::string_view name : names) {
+      QVERIFY2(message.contains(QString::fromUtf8(name.data(), qsizetype(name.size()))),
+               qPrintable(message));
+      const LessonReading bad = ReadLesson({{std::string(name), "~"}});
+      QCOMPARE(bad.messages.size(), std::size_t{1});
+      QVERIFY2(bad.messages.front().rfind(unknownStart, 0) != 0, bad.messages.front().c_str());
+    }
+    QVERIFY(message.contains(QStringLiteral("raetsel")));
+    Lesson everything;
+    everything.doppler = everything.slit = true;
+    everything.data = DataSet::Ngc3198;
+    everything.spoke = 10;
+    everything.mystery = "AB";
+    everything.start = LessonStart::Mystery();
+    everything.language = "en";
+    for (const auto& [name, value] : ParametersFromQuery(LessonQuery(everything)))
+      QVERIFY2(unique.count(name) == 1, name.c_str());
+  }
+
+  // lektion=CODE (and --lektion CODE) stands for the step's parameters; a code not in the table
+  // is a bad value, and a parameter the step sets again is repeated.
+  void lessonCodeParameter_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("sameAs");
+    QTest::addColumn<QString>("named");
+    for (const LessonCode& entry : LessonCodes()) {
+      const QString code = QString::fromUtf8(entry.code.data(), qsizetype(entry.code.size()));
+      QTest::newRow(entry.code.data())
+          << "lektion=" + code.toLower()
+          << QString::fromUtf8(entry.query.data(), qsizetype(entry.query.size())) << "";
+    }
+    QTest::newRow("with lang") << "lektion=A2-3&lang=en"
+                               << "inklination=60&lehrhilfen=1&doppler=1&start=dm&lang=en"
+                               << "";
+    QTest::newRow("no such code") << "lektion=A9-1"
+                                  << ""
+                                  << "„A9-1“";
+    QTest::newRow("set again") << "lektion=A2-3&inklination=30"
+                               << ""
+                               << "„inklination“";
+  }
+  void lessonCodeParameter() {
+    QFETCH(QString, query);
+    QFETCH(QString, sameAs);
+    QFETCH(QString, named);
+    const LessonReading reading = ReadLesson(ParametersFromQuery(query.toStdString()));
+    QVERIFY(reading.given);
+    if (!named.isEmpty()) {
+      QCOMPARE(reading.messages.size(), std::size_t{1});
+      QVERIFY2(QString::fromStdString(reading.messages.front()).contains(named),
+               reading.messages.front().c_str());
+      QVERIFY(reading.lesson == Lesson{});
+      return;
+    }
+    QVERIFY(reading.messages.empty());
+    QVERIFY(reading.lesson == ReadLesson(ParametersFromQuery(sameAs.toStdString())).lesson);
+    const auto parameters = ParametersFromQuery(query.toStdString());
+    std::vector<std::string> words;
+    for (const auto& [name, value] : parameters) words.insert(words.end(), {"--" + name, value});
+    QVERIFY(ReadLessonArguments(words).lesson == reading.lesson);
+  }
+
+  // Each step's lesson knows a code, in every language: its own, or the first step's that opens
+  // the same lesson (two sheets may share a step); any other lesson has none. A code not in the
+  // table reads as a message that names it as typed.
+  void codeOfALesson() {
+    for (const LessonCode& entry : LessonCodes()) {
+      Lesson lesson = ReadLesson(ParametersFromQuery(entry.query)).lesson;
+      const auto code = LessonCodeOf(lesson);
+      QVERIFY2(code, entry.code.data());
+      QVERIFY(*code <= entry.code);
+      QVERIFY(ReadLesson(ParametersFromQuery(*LessonQueryOfCode(*code))).lesson == lesson);
+      lesson.language = "en";
+      QCOMPARE(LessonCodeOf(lesson), code);
+      lesson.speed += 1;
+      QCOMPARE(LessonCodeOf(lesson), std::nullopt);
+    }
+    QCOMPARE(LessonCodeOf(Lesson{}), std::nullopt);
+    const LessonReading typed = ReadLessonCode(" b7-x ");
+    QCOMPARE(typed.messages.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(typed.messages.front()).contains(QStringLiteral("„b7-x“")),
+             typed.messages.front().c_str());
+    QVERIFY(ReadLessonCode("a1 2").lesson ==
+            ReadLesson(ParametersFromQuery(*LessonQueryOfCode("A1-2"))).lesson);
+  }
+
+  // --adresse gives the site's address beside a lesson: http or https with a host, no query;
+  // anything else is a message naming it, and the lesson is not used.
+  void siteAddressOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("good");
+    QTest::newRow("https") << QStringList{"--adresse", "https://schule.example/sternwirbel/",
+                                          "--lehrhilfen", "1"}
+                           << "https://schule.example/sternwirbel/" << true;
+    QTest::newRow("http with =") << QStringList{"--adresse=HTTP://10.0.0.5:8600/"}
+                                 << "HTTP://10.0.0.5:8600/" << true;
+    QTest::newRow("none") << QStringList{"--lehrhilfen", "1"} << "" << true;
+    QTest::newRow("file") << QStringList{"--adresse", "file:///home/x/site/"} << "" << false;
+    QTest::newRow("no host") << QStringList{"--adresse", "https:///x"} << "" << false;
+    QTest::newRow("a query") << QStringList{"--adresse", "https://a.example/?x=1"} << "" << false;
+    QTest::newRow("a space") << QStringList{"--adresse", "https://a.example/a b"} << "" << false;
+    QTest::newRow("bare word") << QStringList{"--adresse", "schule.example"} << "" << false;
+    QTest::newRow("no value") << QStringList{"--lehrhilfen", "1", "--adresse"} << "" << false;
+  }
+  void siteAddressOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, address);
+    QFETCH(bool, good);
+    std::vector<std::string> words;
+    for (const QString& word : arguments) words.push_back(word.toStdString());
+    const ProgramArguments program = ReadProgramArguments(words);
+    QCOMPARE(QString::fromStdString(program.siteAddress), address);
+    QCOMPARE(program.lesson.messages.empty(), good);
+    if (!good) {
+      QVERIFY2(QString::fromStdString(program.lesson.messages.back()).contains("adresse"),
+               program.lesson.messages.back().c_str());
+      QVERIFY(program.lesson.lesson == Lesson{});
+    } else {
+      QCOMPARE(program.lesson.lesson.aids, arguments.contains("--lehrhilfen"));
+      Lesson lesson;
+      lesson.spoke = 5;
+      if (!address.isEmpty())
+        QCOMPARE(QString::fromStdString(LessonLink(program.siteAddress, lesson)),
+                 address + '?' + QString::fromStdString(LessonQuery(lesson)));
+    }
+  }
+
+  // The copied command runs: the installed name when the PATH finds the program running, its
+  // full path (quoted for the shell where needed) otherwise.
+  void commandProgram_data() {
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("onPath");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("installed") << "/usr/bin/sternwirbel"
+                               << "/usr/bin/sternwirbel"
+                               << "sternwirbel";
+    QTest::newRow("a build") << "/home/a/sternwirbel/build/app/sternwirbel"
+                             << "/usr/bin/sternwirbel"
+                             << "/home/a/sternwirbel/build/app/sternwirbel";
+    QTest::newRow("none on the path") << "/opt/s/sternwirbel"
+                                      << ""
+                                      << "/opt/s/sternwirbel";
+    QTest::newRow("a space") << "/home/a/Eigene Dateien/sternwirbel"
+                             << ""
+                             << "'/home/a/Eigene Dateien/sternwirbel'";
+    QTest::newRow("a quote") << "/home/o'neil/sternwirbel"
+                             << ""
+                             << "'/home/o'\\''neil/sternwirbel'";
+  }
+  void commandProgram() {
+    QFETCH(QString, running);
+    QFETCH(QString, onPath);
+    QFETCH(QString, program);
+    QCOMPARE(QString::fromStdString(CommandProgram(running.toStdString(), onPath.toStdString())),
+             program);
+    Lesson lesson;
+    QVERIFY(QString::fromStdString(LessonCommandLine(lesson, program.toStdString()))
+                .startsWith(program + " --sterne "));
+  }
+
+  void worksheetPlaces() {
+    const auto places = WorksheetIndexCandidates("/home/a/build/app/");
+    QCOMPARE(places.size(), std::size_t{2});
+    QCOMPARE(places[0], std::string("/home/a/build/app/../worksheets/index.html"));
+    QCOMPARE(places[1],
+             std::string("/home/a/build/app/../share/doc/sternwirbel/worksheets/index.html"));
+  }
+
+  // The aids' handlers: a code opens its step, a bad one goes to the error box named; "Link
+  // kopieren" says it has copied until the lesson changes or its time is over; "QR-Code" shows
+  // the present lesson and its code.
+  void lessonGroupHandlers() {
+    auto state = std::make_unique<GalaxyState>();
+    FakeHost host;
+    FakeControls controls;
+    FakeAidControls aidControls;
+    FormHandlers handlers(*state, host, controls);
+    AidHandlers aids(*state, host, controls, aidControls, handlers);
+    handlers.FormCreate();
+    aidControls.typedCode = "x1-1";
+    aids.OpenLessonCodeClick();
+    QCOMPARE(controls.errors.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(controls.errors.front()).contains(QStringLiteral("„x1-1“")),
+             controls.errors.front().c_str());
+    QVERIFY(!state->Aids.Shown);
+    // What the step does not name is its default, whatever was set before.
+    QVERIFY(!aids.ApplyLesson(ReadLesson(ParametersFromQuery("speiche=90&projektor=1"))));
+    QCOMPARE(state->Aids.SpokeDegrees, 90);
+    aidControls.typedCode = "a2 1";
+    aids.OpenLessonCodeClick();
+    QCOMPARE(controls.errors.size(), std::size_t{1});
+    const Lesson step = ReadLesson(ParametersFromQuery(*LessonQueryOfCode("A2-1"))).lesson;
+    QVERIFY(aids.CurrentLesson() == step);
+    QVERIFY(state->StarCount > 0);
+    aids.QrCodeClick();
+    QVERIFY(aidControls.qrLesson == step);
+    QCOMPARE(aidControls.qrCode, std::string("A2-1"));
+    using PanelText = AidControls::PanelText;
+    aids.CopyLinkClick();
+    QCOMPARE(aidControls.texts[PanelText::CopyLink], std::string(Text(TextId::LinkCopied)));
+    aids.RefreshPanel();
+    QCOMPARE(aidControls.texts[PanelText::CopyLink], std::string(Text(TextId::LinkCopied)));
+    aids.SpokeDirectionChange(30);
+    QCOMPARE(aidControls.texts[PanelText::CopyLink], std::string(Text(TextId::CopyLink)));
+    aids.QrCodeClick();
+    QCOMPARE(aidControls.qrCode, std::string());
+    aids.CopyLinkClick();
+    host.now += std::chrono::seconds(1);
+    aids.RefreshPanel();
+    QCOMPARE(aidControls.texts[PanelText::CopyLink], std::string(Text(TextId::LinkCopied)));
+    host.now += std::chrono::seconds(5);
+    aids.RefreshPanel();
+    QCOMPARE(aidControls.texts[PanelText::CopyLink], std::string(Text(TextId::CopyLink)));
   }
 
   void textsFillTheirGaps_data() {
@@ -500,13 +769,8 @@ class TestLesson : public QObject {
   void lessonOnTheControls() {
     QFETCH(QString, query);
     QFETCH(bool, applied);
-    auto state = std::make_unique<GalaxyState>();
-    FakeHost host;
-    FakeControls controls;
-    FakeAidControls aidControls;
-    FormHandlers handlers(*state, host, controls);
-    AidHandlers aids(*state, host, controls, aidControls, handlers);
-    handlers.FormCreate();
+    LessonFixture fixture;
+    auto& [state, host, controls, aidControls, handlers, aids] = fixture;
     const LessonReading reading = ReadLesson(ParametersFromQuery(query.toStdString()));
     QVERIFY(!aids.ApplyLesson(reading));
     QCOMPARE(controls.errors.size(), std::size_t(applied ? 0 : 1));
@@ -542,6 +806,41 @@ class TestLesson : public QObject {
     QCOMPARE(aidControls.armsReadout, std::string("Korotation bei 7,3 kpc"));
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
+  }
+
+  // However many parameters are wrong, the error box lists the first five and says how many
+  // more there are, in the box's language: its button stays on the screen.
+  void longListsCutShort_data() {
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("one") << 1 << "de" << 1 << QString::fromUtf8("„p0“");
+    QTest::newRow("five, all listed") << 5 << "de" << 5 << QString::fromUtf8("„p4“");
+    QTest::newRow("six") << 6 << "de" << 5 << QString::fromUtf8("… und 1 weitere");
+    QTest::newRow("a hundred") << 100 << "de" << 5 << QString::fromUtf8("… und 95 weitere");
+    QTest::newRow("a hundred in English") << 100 << "en" << 5 << QString::fromUtf8("… and 95 more");
+  }
+  void longListsCutShort() {
+    QFETCH(int, unknown);
+    QFETCH(QString, language);
+    QFETCH(int, listed);
+    QFETCH(QString, last);
+    SetLanguage(language.toStdString());
+    const auto restore = qScopeGuard([] { SetLanguage("de"); });
+    LessonFixture fixture;
+    auto& [state, host, controls, aidControls, handlers, aids] = fixture;
+    std::string query;
+    for (int k = 0; k < unknown; ++k) query += "&p" + std::to_string(k) + "=1";
+    QVERIFY(!aids.ApplyLesson(ReadLesson(ParametersFromQuery(query))));
+    QCOMPARE(controls.errors.size(), std::size_t{1});
+    const QStringList lines = QString::fromStdString(controls.errors.front()).split('\n');
+    QCOMPARE(lines.first(), QString::fromUtf8(Text(TextId::LessonIgnored).data()));
+    const qsizetype more = unknown > listed ? 1 : 0;
+    QCOMPARE(lines.size(), 1 + listed + more);
+    for (int k = 0; k < listed; ++k)
+      QVERIFY2(lines[1 + k].contains(QStringLiteral("p%1").arg(k)), qPrintable(lines[1 + k]));
+    QVERIFY2(lines.last().contains(last), qPrintable(lines.last()));
   }
 };
 

@@ -196,13 +196,17 @@ class TestProbe : public QObject {
   // Kepler's v ~ r^-1/2 has the slope -1/2 in log-log. The declining law crosses it near
   // ellipse 39.7 (6.0 kpc) and reaches -1.5 at the rim; the mass inside, v^2 r, then falls
   // from about 25.7 to 11.1 in model units (speed on the info page's scale, r in ellipses).
+  // A bare exponential disc falls to about -0.60 itself, so the law is flagged only beyond its
+  // slope -0.6, ellipse 44.66 (6.7 kpc).
   void keplerFlag_data() {
     QTest::addColumn<double>("ellipse");
     QTest::addColumn<Law>("law");
     QTest::addColumn<bool>("faster");
     QTest::newRow("at the peak") << 19.0 << Law::WithoutDarkMatter << false;
     QTest::newRow("ellipse 39.5") << 39.5 << Law::WithoutDarkMatter << false;
-    QTest::newRow("ellipse 40") << 40.0 << Law::WithoutDarkMatter << true;
+    QTest::newRow("ellipse 40, as steep as a disc") << 40.0 << Law::WithoutDarkMatter << false;
+    QTest::newRow("ellipse 44.6") << 44.6 << Law::WithoutDarkMatter << false;
+    QTest::newRow("ellipse 44.7") << 44.7 << Law::WithoutDarkMatter << true;
     QTest::newRow("ellipse 70") << 70.0 << Law::WithoutDarkMatter << true;
     QTest::newRow("rim") << 100.0 << Law::WithoutDarkMatter << true;
     QTest::newRow("flat law at the rim") << 100.0 << Law::WithDarkMatter << false;
@@ -214,6 +218,9 @@ class TestProbe : public QObject {
     QFETCH(bool, faster);
     const double kpc = units::KpcOfEllipse(ellipse);
     QCOMPARE(ReadProbe(kpc, law, DataSet::None).fasterThanKepler, faster);
+    // The probe and the diagram's key ask the same rule.
+    QCOMPARE(FallsClearlyFasterThanKepler(law, kpc), faster);
+    if (law == Law::WithoutDarkMatter) QCOMPARE(kpc > FasterThanKeplerFromKpc(), faster);
     // From measured data the law's flag says nothing.
     QVERIFY(!ReadProbe(kpc, law, DataSet::Ngc3198).fasterThanKepler);
   }
@@ -232,6 +239,9 @@ class TestProbe : public QObject {
     QVERIFY(std::fabs(LogSlopeNoDark(39.72) + 0.5) < 1e-3);
     QVERIFY(std::fabs(LogSlopeNoDark(40) + 0.506) < 1e-3);
     QVERIFY(std::fabs(LogSlopeNoDark(100) + 1.493) < 1e-3);
+    // Where the flag begins: (1.6 / (0.36 x 0.55))^(1 / 0.55) = 44.6599 ellipses, 6.699 kpc.
+    QVERIFY(std::fabs(FasterThanKeplerFromKpc() - 6.69899) < 1e-5);
+    QVERIFY(std::fabs(LogSlopeNoDark(units::EllipseOfKpc(FasterThanKeplerFromKpc())) + 0.6) < 1e-9);
     QVERIFY(std::fabs(PeakEllipseNoDark() - 19.0016) < 1e-4);
     QVERIFY(std::fabs(numericSlope(PeakEllipseNoDark())) < 1e-6);
     auto massInModelUnits = [](double i) {
@@ -334,9 +344,18 @@ class TestProbe : public QObject {
       QTest::addRow("%s none", language) << language << DataSet::None << "";
       QTest::addRow("%s Milky Way", language)
           << language << DataSet::MilkyWay << "Eilers et al. 2019, ApJ 871, 120";
-      QTest::addRow("%s NGC 3198", language)
-          << language << DataSet::Ngc3198 << "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC)";
     }
+    // With the disc's mass-to-light ratio that the visible matter's curve assumes.
+    QTest::newRow("de NGC 3198")
+        << "de" << DataSet::Ngc3198
+        << QStringLiteral(
+               "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC); Sterne mit M/L = 0,5 bei "
+               "3,6 \u00B5m");
+    QTest::newRow("en NGC 3198")
+        << "en" << DataSet::Ngc3198
+        << QStringLiteral(
+               "Lelli, McGaugh & Schombert 2016, AJ 152, 157 (SPARC); stars with M/L = 0.5 at 3.6 "
+               "\u00B5m");
   }
   void dataSource() {
     QFETCH(QString, language);

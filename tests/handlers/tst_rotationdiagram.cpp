@@ -10,6 +10,7 @@
 #include <set>
 
 #include "galaxyfixture.h"
+#include "handlers/aidhandlers.h"
 #include "handlers/probekeys.h"
 #include "handlers/texts.h"
 #include "handlers/unittexts.h"
@@ -62,6 +63,24 @@ int CountColour(const Raster& raster, TColor color) {
   for (int y = 0; y < raster.Height(); ++y)
     for (int x = 0; x < raster.Width(); ++x) n += raster.ColorAt(x, y) == color;
   return n;
+}
+
+// The colour a part of the key is drawn in.
+TColor PartColour(const GalaxyState& state, CurvePart part) {
+  switch (part) {
+    case CurvePart::Measured:
+      return kMeasuredColor;
+    case CurvePart::VisibleMatter:
+      return kVisibleMatterColor;
+    case CurvePart::Probe:
+      return kProbeColor;
+    case CurvePart::Marks:
+      return kMarkColor;
+    case CurvePart::Law:
+    case CurvePart::Kepler:
+      break;
+  }
+  return state.StarColor;
 }
 
 std::set<TColor> Colours(const Raster& raster) {
@@ -124,7 +143,7 @@ class TestRotationDiagram : public QObject {
   void cleanup() { SetLanguage("de"); }
 
   // r covers the model (15 kpc) and the chosen data, rounded up to 5 kpc; v a fixed 0..250
-  // km/s, so that pictures compare; a keyboard step is a tenth of the r axis's tick.
+  // km/s, so that pictures compare; a keyboard step is 0.1 kpc on every r axis.
   void axes_data() {
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("range");
@@ -146,7 +165,8 @@ class TestRotationDiagram : public QObject {
     QCOMPARE(axes.YAxis().max, 250.0);
     QCOMPARE(axes.YAxis().step, 50.0);
     QCOMPARE(axes.YAxis().unit, std::string("km/s"));
-    QCOMPARE(ProbeStepKpc(axes), tick / 10);
+    QCOMPARE(ProbeKpcAfterKey(BarKey::Right, axes, 8.0), 8.1);
+    QCOMPARE(ProbeKpcAfterKey(BarKey::Left, axes, 8.0), 7.9);
   }
 
   // The law's curve passes through its speed in km/s at radii across the disc and ends at the
@@ -378,46 +398,73 @@ class TestRotationDiagram : public QObject {
     }
   }
 
-  // A click or drag: the radius under the column, within the probe's range.
+  // A click or drag: the radius under the column on the probe's 0.1 kpc grid, within the
+  // probe's range, so that the radius shown to one decimal is the one read.
+  void probeAtPixel_data() {
+    QTest::addColumn<DataSet>("data");
+    QTest::addColumn<double>("range");
+    QTest::newRow("model") << DataSet::None << 15.0;
+    QTest::newRow("Milky Way") << DataSet::MilkyWay << 25.0;
+    QTest::newRow("NGC 3198") << DataSet::Ngc3198 << 45.0;
+  }
   void probeAtPixel() {
-    const DiagramAxes axes = RotationDiagramAxes(300, 170, DataSet::None);
+    QFETCH(DataSet, data);
+    QFETCH(double, range);
+    const DiagramAxes axes = RotationDiagramAxes(300, 170, data);
     QCOMPARE(ProbeKpcAtPixel(axes, axes.Left() - 5), kMinProbeKpc);
     QCOMPARE(ProbeKpcAtPixel(axes, axes.Left()), kMinProbeKpc);
-    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right()), 15.0);
-    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right() + 7), 15.0);
-    for (const double kpc : {2.0, 8.122, 12.5}) {
-      const double back = ProbeKpcAtPixel(axes, axes.PixelX(kpc));
-      // Within half a pixel's radius.
-      QVERIFY(std::fabs(back - kpc) <= 0.5 * 15 / (axes.Right() - axes.Left()));
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right()), range);
+    QCOMPARE(ProbeKpcAtPixel(axes, axes.Right() + 7), range);
+    for (int px = axes.Left(); px <= axes.Right(); ++px) {
+      const double kpc = ProbeKpcAtPixel(axes, px);
+      const double tenths = kpc * 10;
+      QVERIFY2(std::fabs(tenths - std::round(tenths)) < 1e-9, qPrintable(QString::number(kpc)));
+      // The nearest tenth to the column's radius.
+      QVERIFY(std::fabs(kpc - std::max(kMinProbeKpc, axes.ValueX(px))) <= 0.05 + 1e-9);
+      // The readout's radius is the radius read.
+      const ProbeReading reading = ReadProbe(kpc, Law::WithDarkMatter, data);
+      QCOMPARE(QString::fromStdString(ProbeReadoutTexts(reading).radius),
+               QStringLiteral("Abstand vom Zentrum r = %1 kpc")
+                   .arg(QString::number(kpc, 'f', 1).replace('.', ',')));
+      QCOMPARE(reading.kpc, kpc);
     }
   }
 
+  // The keys move the probe along its 0.1 kpc grid on every r axis, the page keys by 1 kpc, so
+  // that a worksheet's 8.1 kpc takes a few presses.
   void probeKeys_data() {
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("kpc");
     QTest::addColumn<BarKey>("key");
     QTest::addColumn<double>("expected");
-    QTest::newRow("right from the grid") << DataSet::None << 8.0 << BarKey::Right << 8.5;
-    QTest::newRow("up from the grid") << DataSet::None << 8.0 << BarKey::Up << 8.5;
-    QTest::newRow("left from the grid") << DataSet::None << 8.0 << BarKey::Left << 7.5;
-    QTest::newRow("down from the grid") << DataSet::None << 8.0 << BarKey::Down << 7.5;
-    QTest::newRow("right onto the grid") << DataSet::None << 8.122 << BarKey::Right << 8.5;
-    QTest::newRow("left onto the grid") << DataSet::None << 8.122 << BarKey::Left << 8.0;
-    QTest::newRow("page up, a tick") << DataSet::None << 8.122 << BarKey::PageUp << 13.0;
-    QTest::newRow("page down, a tick") << DataSet::None << 8.122 << BarKey::PageDown << 3.5;
-    QTest::newRow("page down from the grid") << DataSet::None << 8.0 << BarKey::PageDown << 3.0;
+    QTest::newRow("right from the grid") << DataSet::None << 8.0 << BarKey::Right << 8.1;
+    QTest::newRow("up from the grid") << DataSet::None << 8.0 << BarKey::Up << 8.1;
+    QTest::newRow("left from the grid") << DataSet::None << 8.0 << BarKey::Left << 7.9;
+    QTest::newRow("down from the grid") << DataSet::None << 8.0 << BarKey::Down << 7.9;
+    QTest::newRow("right onto the grid") << DataSet::None << 8.122 << BarKey::Right << 8.2;
+    QTest::newRow("left onto the grid") << DataSet::None << 8.122 << BarKey::Left << 8.1;
+    QTest::newRow("page up, 1 kpc") << DataSet::None << 8.122 << BarKey::PageUp << 9.1;
+    QTest::newRow("page down, 1 kpc") << DataSet::None << 8.122 << BarKey::PageDown << 7.2;
+    QTest::newRow("page down from the grid") << DataSet::None << 8.0 << BarKey::PageDown << 7.0;
     QTest::newRow("home") << DataSet::None << 8.122 << BarKey::Home << kMinProbeKpc;
     QTest::newRow("end") << DataSet::None << 8.122 << BarKey::End << 15.0;
     QTest::newRow("right at the end stays") << DataSet::None << 15.0 << BarKey::Right << 15.0;
-    QTest::newRow("page up clamped") << DataSet::None << 12.0 << BarKey::PageUp << 15.0;
-    QTest::newRow("left to the smallest") << DataSet::None << 0.5 << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("page up clamped") << DataSet::None << 14.5 << BarKey::PageUp << 15.0;
+    QTest::newRow("left to the smallest") << DataSet::None << 0.2 << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("left at the smallest stays")
+        << DataSet::None << kMinProbeKpc << BarKey::Left << kMinProbeKpc;
+    QTest::newRow("page up from the smallest, a worksheet's way to 8.1 kpc")
+        << DataSet::MilkyWay << kMinProbeKpc << BarKey::PageUp << 1.1;
     QTest::newRow("right from the smallest")
-        << DataSet::None << kMinProbeKpc << BarKey::Right << 0.5;
+        << DataSet::None << kMinProbeKpc << BarKey::Right << 0.2;
     QTest::newRow("no probe, right")
-        << DataSet::None << TeachingAids::kNoProbe << BarKey::Right << 0.5;
+        << DataSet::None << TeachingAids::kNoProbe << BarKey::Right << 0.1;
     QTest::newRow("no probe, left")
         << DataSet::None << TeachingAids::kNoProbe << BarKey::Left << kMinProbeKpc;
-    QTest::newRow("NGC 3198, steps of 1 kpc") << DataSet::Ngc3198 << 20.05 << BarKey::Right << 21.0;
+    QTest::newRow("Milky Way, steps of 0.1 kpc")
+        << DataSet::MilkyWay << 8.0 << BarKey::Right << 8.1;
+    QTest::newRow("NGC 3198, steps of 0.1 kpc")
+        << DataSet::Ngc3198 << 20.05 << BarKey::Right << 20.1;
     QTest::newRow("NGC 3198, its end") << DataSet::Ngc3198 << 44.5 << BarKey::PageUp << 45.0;
   }
   void probeKeys() {
@@ -430,40 +477,61 @@ class TestRotationDiagram : public QObject {
     QVERIFY2(std::fabs(moved - expected) < 1e-9, qPrintable(QString::number(moved, 'g', 17)));
   }
 
-  // The key: the parts on show, each with a sample in its colour and a name in each language.
+  // The key: the parts on show, each with a sample in its colour and a name in each language;
+  // of a mystery's hidden law only the measurements.
   void key_data() {
     QTest::addColumn<Law>("law");
     QTest::addColumn<DataSet>("data");
     QTest::addColumn<double>("probe");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("hidden");
     QTest::addColumn<QList<CurvePart>>("parts");
-    QTest::newRow("dm") << Law::WithDarkMatter << DataSet::None << -1.0
-                        << QList<CurvePart>{CurvePart::Law};
-    QTest::newRow("ohne, Milky Way")
-        << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0
-        << QList<CurvePart>{CurvePart::Law, CurvePart::Kepler, CurvePart::Measured};
+    using P = CurvePart;
+    QTest::newRow("dm") << Law::WithDarkMatter << DataSet::None << -1.0 << false << false
+                        << QList<P>{P::Law};
+    QTest::newRow("dm, marks, probe") << Law::WithDarkMatter << DataSet::None << 8.1 << true
+                                      << false << QList<P>{P::Law, P::Marks, P::Probe};
+    QTest::newRow("dm, Milky Way, marks")
+        << Law::WithDarkMatter << DataSet::MilkyWay << -1.0 << true << false
+        << QList<P>{P::Law, P::Measured, P::Marks};
+    QTest::newRow("ohne") << Law::WithoutDarkMatter << DataSet::None << -1.0 << false << false
+                          << QList<P>{P::Law, P::Kepler};
+    QTest::newRow("ohne, Milky Way") << Law::WithoutDarkMatter << DataSet::MilkyWay << -1.0 << false
+                                     << false << QList<P>{P::Law, P::Kepler, P::Measured};
+    QTest::newRow("ohne, everything")
+        << Law::WithoutDarkMatter << DataSet::Ngc3198 << 5.0 << true << false
+        << QList<P>{P::Law, P::Kepler, P::Measured, P::VisibleMatter, P::Marks, P::Probe};
     QTest::newRow("starr, NGC 3198, probe")
-        << Law::Rigid << DataSet::Ngc3198 << 10.0
-        << QList<CurvePart>{CurvePart::Law, CurvePart::Measured, CurvePart::VisibleMatter,
-                            CurvePart::Probe};
+        << Law::Rigid << DataSet::Ngc3198 << 10.0 << false << false
+        << QList<P>{P::Law, P::Measured, P::VisibleMatter, P::Probe};
+    QTest::newRow("starr, marks") << Law::Rigid << DataSet::None << -1.0 << true << false
+                                  << QList<P>{P::Law, P::Marks};
+    QTest::newRow("hidden") << Law::WithoutDarkMatter << DataSet::None << 5.0 << true << true
+                            << QList<P>{};
+    QTest::newRow("hidden, NGC 3198") << Law::WithoutDarkMatter << DataSet::Ngc3198 << 5.0 << true
+                                      << true << QList<P>{P::Measured, P::VisibleMatter};
+    QTest::newRow("hidden, Milky Way")
+        << Law::Rigid << DataSet::MilkyWay << -1.0 << false << true << QList<P>{P::Measured};
   }
   void key() {
     QFETCH(Law, law);
     QFETCH(DataSet, data);
     QFETCH(double, probe);
+    QFETCH(bool, marked);
+    QFETCH(bool, hidden);
     QFETCH(QList<CurvePart>, parts);
     auto galaxy = GalaxyUnder(law);
     GalaxyState& state = *galaxy->state;
     state.Aids.Data = data;
     state.Aids.ProbeKpc = probe;
+    if (marked) MarkSpoke(state, 0);
+    state.Aids.MysteryRun = hidden;
     const std::vector<CurvePart> shown = ShownCurveParts(state);
     QCOMPARE(QList<CurvePart>(shown.begin(), shown.end()), parts);
     for (const CurvePart part : parts) {
       Raster sample(24, 12);
       DrawCurvePartSample(state, part, sample);
-      const TColor colour = part == CurvePart::Measured        ? kMeasuredColor
-                            : part == CurvePart::VisibleMatter ? kVisibleMatterColor
-                            : part == CurvePart::Probe         ? kProbeColor
-                                                               : state.StarColor;
+      const TColor colour = PartColour(state, part);
       QVERIFY(CountColour(sample, colour) > 3);
       // Kepler's sample is the law's, dashed.
       if (part == CurvePart::Kepler) QVERIFY(CountColour(sample, colour) < 24 * 3 / 4);
@@ -473,6 +541,95 @@ class TestRotationDiagram : public QObject {
       QVERIFY(!german.empty() && !CurvePartText(part).empty());
       QVERIFY(german != CurvePartText(part));
     }
+
+    // Drawn below the diagram in either language: within its rows, a sample of each part in
+    // its colour and no colour of a part not shown, and the diagram above as it is alone.
+    const RotationCurveScene scene = RotationCurveSceneOf(state);
+    Raster alone(AidHandlers::kCurveWidth, AidHandlers::kCurveHeight);
+    DrawRotationCurve(scene, alone);
+    for (const char* language : {"de", "en"}) {
+      SetLanguage(language);
+      Raster raster(AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
+      const int rows = DrawRotationCurveWithKey(scene, CurveKeyTextsOf(scene), raster);
+      QVERIFY2(rows <= kCurveKeyHeight, qPrintable(QString::number(rows)));
+      Raster key(raster.Width(), kCurveKeyHeight);
+      bool same = true;
+      for (int y = 0; y < raster.Height(); ++y) {
+        for (int x = 0; x < raster.Width(); ++x) {
+          if (y < alone.Height())
+            same = same && raster.PixelAt(x, y) == alone.PixelAt(x, y);
+          else
+            key.SetPixel(x, y - alone.Height(), raster.ColorAt(x, y));
+        }
+      }
+      QVERIFY(same);
+      for (const CurvePart part : {CurvePart::Law, CurvePart::Kepler, CurvePart::Measured,
+                                   CurvePart::VisibleMatter, CurvePart::Marks, CurvePart::Probe}) {
+        if (part == CurvePart::Kepler) continue;  // in the law's colour
+        QCOMPARE(CountColour(key, PartColour(state, part)) > 0, parts.contains(part));
+      }
+      // The words, every character with a glyph.
+      QVERIFY(CountColour(key, DiagramColours{}.labels) > 100);
+      const CurveKeyTexts texts = CurveKeyTextsOf(scene);
+      for (const std::string& text : {texts.scale, texts.note})
+        for (const char32_t c : QString::fromStdString(text).toUcs4()) QVERIFY(HasGlyph(c));
+      for (const std::string_view text : texts.parts)
+        for (const char32_t c : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4())
+          QVERIFY(HasGlyph(c));
+    }
+  }
+
+  // The key's words: the model's Milky Way scale always, and under the law "ohne Dunkler
+  // Materie" where it falls clearly faster than Kepler's (the probe's own rule), unless a
+  // mystery hides the law; the Doppler legend's words; each with a glyph for every character.
+  void keyWords_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Law>("law");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("note");
+    const QString de = QStringLiteral("Modell: Milchstraßen-Maßstab (220 km/s bis 15 kpc)");
+    const QString en = QStringLiteral("Model: Milky Way scale (220 km/s out to 15 kpc)");
+    const QString deNote =
+        QStringLiteral("Kepler-artig bis 6,7 kpc, weiter außen steiler als Kepler");
+    const QString enNote =
+        QStringLiteral("Kepler-like up to 6.7 kpc, further out steeper than Kepler");
+    QTest::newRow("de dm") << "de" << Law::WithDarkMatter << false << de << "";
+    QTest::newRow("de ohne") << "de" << Law::WithoutDarkMatter << false << de << deNote;
+    QTest::newRow("de ohne, hidden") << "de" << Law::WithoutDarkMatter << true << de << "";
+    QTest::newRow("de starr") << "de" << Law::Rigid << false << de << "";
+    QTest::newRow("en dm") << "en" << Law::WithDarkMatter << false << en << "";
+    QTest::newRow("en ohne") << "en" << Law::WithoutDarkMatter << false << en << enNote;
+    QTest::newRow("en ohne, hidden") << "en" << Law::WithoutDarkMatter << true << en << "";
+  }
+  void keyWords() {
+    QFETCH(QString, language);
+    QFETCH(Law, law);
+    QFETCH(bool, hidden);
+    QFETCH(QString, scale);
+    QFETCH(QString, note);
+    SetLanguage(language.toStdString());
+    RotationCurveScene scene;
+    scene.law = law;
+    scene.lawHidden = hidden;
+    const CurveKeyTexts texts = CurveKeyTextsOf(scene);
+    QCOMPARE(QString::fromStdString(texts.scale), scale);
+    QCOMPARE(QString::fromStdString(texts.note), note);
+    for (std::size_t part = 0; part < kCurvePartCount; ++part)
+      QCOMPARE(std::string(texts.parts[part]), CurvePartText(static_cast<CurvePart>(part)));
+    // The note's radius is where the probe's note begins.
+    if (!note.isEmpty()) {
+      QVERIFY(FallsClearlyFasterThanKepler(law, 6.7));
+      QVERIFY(!FallsClearlyFasterThanKepler(law, 6.6));
+    }
+    const DopplerLegendWords words = DopplerLegendWordsOf();
+    QCOMPARE(QString::fromStdString(std::string(words.towards)),
+             language == "de" ? QStringLiteral("auf uns zu ←") : QStringLiteral("towards us ←"));
+    QCOMPARE(QString::fromStdString(std::string(words.away)),
+             language == "de" ? QStringLiteral("→ von uns weg") : QStringLiteral("→ away from us"));
+    for (const std::string_view text : {words.towards, words.away})
+      for (const char32_t c : QString::fromStdString(std::string(text)).toUcs4())
+        QVERIFY(HasGlyph(c));
   }
 };
 

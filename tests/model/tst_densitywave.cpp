@@ -302,19 +302,28 @@ class TestDensityWave : public QObject {
     QVERIFY(SamePixels(frame(shown, arms), frame(false, ArmMotion::Fixed)));
   }
 
-  // The spoke marks wave stars near its direction, on every fifth ellipse, and they wind up.
+  // The spoke marks, on each of the spoke's ellipses, the wave star nearest in angle to its
+  // direction: the wave's places decide, not the fixed frame's.
   void theSpokeMarksWaveStars() {
     const auto galaxy = WaveGalaxy(9);
     GalaxyState& state = *galaxy->state;
     RunToFrame(*galaxy, Law::WithDarkMatter, 1);
     MarkSpoke(state, 30);
     QCOMPARE(state.Aids.MarkedCount, TeachingAids::kMaxMarks);
+    const auto offOf = [&](int j) {
+      const PlanePoint place = WavePlace(state, j);
+      return std::abs(
+          std::remainder(std::atan2(place.y, place.x) - 30 * std::numbers::pi / 180, kTwoPi));
+    };
     for (int m = 0; m < state.Aids.MarkedCount; ++m) {
-      const PlanePoint place = WavePlace(state, state.Aids.Marked[static_cast<std::size_t>(m)]);
-      const double off =
-          std::remainder(std::atan2(place.y, place.x) - 30 * std::numbers::pi / 180, kTwoPi);
-      // Each ellipse has dozens of stars at random azimuths: the nearest lies within 25 degrees.
-      QVERIFY2(std::abs(off) < 25 * std::numbers::pi / 180, qPrintable(QString::number(m)));
+      const int marked = state.Aids.Marked[static_cast<std::size_t>(m)];
+      const int ellipse = EllipseOf(state.Stars[marked]);
+      QCOMPARE(ellipse, SpokeEllipse(m));
+      const double off = offOf(marked);
+      for (int j = 1; j <= state.StarCount; ++j) {
+        if (EllipseOf(state.Stars[j]) == ellipse)
+          QVERIFY2(off <= offOf(j), qPrintable(QStringLiteral("mark %1, star %2").arg(m).arg(j)));
+      }
     }
   }
 

@@ -99,6 +99,29 @@ class TestDiagramAxes : public QObject {
     QCOMPARE(InkOf("-250 kpc", 2), 4 * InkOf("-250 kpc", 1));
   }
 
+  // The diagrams' words in German and English: every letter but Q, the umlauts, ß, µ, the
+  // arrows and marks, each with ink and no two alike; UTF-8 text is measured in characters.
+  void fontCoversTheWords() {
+    const QString needed =
+        QStringLiteral("ABCDEFGHIJKLMNOPRSTUVWXYZabcdefghijklmnopqrstuvwxyzäöüÄÖÜßµ←→():;=%'~!?&");
+    std::set<std::string> shapes;
+    for (const char32_t c : needed.toUcs4()) {
+      QVERIFY(HasGlyph(c));
+      const std::string utf8 = QString::fromUcs4(&c, 1).toStdString();
+      std::size_t at = 0;
+      QCOMPARE(NextCodePoint(utf8, at), c);
+      QCOMPARE(at, utf8.size());
+      Raster glyph(5, 8);
+      DrawText(glyph, 0, 0, utf8, clWhite, 1);
+      QVERIFY(CountLit(glyph) > 0);
+      shapes.insert(
+          std::string(reinterpret_cast<const char*>(glyph.Bits()), std::size_t{5} * 8 * 4));
+    }
+    QCOMPARE(shapes.size(), static_cast<std::size_t>(needed.toUcs4().size()));
+    QCOMPARE(TextWidth("Maßstab", 1), 7 * 6 - 1);
+    QCOMPARE(TextWidth("auf uns zu ←", 1), 12 * 6 - 1);
+  }
+
   void layout_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");

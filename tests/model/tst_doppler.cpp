@@ -5,6 +5,7 @@
 // colours ever change, never which pixels are lit.
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "galaxyfixture.h"
 #include "model/base/polarangle.h"
 #include "model/base/viewcolours.h"
+#include "model/diagrams/diagramaxes.h"
 #include "model/diagrams/dopplerlegend.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frame/framesight.h"
@@ -297,6 +299,41 @@ class TestDoppler : public QObject {
     QCOMPARE(legend.ColorAt(right, kRow), DopplerColour(doppler::kSteps, projector));
     QCOMPARE(legend.ColorAt((left + right) / 2, kRow), DopplerColour(0, projector));
     QVERIFY(CountColor(legend, clSilver) > 100);  // the labels and "km/s"
+  }
+
+  // With words, the bar and its axis as without them above, and under them the words in the
+  // labels' colour: towards us ending left of 0 km/s, away beginning right of it.
+  void legendWords_data() { colourScale_data(); }
+  void legendWords() {
+    QFETCH(bool, projector);
+    Raster plain(300, 44);
+    DrawDopplerLegend(plain, projector);
+    Raster worded(300, 44 + kDopplerWordsHeight);
+    DrawDopplerLegend(worded, projector, {"auf uns zu ←", "→ von uns weg"});
+    for (int y = 0; y < plain.Height(); ++y)
+      for (int x = 0; x < plain.Width(); ++x) QCOMPARE(worded.PixelAt(x, y), plain.PixelAt(x, y));
+    constexpr int kRow = 10;
+    int zero = 0;
+    while (plain.ColorAt(zero, kRow) != DopplerColour(0, projector)) ++zero;
+    int firstInk = plain.Width();
+    int lastInk = -1;
+    int left = 0;
+    int right = 0;
+    for (int y = plain.Height(); y < worded.Height(); ++y) {
+      for (int x = 0; x < worded.Width(); ++x) {
+        if (worded.ColorAt(x, y) == clBlack) continue;
+        QCOMPARE(worded.ColorAt(x, y), clSilver);
+        firstInk = std::min(firstInk, x);
+        lastInk = std::max(lastInk, x);
+        (x < zero ? left : right) += 1;
+      }
+    }
+    QVERIFY(left > 40 && right > 40);
+    QVERIFY(firstInk > 0 && lastInk < worded.Width() - 1);
+    // The arrows' tips stand close to 0 km/s on either side, and no word crosses it.
+    for (int y = plain.Height(); y < worded.Height(); ++y)
+      QCOMPARE(worded.ColorAt(zero, y), clBlack);
+    QVERIFY(std::abs(TextWidth("auf uns zu ←", 1) - (zero - firstInk)) <= 4);
   }
 
   // The frame path's colours, taken in the plot's own pass four stars at a time or one at a

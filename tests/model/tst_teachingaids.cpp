@@ -29,13 +29,6 @@ namespace {
 constexpr int kSeed = 5;
 constexpr int kCapturedFrame = 6;
 
-// The pixels a glyph of kind covers at `at`.
-std::vector<QPoint> GlyphPixels(ScreenPoint at, int kind) {
-  if (kind != 0) return {QPoint(at.px, at.py)};
-  return {QPoint(at.px - 1, at.py - 1), QPoint(at.px, at.py - 1), QPoint(at.px - 1, at.py),
-          QPoint(at.px, at.py)};
-}
-
 std::set<TColor> TrailColors() {
   std::set<TColor> colors;
   for (int age = 1; age <= TeachingAids::kTrailLength; ++age) colors.insert(TrailColor(age));
@@ -64,8 +57,9 @@ class TestTeachingAids : public QObject {
     }
   }
 
-  // Each marked star lies where its record is drawn, by the formulas, in the mark colour; the
-  // frame differs from the same frame without marks only in the marks and their trails.
+  // Each marked star lies where its record is drawn, by the formulas, in the mark colour, as a
+  // box inside a ring of 6 pixels a pixel apart; the frame differs from the same frame without
+  // marks only in the marks and their trails.
   void marksSitAtTheFormulaPixels_data() { lawsAndInclinations_data(); }
   void marksSitAtTheFormulaPixels() {
     QFETCH(int, law);
@@ -83,14 +77,26 @@ class TestTeachingAids : public QObject {
     std::set<std::pair<int, int>> markPixels;
     for (int m = 0; m < state.Aids.MarkedCount; ++m) {
       const int j = state.Aids.Marked[static_cast<std::size_t>(m)];
-      for (QPoint p :
-           GlyphPixels(FormulaPoint(state, Law(law), j, kCapturedFrame), state.Stars[j].Kind)) {
-        if (!with.Contains(p.x(), p.y())) continue;
-        QCOMPARE(with.ColorAt(p.x(), p.y()), kMarkColor);
-        markPixels.insert({p.x(), p.y()});
+      const ScreenPoint at = FormulaPoint(state, Law(law), j, kCapturedFrame);
+      // The box (the star's own glyph inside it) and the ring: rows and columns -3..2 around
+      // the star's pixel, the ring on the outline but its corners.
+      for (int dy = -3; dy <= 2; ++dy) {
+        for (int dx = -3; dx <= 2; ++dx) {
+          const int x = at.px + dx;
+          const int y = at.py + dy;
+          if (!with.Contains(x, y)) continue;
+          const bool box = dx >= -1 && dx <= 0 && dy >= -1 && dy <= 0;
+          const bool outline = dx == -3 || dx == 2 || dy == -3 || dy == 2;
+          const bool corner = (dx == -3 || dx == 2) && (dy == -3 || dy == 2);
+          if (box || (outline && !corner)) {
+            QCOMPARE(with.ColorAt(x, y), kMarkColor);
+            markPixels.insert({x, y});
+          }
+        }
       }
     }
-    QVERIFY(markPixels.size() >= 20);
+    // Forty marks of 4 + 16 pixels, some of them overlapping near the centre or cut at the edge.
+    QVERIFY(markPixels.size() >= 40 * 20 / 2);
     const std::set<TColor> trail = TrailColors();
     int trailPixels = 0;
     for (int y = 0; y < kDrawingAreaSize; ++y) {
@@ -131,8 +137,9 @@ class TestTeachingAids : public QObject {
     }
   }
 
-  // One record on every fifth ellipse, the one nearest in angle to the direction.
-  void spokeTakesTheNearestStarOfEveryFifthEllipse_data() {
+  // Forty records, one on each of ellipses 5, 7, 10, 12, ..., 98, 100 (2 or 3 apart), the one
+  // nearest in angle to the direction.
+  void spokeTakesTheNearestStarOfItsEllipses_data() {
     QTest::addColumn<int>("degrees");
     QTest::newRow("right") << 0;
     QTest::newRow("45") << 45;
@@ -140,7 +147,7 @@ class TestTeachingAids : public QObject {
     QTest::newRow("359") << 359;
     QTest::newRow("taken modulo 360") << 400;
   }
-  void spokeTakesTheNearestStarOfEveryFifthEllipse() {
+  void spokeTakesTheNearestStarOfItsEllipses() {
     QFETCH(int, degrees);
     GalaxyFixture galaxy(kSeed);
     galaxy.Generate(26);
@@ -153,10 +160,13 @@ class TestTeachingAids : public QObject {
       return std::abs(std::remainder(a - direction, 2 * std::numbers::pi));
     };
     auto ellipse = [&](int j) { return int(std::lround((state.Stars[j].A - 1.5) / 3.8)); };
-    QCOMPARE(state.Aids.MarkedCount, 20);
+    QCOMPARE(state.Aids.MarkedCount, 40);
+    const std::array<int, 40> ellipses = {5,  7,  10, 12, 15, 17, 20, 22, 24, 27, 29, 32, 34, 37,
+                                          39, 42, 44, 46, 49, 51, 54, 56, 59, 61, 63, 66, 68, 71,
+                                          73, 76, 78, 81, 83, 85, 88, 90, 93, 95, 98, 100};
     for (int m = 0; m < state.Aids.MarkedCount; ++m) {
       const int chosen = state.Aids.Marked[static_cast<std::size_t>(m)];
-      QCOMPARE(ellipse(chosen), 5 * (m + 1));
+      QCOMPARE(ellipse(chosen), ellipses[static_cast<std::size_t>(m)]);
       for (int j = 1; j <= state.StarCount; ++j) {
         if (ellipse(j) == ellipse(chosen)) QVERIFY(off(j) >= off(chosen));
       }

@@ -2,9 +2,11 @@
 """The window as a screen reader reads it over the Linux accessibility bus (AT-SPI), from outside
 the program: every control of the window and of the aids panel has a name, each bar its value
 and value text, and the info page's text can be read. The program runs in Xvfb with its own
-session bus and accessibility bus, in the language LANG names (de_DE.UTF-8 or en_US.UTF-8), the
-aids panel closed (Qt 6.4 can crash when the
-tree is read while the open panel's texts change).
+session bus and accessibility bus, in the language LANG names (de_DE.UTF-8 or en_US.UTF-8), with
+the aids panel open over a running galaxy whose texts change. Then the panel is closed and
+opened by its switch again and again while every event's source is read as Orca reads it, and
+once the panel has hidden its scroll area is asked for children beyond the count it gave while
+open: the program must answer "none" each time and live on.
 
 Usage: screenreader_test.py PROGRAM
 """
@@ -66,6 +68,13 @@ CONTROL_ROLES = {"push button", "check box", "slider", "scroll bar", "text", "sp
                  "combo box"}
 
 BOUND_S = 30  # for each start-up step on a loaded machine
+
+# The aids panel open over a running galaxy, with every aid whose text the panel's refresh
+# changes: the clock, the Doppler legend, the slit's diagram, the data's curve and source.
+LESSON = ["--lehrhilfen", "1", "--doppler", "1", "--spalt", "1", "--messdaten", "ngc3198",
+          "--start", "dm"]
+# How often the panel is closed and opened again while a reader follows its events.
+TOGGLES = 6
 
 
 def wait_for(what, condition):
@@ -144,6 +153,135 @@ def walk(accessible, found, panel_name, in_panel=False):
     return found
 
 
+def read_as_orca(accessible):
+    """What a reader does with an event's source: its name, role and state, then every child
+    it says it has, each with its name and role."""
+    if accessible is None:
+        return
+    accessible.name, accessible.getRoleName(), accessible.getState()
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            child.name, child.getRoleName()
+
+
+def call_over_the_bus(accessible, interface, method, arguments, reply_type):
+    """A method of accessible's object called on the program itself, past the client library's
+    cache (which keeps a count or a state until the program announces a change): its reply."""
+    from gi.repository import Gio, GLib  # pylint: disable=import-outside-toplevel
+    user_bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = user_bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    return bus.call_sync(accessible.app.bus_name, accessible.path, interface, method, arguments,
+                         GLib.VariantType(reply_type), Gio.DBusCallFlags.NONE, 10000,
+                         None).unpack()[0]
+
+
+def child_count_over_the_bus(accessible):
+    from gi.repository import GLib  # pylint: disable=import-outside-toplevel
+    return call_over_the_bus(accessible, "org.freedesktop.DBus.Properties", "Get",
+                             GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")),
+                             "(v)")
+
+
+def child_at_index_over_the_bus(accessible, index):
+    """GetChildAtIndex asked of the program: the child's object path, or None where the program
+    says there is none."""
+    from gi.repository import GLib  # pylint: disable=import-outside-toplevel
+    _, path = call_over_the_bus(accessible, "org.a11y.atspi.Accessible", "GetChildAtIndex",
+                                GLib.Variant("(i)", (index,)), "((so))")
+    return None if path.endswith("/null") else path
+
+
+def toggle_panel(program, app, found, panel_name):
+    """Closes and opens the aids panel by its switch's action, as a reader's user does, while a
+    listener reads the source of every event the program sends; after the panel hid, asks its
+    scroll area (the area named panel_name) for the children past the count it has then and had
+    while open. Returns the failures; ends the test at once if the program dies."""
+    import pyatspi  # pylint: disable=import-outside-toplevel
+    from gi.repository import GLib  # pylint: disable=import-outside-toplevel
+
+    def alive(what):
+        if program.poll() is not None:
+            sys.exit(f"FAIL: the program ended with {program.returncode} {what}")
+        return True
+
+    switches = [o for o, inside in found
+                if o.name == panel_name and o.getRoleName() == "check box" and not inside]
+    areas = [o for o, _ in found if o.name == panel_name and o.getRoleName() == "filler"]
+    if len(switches) != 1 or len(areas) != 1:
+        return [f"{len(switches)} switches and {len(areas)} areas named {panel_name!r}"]
+    switch, area = switches[0], areas[0]
+    action = switch.queryAction()
+    names = [action.getName(k) for k in range(action.nActions)]
+    toggle = next((k for k, name in enumerate(names) if name.lower() in ("toggle", "press")), None)
+    if toggle is None:
+        return [f"the switch offers no toggle among {names}"]
+
+    events = []
+
+    def listener(event):
+        events.append(event.type)
+        try:
+            read_as_orca(event.source)
+            read_as_orca(area)
+        except GLib.GError:
+            pass  # an object that went away in the meantime, as a reader meets it too
+
+    kinds = ["object:children-changed", "object:state-changed", "object:property-change",
+             "object:text-changed", "object:visible-data-changed", "focus:"]
+    pyatspi.Registry.registerEventListener(listener, *kinds)
+    context = GLib.MainContext.default()
+
+    def shown():
+        """Whether the switch says the panel is open: the program shows and hides the panel
+        as it handles the switch's action, before it announces the switch's new state."""
+        while context.iteration(False):
+            pass
+        alive("while the panel toggled")
+        return switch.getState().contains(pyatspi.STATE_CHECKED)
+
+    failures = []
+    wait_for("the aids panel open", shown)
+    count_open = child_count_over_the_bus(area)
+    try:
+        # Closed and opened TOGGLES times, then closed.
+        for toggle_number in range(2 * TOGGLES + 1):
+            opening = toggle_number % 2 == 1
+            action.doAction(toggle)
+            wait_for("the aids panel " + ("open" if opening else "closed"),
+                     lambda opening=opening: shown() == opening)
+        # Children beyond what the area has now, and beyond what it had while open.
+        count_closed = child_count_over_the_bus(area)
+        for index in sorted({count_closed, count_open, count_open + 2}):
+            asked = f"GetChildAtIndex({index}) of {count_closed} children"
+            try:
+                path = child_at_index_over_the_bus(area, index)
+            except GLib.GError as error:
+                try:
+                    program.wait(BOUND_S)
+                except subprocess.TimeoutExpired:
+                    pass
+                alive(f"after {asked}")
+                failures.append(f"no answer to {asked}: {error.message}")
+                continue
+            if path is not None:
+                failures.append(f"a child at {index} of the area's {count_closed}: {path}")
+        action.doAction(toggle)
+        wait_for("the aids panel open again", shown)
+        read_as_orca(area)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, *kinds)
+    alive("after the panel toggled")
+    if not events:
+        failures.append("no event while the panel toggled")
+    return failures
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -155,7 +293,7 @@ def main():
     import pyatspi  # pylint: disable=import-outside-toplevel
 
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = start([sys.argv[1]], env=environment)
+    program = start([sys.argv[1]] + LESSON, env=environment)
 
     def application():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -228,6 +366,8 @@ def main():
         for words in expected["info words"]:
             if words not in pages[0].description:
                 failures.append(f"the info page's text lacks {words!r}")
+
+    failures += toggle_panel(program, app, found, expected["panel"])
 
     for failure in failures:
         print("FAIL:", failure)

@@ -23,6 +23,10 @@
 
 namespace {
 
+// How long the server, the window and its heading may take to appear: a bound for a machine
+// busy with a parallel test run, not a wait (each check returns as soon as it holds).
+constexpr int kStartBoundMs = 60000;
+
 struct Expected {
   const char* title;
   const char* generate;        // Button1
@@ -117,7 +121,7 @@ class TestStartLanguage : public QObject {
     // Xvfb picks a free display and tells its number.
     xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"});
     QVERIFY(xvfb_.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb_.canReadLine(), kStartBoundMs);
     // For the program and the X tools; this process stays on its own platform.
     qputenv("DISPLAY", ":" + xvfb_.readLine().trimmed());
   }
@@ -179,11 +183,11 @@ class TestStartLanguage : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(
         !(window = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
              .isEmpty(),
-        10000);
+        kStartBoundMs);
     QCOMPARE(Run("xdotool", {"getwindowname", window}), QString::fromUtf8(expected.title));
     // The screen may show the info page half drawn at first: wait for the whole heading.
     QTRY_COMPARE_WITH_TIMEOUT(ScreenHeading(), HeadingPicture(QString::fromUtf8(expected.heading)),
-                              10000);
+                              kStartBoundMs);
   }
 };
 

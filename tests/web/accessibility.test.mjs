@@ -5,6 +5,7 @@
 // window, taken from the order of the page's controls.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 
@@ -21,8 +22,10 @@ const kSeed = 15;
 
 // The violations of axe-core's rules on the page as it is now, with the nodes they concern.
 async function axeViolations(page) {
+  // Run as the DevTools protocol runs a script: the page's policy refuses a script element
+  // put into the page, as it refuses anyone's.
   if (!(await page.evaluate(() => 'axe' in globalThis))) {
-    await page.addScriptTag({ path: require.resolve('axe-core') });
+    await page.evaluate(fs.readFileSync(require.resolve('axe-core'), 'utf8'));
   }
   return page.evaluate(async () => {
     const results = await globalThis.axe.run(document, { resultTypes: ['violations'] });

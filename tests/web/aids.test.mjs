@@ -1,6 +1,7 @@
 // The teaching aids on the page: a lesson prepared as a link (a table of good and bad values),
 // the marked stars of the spoke (only they differ from the program's own frame), projector
-// colours (each pixel's colour complemented), "Link kopieren" and the saved picture.
+// colours (each pixel's colour complemented), "Link kopieren", the running law named, the saved
+// picture, and the panel's switches, which move no control of the panel.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -12,7 +13,7 @@ import { PNG } from 'pngjs';
 
 import {
   click, closeProgram, contentBox, drawingArea, pageMapping, isShown, openProgram, programStatus, siteFileUrl, sleep,
-  textOf, useBrowser, waitForFlushes, waitUntilShown, kStepTimeoutMs,
+  textOf, useBrowser, waitForFlushes, waitForText, waitUntilShown, kStepTimeoutMs,
 } from './lib/browser.mjs';
 import { at } from './lib/layout.mjs';
 import { colorAt } from './lib/picture.mjs';
@@ -131,6 +132,45 @@ describe('teaching aids on the page', () => {
     });
   }
 
+  // A hundred unknown parameters on a 1024 x 600 projector: the box names the first five and
+  // how many more there are, lies on the screen with its button, and the button closes it by
+  // the mouse, a finger and the keyboard.
+  const hundred = Array.from({ length: 100 }, (_, k) => `p${k}=1`).join('&');
+  const closings = [
+    { by: 'the mouse', close: (page, button) => page.mouse.click(button.x, button.y) },
+    {
+      by: 'a finger',
+      close: async (page, button) => {
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [button] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      },
+    },
+    { by: 'the keyboard', close: (page) => page.keyboard.press('Enter') },
+  ];
+  for (const { by, close } of closings) {
+    it(`a hundred unknown parameters at 1024 x 600, closed by ${by}`, async () => {
+      const viewport = { width: 1024, height: 600 };
+      const page = await openProgram(chromium.browser, { url: withQuery(hundred), viewport });
+      await waitUntilShown(page, 'errorBox');
+      const lines = (await page.$eval('#errorMessage', (node) => node.innerText)).split('\n');
+      assert.equal(lines.length, 7, lines.join('\n'));
+      assert.equal(lines.at(-1), '… und 95 weitere');
+      const onScreen = (box) => box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width
+        && box.y + box.height <= viewport.height;
+      const frame = await page.$eval('#errorBox .frame', (node) => node.getBoundingClientRect().toJSON());
+      assert.ok(onScreen(frame), `the box at ${JSON.stringify(frame)}`);
+      const ok = await page.$eval('#errorOk', (node) => node.getBoundingClientRect().toJSON());
+      assert.ok(onScreen(ok), `the button at ${JSON.stringify(ok)}`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'errorOk', 'the focus on the button');
+      await close(page, { x: ok.x + ok.width / 2, y: ok.y + ok.height / 2 });
+      await waitUntilShown(page, 'errorBox', false);
+      assert.equal(await isShown(page, 'Panel7'), true);
+      await closeProgram(page);
+    });
+  }
+
   // Frame 1 of each law with a spoke differs from frame 1 without only in pixels of the mark
   // colour (the first frame of a run has no trail yet); with projector colours every pixel is
   // the complement of the program's own.
@@ -229,7 +269,67 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
   });
 
-  // "Bild speichern" downloads the drawing area as shown, pixel for pixel.
+  // The panel names the law that moves the stars, and whether it is paused, as the desktop's
+  // panel does.
+  it('the panel names the running law', async () => {
+    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&start=ohne'), viewport: kAidsViewport });
+    await waitForText(page, 'LawLine', 'Bewegung: „ohne Dunkler Materie“');
+    await click(page, at.pauseWeiter);
+    await waitForText(page, 'LawLine', 'Bewegung: „ohne Dunkler Materie“, angehalten');
+    await closeProgram(page);
+  });
+
+  // The v(r) diagram's key and the Doppler legend's words are drawn with them, below the plot
+  // and the bar; the probe's keys step 0.1 kpc on every axis (here 0..45 kpc) and a press puts
+  // it on that grid, so each step shows the radius it reads.
+  it('the diagram\'s key, the legend\'s words and the probe\'s 0.1 kpc', async () => {
+    const page = await openProgram(chromium.browser, {
+      url: withQuery('lehrhilfen=1&messdaten=ngc3198&doppler=1&start=ohne'), viewport: kAidsViewport,
+    });
+    await waitForFlushes(page, 1);
+    const inkBelow = (id, top) => page.$eval(`#${id}`, (canvas, from) => {
+      const { data } = canvas.getContext('2d').getImageData(0, from, canvas.width, canvas.height - from);
+      let words = 0;
+      let blue = 0;
+      for (let k = 0; k < data.length; k += 4) {
+        if (data[k] === 0xc0 && data[k + 1] === 0xc0 && data[k + 2] === 0xc0) ++words;
+        if (data[k] === 0x56 && data[k + 1] === 0xb4 && data[k + 2] === 0xe9) ++blue;
+      }
+      return { width: canvas.width, height: canvas.height, words, blue };
+    }, top);
+    const key = await inkBelow('Curve', 160);
+    assert.deepEqual([key.width, key.height], [240, 240]);
+    assert.ok(key.words > 300, `${key.words} pixels of the key's words`);
+    assert.ok(key.blue > 3, 'the measured points\' sample');
+    const legend = await inkBelow('DopplerLegend', 40);
+    assert.deepEqual([legend.width, legend.height], [240, 52]);
+    assert.ok(legend.words > 60, `${legend.words} pixels of the legend's words`);
+
+    const probeShows = (radius) => page.waitForFunction(
+      (text) => document.getElementById('Probe').textContent.includes(text),
+      { timeout: kStepTimeoutMs }, `r = ${radius} kpc`);
+    await page.focus('#Curve');
+    await page.keyboard.press('ArrowRight');
+    await probeShows('0,1');
+    await page.keyboard.press('ArrowRight');
+    await probeShows('0,2');
+    await page.keyboard.press('PageUp');
+    await probeShows('1,2');
+    const box = await page.$eval('#Curve', (node) => {
+      const { x, y, width, height } = node.getBoundingClientRect();
+      return { x, y, width, height };
+    });
+    await page.mouse.click(box.x + box.width * 0.4, box.y + box.height * 0.3);
+    await page.waitForFunction(() => !document.getElementById('Probe').textContent.includes('r = 1,2 kpc'),
+      { timeout: kStepTimeoutMs });
+    const pressed = Number((await textOf(page, 'Probe')).match(/r = ([0-9]+,[0-9]) kpc/)[1].replace(',', '.'));
+    await page.keyboard.press('ArrowRight');
+    await probeShows((pressed + 0.1).toFixed(1).replace('.', ','));
+    await closeProgram(page);
+  });
+
+  // "Bild speichern" downloads the drawing area as shown, pixel for pixel, under a name of the
+  // law, the inclination and the time.
   it('the saved picture equals the drawing area', async () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwirbel-'));
     const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&speiche=30&projektor=1'), seed: 5, viewport: kAidsViewport });
@@ -238,7 +338,7 @@ describe('teaching aids on the page', () => {
     await generate(page);
     const shown = await drawingArea(page);
     await click(page, await centreOf(page, 'SavePicture'));
-    const file = path.join(folder, 'sternwirbel.png');
+    const file = path.join(folder, 'galaxie-0grad.png');
     for (const deadline = Date.now() + kStepTimeoutMs; !fs.existsSync(file) && Date.now() < deadline; )
       await sleep(50);
     const saved = PNG.sync.read(fs.readFileSync(file));
@@ -249,4 +349,58 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
     fs.rmSync(folder, { recursive: true, force: true });
   });
+
+  // Each of the panel's switches, turned on and off again, shows its state by a ticked box and
+  // leaves every control of the panel where it was: what a switch shows has its room kept while
+  // the switch is off. The places are taken in the panel's own pixels from its corner, as its
+  // dock may scroll to bring a switch into view.
+  async function panelPlaces(page) {
+    return page.evaluate(() => {
+      const panel = document.getElementById('AidsPanel');
+      return [...panel.querySelectorAll('button, input, select, canvas, a')].map((node) => {
+        let [left, top] = [0, 0];
+        for (let at = node; at && at !== panel; at = at.offsetParent) [left, top] = [left + at.offsetLeft, top + at.offsetTop];
+        return `${node.id} ${left},${top} ${node.offsetWidth}x${node.offsetHeight}`;
+      });
+    });
+  }
+  // A switch's state as assistive technology reads it, and as the eye does: its box, and the
+  // tick drawn in it.
+  async function switchState(page, id) {
+    return page.$eval(`#${id}`, (node) => ({
+      pressed: node.getAttribute('aria-pressed'),
+      box: getComputedStyle(node, '::after').backgroundColor,
+      tick: getComputedStyle(node, '::after').backgroundImage !== 'none',
+    }));
+  }
+  const kSwitches = [
+    { id: 'Doppler' },
+    { id: 'Slit' },
+    { id: 'Deproject', query: '&spalt=1' },
+    { id: 'Projector' },
+  ];
+  for (const viewport of [kAidsViewport, { width: 1366, height: 768 }]) {
+    for (const { id, query = '' } of kSwitches) {
+      it(`${viewport.width}x${viewport.height}: the switch ${id} shows a tick while on and moves no control of the panel`, async () => {
+        const page = await openProgram(chromium.browser, { url: withQuery(`lehrhilfen=1&start=dm${query}`), viewport });
+        await waitUntilShown(page, 'Panel7', false);
+        await waitForFlushes(page, 1);
+        const before = await panelPlaces(page);
+        const off = await switchState(page, id);
+        assert.equal(off.tick, false, 'no tick while off');
+        for (const state of ['true', 'false']) {
+          await page.click(`#${id}`);
+          await page.waitForFunction((name, value) => document.getElementById(name).getAttribute('aria-pressed') === value,
+            { timeout: kStepTimeoutMs }, id, state);
+          await waitForFlushes(page, 2);
+          const shown = await switchState(page, id);
+          assert.equal(shown.pressed, state);
+          assert.equal(shown.tick, state === 'true', 'a tick while on');
+          assert.equal(shown.box === off.box, state === 'false', `the box ${shown.box}, ${off.box} while off`);
+          assert.deepEqual(await panelPlaces(page), before, `${id} ${state === 'true' ? 'on' : 'off'}`);
+        }
+        await closeProgram(page);
+      });
+    }
+  }
 });

@@ -1,7 +1,8 @@
 // The page fitted to screens from a phone to 3840 x 2160: the window's content scaled as a
-// whole to the largest size that fits, centred, nothing to scroll; the drawing area true to
-// its pixels at whole and fractional device pixels per picture pixel; the bars' input under
-// the scale.
+// whole to the largest size that fits, centred, nothing to scroll; the teaching aids' panel
+// beside the window on landscape screens and below it on upright tablets; the drawing area
+// true to its pixels at whole and fractional device pixels per picture pixel; the bars' input
+// under the scale, and the track bars' ticks even at any scale.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
@@ -9,9 +10,10 @@ import { PNG } from 'pngjs';
 
 import {
   click, contentBox, drawnBy, focusedId, openProgram, pageMapping, closeProgram, rectOf,
-  useBrowser, waitForText, waitUntilShown, waitUntilIdle, usesDevTools,
+  siteFileUrl, useBrowser, waitForText, waitUntilShown, waitUntilIdle, usesDevTools,
 } from './lib/browser.mjs';
 import { at, kContentBox, kDrawingArea } from './lib/layout.mjs';
+import { assertPanelLayout, kPanelQuery, kPanelScreens, measurePanel } from './lib/panel.mjs';
 import { colorAt } from './lib/picture.mjs';
 
 const kSeed = 4242;
@@ -95,6 +97,23 @@ describe('the page fits the viewport', () => {
         await closeProgram(page);
       });
     }
+  }
+});
+
+describe('the teaching aids\' panel beside or below the window', () => {
+  const chromium = useBrowser();
+
+  for (const screen of kPanelScreens) {
+    it(`${screen.name}: the panel ${screen.beside ? 'beside' : 'below'} the window`, async () => {
+      const viewport = screen.tablet
+        ? { width: screen.width, height: screen.height, deviceScaleFactor: 2, isMobile: true, hasTouch: true }
+        : { width: screen.width, height: screen.height, deviceScaleFactor: 1 };
+      const page = await openProgram(chromium.browser, { url: `${siteFileUrl()}?${kPanelQuery}`, viewport });
+      await waitUntilShown(page, 'Panel7', false);
+      await waitUntilShown(page, 'AidsPanel');
+      assertPanelLayout(screen, await page.evaluate(measurePanel));
+      await closeProgram(page);
+    });
   }
 });
 
@@ -264,6 +283,61 @@ describe('the bars take the pointer under the scale', () => {
       // The thumb now spans 63..91: a click at 100 is in the track above it.
       await click(page, map(barPoint(100)));
       await waitForText(page, 'Edit3', '41');
+      await closeProgram(page);
+    });
+  }
+});
+
+// The track bars' ticks as the screen shows them: along the middle of their row, each run of
+// tick-dark device pixels, with its width and whether its darkest pixel is the tick's full
+// colour rather than a faint smear across two pixels.
+const kTickColour = 0x1c2a38;
+function tickRuns(screen, bar, ratio, tickTop) {
+  const y = Math.floor((bar.y + tickTop) * ratio);
+  const channel = (colour) => (colour >> 8) & 0xff;
+  const face = channel(colorAt(screen, Math.floor(bar.x * ratio) - 2, y));
+  const runs = [];
+  for (let x = Math.floor(bar.x * ratio); x < Math.ceil((bar.x + bar.width) * ratio); ++x) {
+    const green = channel(colorAt(screen, x, y));
+    if (face - green < (face - channel(kTickColour)) / 4) continue;
+    const last = runs.at(-1);
+    if (last && last.end === x) {
+      last.end = x + 1;
+      last.darkest = Math.min(last.darkest, green);
+    } else {
+      runs.push({ start: x, end: x + 1, darkest: green });
+    }
+  }
+  return runs.map(({ start, end, darkest }) => ({ start, width: end - start, full: darkest - channel(kTickColour) <= 8 }));
+}
+
+describe('the track bars\' ticks', () => {
+  const chromium = useBrowser();
+
+  for (const viewport of [
+    { width: 1024, height: 768, deviceScaleFactor: 1 },
+    { width: 1366, height: 768, deviceScaleFactor: 1 },
+    { width: 1920, height: 1080, deviceScaleFactor: 1 },
+    { width: 1280, height: 800, deviceScaleFactor: 1.5 },
+  ]) {
+    it(`${viewport.width}x${viewport.height} at ratio ${viewport.deviceScaleFactor}: every tick drawn, alike and evenly spaced`, async () => {
+      const page = await openProgram(chromium.browser, { viewport });
+      await click(page, (await pageMapping(page))(at.zurSimulation));
+      await waitUntilShown(page, 'Panel7', false);
+      const screen = PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+      const scale = (await contentBox(page)).width / kContentBox.width;
+      for (const id of ['TrackBar1', 'TrackBar2']) {
+        const bar = await rectOf(page, id);
+        const { count, tickTop } = await page.$eval(`#${id}`, (node) => ({
+          count: Number(node.dataset.max) - Number(node.dataset.min) + 1,
+          tickTop: node.offsetHeight - 5 + 1.5,
+        }));
+        const runs = tickRuns(screen, bar, viewport.deviceScaleFactor, tickTop * scale);
+        assert.equal(runs.length, count, `${id}: ticks ${JSON.stringify(runs)}`);
+        assert.ok(runs.every((run) => run.full && run.width === runs[0].width), `${id}: ticks alike ${JSON.stringify(runs)}`);
+        const gaps = runs.slice(1).map((run, k) => run.start - runs[k].start);
+        assert.ok(Math.max(...gaps) - Math.min(...gaps) <= 1, `${id}: gaps ${gaps}`);
+      }
       await closeProgram(page);
     });
   }

@@ -1,7 +1,9 @@
 // The mystery galaxy on the page: until "Auflösen" no text of the page, no node of its
 // accessibility tree, neither its title nor its address nor the copied link names the running
-// law, for each of the three laws; an answer is told right or wrong; "Auflösen" names the law
-// and shows its curve; the same code gives the same law again, and codes give all three laws.
+// law, for each of the three laws, and the probe says it is locked; the first answer is told
+// right or wrong and is the only one; "Auflösen", allowed by the link's loesung=1 alone, names
+// the law and shows its curve; the same code gives the same law again, and codes give all
+// three laws.
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
@@ -67,7 +69,7 @@ async function answered(page, id, expected) {
 // Opens the mystery of code and plays it through: returns what the page showed before and
 // after "Auflösen", and which law it then named.
 async function playMystery(browser, code) {
-  const url = `${siteFileUrl()}?raetsel=${code}&inklination=60&doppler=1&spalt=1`;
+  const url = `${siteFileUrl()}?raetsel=${code}&inklination=60&doppler=1&spalt=1&loesung=1`;
   const page = await openProgram(browser, { url, seed: 3, viewport: kAidsViewport });
   assert.equal(await isShown(page, 'errorBox'), false);
   await waitUntilShown(page, 'Panel7', false);
@@ -77,6 +79,7 @@ async function playMystery(browser, code) {
   await waitForText(page, 'Clock', texts.MysteryClock);
   await waitForText(page, 'CurveTitle', texts.CurveMystery);
   const hidden = await pageTexts(page);
+  const probe = await textOf(page, 'Probe');
   const address = await page.evaluate(() => location.href);
   await page.click('#CopyLink');
   await page.waitForFunction(() => globalThis.Sternwirbel.status.copiedLink !== undefined, { timeout: kStepTimeoutMs });
@@ -91,7 +94,7 @@ async function playMystery(browser, code) {
     description: await textOf(page, 'PaintBoxDescription'),
   };
   await closeProgram(page);
-  return { code, hidden, address, copied, law, solved, solvedText };
+  return { code, hidden, probe, address, copied, law, solved, solvedText };
 }
 
 describe('the mystery galaxy', () => {
@@ -119,7 +122,9 @@ describe('the mystery galaxy', () => {
         assert.ok(!run.copied.includes(value), run.copied);
       }
       assert.ok(run.copied.includes(`raetsel=${run.code}`), run.copied);
+      assert.ok(run.copied.includes('loesung=1'), run.copied);
       assert.ok(run.hidden.includes(texts.CurveMystery));
+      assert.equal(run.probe, texts.ProbeLocked);
       // "Auflösen" names it, and the curve is the law's again.
       assert.equal(run.solvedText, filled(texts.MysterySolved, run.code, law.caption));
       assert.equal(run.solved.title, law.title);
@@ -133,23 +138,36 @@ describe('the mystery galaxy', () => {
     for (const run of played) assert.equal((await playMystery(chromium.browser, run.code)).law, run.law, run.code);
   });
 
-  it('start=raetsel draws a mystery, and its copied link carries its code', async () => {
+  it('start=raetsel draws a mystery with one answer and no "Auflösen"; its link carries its code', async () => {
     const page = await openProgram(chromium.browser, { url: `${siteFileUrl()}?start=raetsel`, seed: 3, viewport: kAidsViewport });
     await waitUntilShown(page, 'Panel7', false);
-    await page.waitForFunction(() => !document.getElementById('Solve').disabled, { timeout: kStepTimeoutMs });
+    await page.waitForFunction(() => !document.getElementById('AnswerDark').disabled, { timeout: kStepTimeoutMs });
     const asked = await textOf(page, 'MysteryText');
     const code = asked.match(/^Rätsel (\w+):/)?.[1];
     assert.ok(code, asked);
-    assert.equal(asked, filled(texts.MysteryAsk, code));
+    assert.equal(asked, `${filled(texts.MysteryAsk, code)}\n${texts.MysterySolveLocked}`);
+    assert.equal(await page.$eval('#Solve', (node) => node.disabled), true);
+    await waitForText(page, 'Probe', texts.ProbeLocked);
     await page.click('#CopyLink');
     await page.waitForFunction(() => globalThis.Sternwirbel.status.copiedLink !== undefined, { timeout: kStepTimeoutMs });
     const copied = (await programStatus(page)).copiedLink;
     assert.ok(copied.includes(`raetsel=${code}`) && !copied.includes('start='), copied);
+    assert.ok(!copied.includes('loesung'), copied);
+
+    // One answer: its verdict, then every answer and "Auflösen" closed, the law still hidden.
+    const verdicts = [texts.MysteryRight, texts.MysteryWrong].map((verdict) =>
+      `${filled(verdict, code, kLaws[0].caption)}\n${texts.MysteryOneAnswer}\n${texts.MysterySolveLocked}`);
+    const verdict = await answered(page, kLaws[0].answer, verdicts);
+    const closed = await page.evaluate(() => ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve']
+      .map((id) => document.getElementById(id).disabled));
+    assert.deepEqual(closed, [true, true, true, true]);
+    assert.equal(await textOf(page, 'MysteryText'), verdict);
+    assert.equal(await textOf(page, 'CurveTitle'), texts.CurveMystery);
     await closeProgram(page);
   });
 
-  it('tells an answer right or wrong, and "Rätsel starten" starts a mystery of its own', async () => {
-    const page = await openProgram(chromium.browser, { url: `${siteFileUrl()}?lehrhilfen=1`, seed: 3, viewport: kAidsViewport });
+  it('tells the one answer right or wrong, and "Rätsel starten" starts a mystery of its own', async () => {
+    const page = await openProgram(chromium.browser, { url: `${siteFileUrl()}?lehrhilfen=1&loesung=1`, seed: 3, viewport: kAidsViewport });
     await page.click('#Button9');
     await waitUntilShown(page, 'Panel7', false);
     assert.equal(await textOf(page, 'MysteryText'), texts.MysteryIdle);
@@ -160,17 +178,14 @@ describe('the mystery galaxy', () => {
     const code = asked.match(/^Rätsel (\w+):/)?.[1];
     assert.ok(code, asked);
     assert.equal(asked, filled(texts.MysteryAsk, code));
-    const answers = [];
-    for (const law of kLaws) {
-      answers.push(await answered(page, law.answer,
-        [filled(texts.MysteryRight, code, law.caption), filled(texts.MysteryWrong, code, law.caption)]));
-    }
-    // Exactly one answer is right, and "Auflösen" names that law.
-    const right = answers.map((text, k) => text === filled(texts.MysteryRight, code, kLaws[k].caption));
-    assert.equal(right.filter(Boolean).length, 1, answers.join(' | '));
-    const law = kLaws[right.indexOf(true)];
-    assert.equal(await answered(page, 'Solve', [filled(texts.MysterySolved, code, law.caption)]),
-      filled(texts.MysterySolved, code, law.caption));
+    const chosen = kLaws[1];
+    const verdict = await answered(page, chosen.answer, [texts.MysteryRight, texts.MysteryWrong]
+      .map((text) => `${filled(text, code, chosen.caption)}\n${texts.MysteryOneAnswer}`));
+    assert.equal(await page.$eval('#AnswerDark', (node) => node.disabled), true);
+    // "Auflösen" names the law, and the one verdict was right exactly when it chose that law.
+    const solved = await answered(page, 'Solve', kLaws.map((law) => filled(texts.MysterySolved, code, law.caption)));
+    const law = kLaws.find((candidate) => solved === filled(texts.MysterySolved, code, candidate.caption));
+    assert.equal(verdict.startsWith(filled(texts.MysteryRight, code, chosen.caption)), law === chosen, verdict);
     await waitForText(page, 'CurveTitle', law.title);
     await closeProgram(page);
   });

@@ -30,8 +30,9 @@ const kSourceRoot = fileURLToPath(new URL('../../', import.meta.url));
 const kSeed = 15;
 const kSingleFile = 'sternwirbel.html';
 const kWorkerFile = 'serviceworker.js';
-// "At most 1 MB", read as the smaller of the two meanings.
-const kSingleFileLimitBytes = 1000 * 1000;
+// "At most 1.5 MB", read as the smaller of the two meanings: small enough for a school's
+// learning platform and a mail, with both builds (SIMD and not) carried.
+const kSingleFileLimitBytes = 1500 * 1000;
 // How long a hidden tab is watched for frames.
 const kHiddenWatchMs = 1000;
 // How much later than the first release's newest file the next release's files are dated.

@@ -1,6 +1,7 @@
 // A finger and the mouse wheel on the page's controls: a tap on a button, finger drags of every
 // bar over its whole range, a finger held on an arrow or in a track, drags that end without
-// the finger being lifted, and wheel notches on the four bars, which move as the desktop's
+// the finger being lifted, every control's hit area for a finger on a tablet's screens, the
+// value boxes that take no typing, and wheel notches on the four bars, which move as the desktop's
 // (tests/desktop/tst_window.cpp, barWheel) and leave the page where it is. Every point is taken
 // from the controls' boxes on screen, so it holds wherever the window stands and at any scale.
 
@@ -10,8 +11,10 @@ import { describe, it } from 'node:test';
 import {
   closeProgram, focusedId, kStepTimeoutMs, openProgram, press, sleep, textOf, useBrowser,
   waitUntilIdle, waitUntilShown,
+  siteFileUrl,
 } from './lib/browser.mjs';
 import { kExpectedCounts } from './lib/layout.mjs';
+import { kPanelQuery } from './lib/panel.mjs';
 
 // A press counts as held once it outlasts the bars' repeat delay (500 ms) by this much.
 const kHoldMs = 1500;
@@ -243,6 +246,111 @@ const kWheelRows = [
   { id: 'TrackBar1', start: 26, shift: true, deltas: [{ x: kNotch }, { x: -kNotch }], expected: [24, 26] },
   { id: 'ScrollBar1', start: 40, shift: true, deltas: [{ x: -kNotch }, { x: -kNotch / 3 }], expected: [39, 39] },
 ];
+
+// Each control's hit area along the lines through its centre, as the browser's own hit testing
+// finds it, in CSS pixels: how far up, down, left and right of the centre a touch still lands on
+// the control, and whether just beyond that another control takes it. Controls in the panel's
+// dock are first scrolled to its middle.
+function hitAreas(reach) {
+  const kControls = '#Form1 button, #Form1 [role="slider"], #Form1 a[href], #PageBar button';
+  // What else takes a touch: the drawing area, the diagrams, the boxes, and the panel's dock
+  // for a control outside it.
+  const kTakers = `${kControls}, #Form1 canvas, #Form1 input:not([readonly]), #Form1 select, #AidsDock`;
+  const kStep = 0.25;
+  const dock = document.getElementById('AidsDock');
+  const controlAt = (x, y) => document.elementFromPoint(x, y)?.closest(kControls) ?? null;
+  const takerAt = (x, y, node) => {
+    const hit = document.elementFromPoint(x, y);
+    const taker = hit?.closest(kControls) ?? hit?.closest(kTakers);
+    return taker !== null && taker !== undefined && taker !== node && !taker.contains(node);
+  };
+  // A control that another covers (the info page, or a button drawn over it) takes no touch.
+  const uncovered = (node) => {
+    const box = node.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return hit !== null && (hit === node || node.contains(hit) || !hit.closest('#Panel7, button'));
+  };
+  return [...document.querySelectorAll(kControls)].filter((node) => node.getClientRects().length > 0).map((node) => {
+    if (dock.contains(node)) {
+      const inDock = node.getBoundingClientRect();
+      const frame = dock.getBoundingClientRect();
+      dock.scrollTop += inDock.top + inDock.height / 2 - (frame.top + frame.height / 2);
+    }
+    const box = node.getBoundingClientRect();
+    const x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    const extent = (dx, dy) => {
+      let length = 0;
+      while (length < reach && controlAt(x + dx * (length + kStep), y + dy * (length + kStep)) === node) length += kStep;
+      return { length, neighbour: takerAt(x + dx * (length + kStep), y + dy * (length + kStep), node) };
+    };
+    return {
+      id: node.id || node.textContent,
+      covered: !uncovered(node),
+      own: { width: box.width, height: box.height },
+      hitHere: controlAt(x, y) === node,
+      up: extent(0, -1), down: extent(0, 1), left: extent(-1, 0), right: extent(1, 0),
+    };
+  });
+}
+
+describe('hit areas for a finger', () => {
+  const chromium = useBrowser();
+  const kReach = 40;
+
+  // An iPad's screens as a tablet's browser shows them, and a touch screen beside a projector.
+  const kScreens = [
+    { name: 'an iPad across, the info page', viewport: { width: 1024, height: 768 } },
+    { name: 'an iPad across, the window', viewport: { width: 1024, height: 768 }, simulator: true },
+    { name: 'an iPad upright, the panel below', viewport: { width: 810, height: 1080 }, query: kPanelQuery },
+    { name: 'an iPad upright 768x1024, the panel below', viewport: { width: 768, height: 1024 }, query: kPanelQuery },
+    { name: 'a 1366x768 touch screen, the panel beside', viewport: { width: 1366, height: 768, deviceScaleFactor: 1 }, query: kPanelQuery },
+  ];
+  for (const { name, viewport, simulator, query } of kScreens) {
+    it(`${name}: every control takes a touch ${kReach} CSS pixels across and down, or up to its neighbour`, async () => {
+      const tablet = { deviceScaleFactor: 2, isMobile: true, hasTouch: true, ...viewport };
+      const page = await openProgram(chromium.browser, { url: `${siteFileUrl()}${query ? `?${query}` : ''}`, viewport: tablet });
+      if (simulator) {
+        await page.tap('#Button9');
+        await waitUntilShown(page, 'Panel7', false);
+      }
+      if (query) await waitUntilShown(page, 'AidsPanel');
+      // The hit areas follow the layout at the next display frame.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const areas = await page.evaluate(hitAreas, kReach);
+      assert.ok(areas.length >= (query ? 30 : 1), `${areas.length} controls measured`);
+      const short = [];
+      for (const area of areas.filter(({ covered }) => !covered)) {
+        assert.ok(area.hitHere, `${area.id} takes a touch at its centre`);
+        for (const [along, before, after] of [['down', area.up, area.down], ['across', area.left, area.right]]) {
+          const length = before.length + after.length;
+          // Short of the reach only where a neighbour's hit area starts right beyond it.
+          const limited = [before, after].every((side) => side.length >= kReach / 2 || side.neighbour);
+          if (length < kReach - 1 && !limited) short.push(`${area.id} ${along}: ${length} CSS px`);
+        }
+      }
+      assert.deepEqual(short, [], 'hit areas shorter than a finger needs');
+      await closeProgram(page);
+    });
+  }
+
+  // Inclination and star count are shown in boxes that the program writes; a tap there opens
+  // no keyboard, and typing changes nothing.
+  it('the value boxes are read-only outputs', async () => {
+    const page = await openProgram(chromium.browser, { viewport: { width: 1024, height: 768, isMobile: true, hasTouch: true } });
+    await page.tap('#Button9');
+    await waitUntilShown(page, 'Panel7', false);
+    for (const id of ['Edit3', 'Edit2']) {
+      const shown = await textOf(page, id);
+      await page.focus(`#${id}`);
+      await page.keyboard.type('9');
+      await page.keyboard.press('Backspace');
+      assert.equal(await textOf(page, id), shown, `${id} keeps what the program wrote`);
+      assert.equal(await page.$eval(`#${id}`, (node) => node.readOnly), true, `${id} read-only`);
+    }
+    await closeProgram(page);
+  });
+});
 
 describe('mouse wheel', () => {
   const chromium = useBrowser();

@@ -1,6 +1,7 @@
 // The page in WebKit, the engine of every iPad browser and of Safari (WebKitGTK's MiniBrowser
 // over WebDriver): start-up with its fullscreen button, generation with the desktop's pictures, the animation, a finger
-// on a bar, a lesson link, the single file, and the fit at an iPad's screens.
+// on a bar, a lesson link, the single file, the fit at an iPad's screens, and the teaching
+// aids' panel beside or below the window.
 
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -12,6 +13,7 @@ import { PNG } from 'pngjs';
 import { siteFolder } from './lib/browser.mjs';
 import { nativeHashes } from './lib/hashes.mjs';
 import { at, kClientSize, kDrawingArea, kWhite, layoutToPage } from './lib/layout.mjs';
+import { assertPanelLayout, kPanelQuery, kPanelScreens, measurePanel } from './lib/panel.mjs';
 import { axesDrawn, count, pictureHash, samePixels } from './lib/picture.mjs';
 import { seededSiteCopy, useWebKit, waitFor } from './lib/webkit.mjs';
 
@@ -75,6 +77,8 @@ async function openProgram(webkit, url, viewport = kClientSize) {
 
 async function closeProgram(tab) {
   assert.deepEqual(await tab.evaluate(() => globalThis.scriptErrors), [], 'no script error in the page');
+  assert.deepEqual(await tab.evaluate(() => globalThis.sternwirbelPolicyViolations), [],
+    "nothing refused by the page's policy");
   await tab.close();
 }
 
@@ -188,6 +192,31 @@ describe('the page in WebKit', () => {
     await closeProgram(tab);
   });
 
+  // The page's policy in WebKit: a script put into the page, inline or as an event handler,
+  // does not run, in the folder's page and in the single file.
+  for (const [name, url] of [['the folder', kFolderPage], ['the single file', kSingleFile]]) {
+    it(`refuses a script put into ${name}`, async () => {
+      const tab = await openProgram(webkit, url);
+      await tab.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'globalThis.injectedRan = true;';
+        document.head.append(script);
+        const target = document.createElement('div');
+        target.setAttribute('onclick', 'globalThis.injectedRan = true;');
+        document.body.append(target);
+        target.click();
+      });
+      const refused = await tab.waitForFunction(() => globalThis.sternwirbelPolicyViolations.length >= 2
+        && globalThis.sternwirbelPolicyViolations, 'two refusals');
+      assert.deepEqual(refused.map((line) => line.split(' ')[0]), ['script-src-elem', 'script-src-attr']);
+      assert.notEqual(await tab.evaluate(() => globalThis.injectedRan), true, 'a script put into the page ran');
+      await tab.evaluate(() => {
+        globalThis.sternwirbelPolicyViolations.length = 0;
+      });
+      await closeProgram(tab);
+    });
+  }
+
   it('runs as the single file', async () => {
     const tab = await openProgram(webkit, kSingleFile);
     const area = await generate(tab);
@@ -226,6 +255,15 @@ describe('the page in WebKit', () => {
       assert.ok(Math.abs(fit.box.y - (fit.height - fit.box.height) / 2) <= kPixel, `centred down: ${fit.box.y}`);
       assert.ok(fit.scrollWidth <= fit.width && fit.scrollHeight <= fit.height,
         `nothing to scroll: ${fit.scrollWidth}x${fit.scrollHeight} in ${fit.width}x${fit.height}`);
+      await closeProgram(tab);
+    });
+  }
+
+  for (const screen of kPanelScreens) {
+    it(`${screen.name}: the teaching aids' panel ${screen.beside ? 'beside' : 'below'} the window`, async () => {
+      const tab = await openProgram(webkit, `${kFolderPage}?${kPanelQuery}`, screen);
+      await waitFor(async () => !(await shown(tab, 'Panel7')) && (await shown(tab, 'AidsPanel')), 'the panel beside the running galaxy');
+      assertPanelLayout(screen, await tab.evaluate(measurePanel));
       await closeProgram(tab);
     });
   }

@@ -1,7 +1,9 @@
 // The teaching aids' panel on the page: what the program (AidHandlers through
 // PageAidControls) calls, and the user's input on the panel turned into queued messages
-// through the page's queue (queue.js). The rules stay in the program; saving the picture is
-// the page's own, since it is the browser's download.
+// through the page's queue (queue.js). The rules stay in the program, the saved picture's name
+// too; the picture itself is the browser's download.
+import qrcodegen from 'nayuki-qr-code-generator';
+
 import { barKeys } from './controls.js';
 import { element } from './elements.js';
 import { refit } from './fit.js';
@@ -18,12 +20,48 @@ const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend'].map(
   (id) => [id, element(id).getContext('2d')]));
 let refresh = 0;
 let refreshQueuedAt = null;
-let pictureFileName = '';
 
 // The worksheets lie beside the site's page; a copy of the page as one file has none.
 const worksheets = element('Worksheets');
 if (globalThis.sternwirbelCarriedFile === undefined) worksheets.href = 'lessons/index.html';
 else worksheets.style.display = 'none';
+
+// The lesson code box: Enter opens the code as "Öffnen" does; the program reads what is typed
+// (typedLessonCode) when it handles the click.
+const lessonCodeBox = element('LessonCodeBox');
+lessonCodeBox.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter') return;
+  event.preventDefault();
+  post({ kind: 'click', id: 'OpenLessonCode' });
+});
+
+// The QR code's modules in CSS pixels: large enough to read off a projected screen.
+const kQrModulePixels = 8;
+// The four modules of white that readers need around a QR code.
+const kQrQuietModules = 4;
+const qrBox = element('QrBox');
+element('QrClose').addEventListener('click', () => qrBox.close());
+
+function drawQrCode(canvas, text) {
+  const code = qrcodegen.QrCode.encodeText(text, qrcodegen.QrCode.Ecc.MEDIUM);
+  const modules = code.size + 2 * kQrQuietModules;
+  canvas.width = canvas.height = modules * kQrModulePixels;
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  context.fillStyle = '#000';
+  for (let y = 0; y < code.size; y++) {
+    for (let x = 0; x < code.size; x++) {
+      if (code.getModule(x, y))
+        context.fillRect((x + kQrQuietModules) * kQrModulePixels, (y + kQrQuietModules) * kQrModulePixels, kQrModulePixels, kQrModulePixels);
+    }
+  }
+}
+
+// This page's own address, without its query, and the lesson's query after it.
+function lessonLink(query) {
+  return location.href.replace(/[?#].*$/, '') + '?' + query;
+}
 
 function postValue(id, value) {
   post({ kind: 'value', id, value });
@@ -82,16 +120,6 @@ element('PaintBox1').addEventListener('mousedown', (event) => {
   postValue('PaintBox1', [x, y]);
 });
 
-// The drawing area exactly as shown, as a download.
-element('SavePicture').addEventListener('click', () => {
-  element('PaintBox1').toBlob((blob) => {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = pictureFileName;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }, 'image/png');
-});
 
 function copyText(text) {
   if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -112,6 +140,7 @@ function copyBySelection(text) {
 export const aids = {
   showPanel(shown) {
     panel.classList.toggle('hidden', !shown);
+    element('AidsDock').classList.toggle('hidden', !shown);
     element('Form1').classList.toggle('aids-open', shown);
     refit();
     element('AidsSwitch').setAttribute('aria-pressed', String(shown));
@@ -128,25 +157,28 @@ export const aids = {
   showSpoke(degrees) {
     spokeBox.value = degrees <= Number(spokeBox.min) ? '' : String(degrees);
   },
+  // The program passes the switch as a number 0 or 1.
   showProjector(on) {
-    element('Projector').setAttribute('aria-pressed', String(on));
+    element('Projector').setAttribute('aria-pressed', String(Boolean(on)));
   },
   // The program passes its switches as numbers 0 and 1.
   showObserving(dopplerOn, slitOn, slitWidth, deprojectedOn) {
     const [doppler, slit, deprojected] = [dopplerOn, slitOn, deprojectedOn].map(Boolean);
     element('Doppler').setAttribute('aria-pressed', String(doppler));
-    element('DopplerLegend').classList.toggle('hidden', !doppler);
+    // What a switch shows keeps its room while it is off, so that nothing below it moves.
+    element('DopplerLegend').classList.toggle('vacant', !doppler);
     element('Slit').setAttribute('aria-pressed', String(slit));
     element('SlitWidth').value = String(slitWidth);
     element('SlitWidth').disabled = !slit;
     element('Deproject').setAttribute('aria-pressed', String(deprojected));
     element('Deproject').disabled = !slit;
-    element('SlitDiagram').classList.toggle('hidden', !slit);
-    element('SlitTitle').classList.toggle('hidden', !slit);
+    element('SlitDiagram').classList.toggle('vacant', !slit);
+    element('SlitTitle').classList.toggle('vacant', !slit);
   },
-  showMystery(answering, text) {
-    for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid', 'Solve'])
+  showMystery(answering, solvable, text) {
+    for (const id of ['AnswerDark', 'AnswerNoDark', 'AnswerRigid'])
       element(id).disabled = !answering;
+    element('Solve').disabled = !solvable;
     element('MysteryText').textContent = text;
   },
   showDataSet(data) {
@@ -164,7 +196,7 @@ export const aids = {
     element('ArmsReadout').textContent = readout;
   },
   setText(id, text) {
-    if (id === 'PictureFileName') pictureFileName = text;
+    if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
     else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
     else element(id).textContent = text;
     if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
@@ -174,10 +206,40 @@ export const aids = {
     const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
     canvases.get(id).putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
   },
+  // "Bild speichern": the drawing area exactly as shown, as a download under the name the
+  // program offers.
+  savePicture(fileName) {
+    element('PaintBox1').toBlob((blob) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = fileName;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+  },
   // The link that opens this page with the lesson's parameters.
   copyLink(query) {
-    const link = location.href.replace(/[?#].*$/, '') + '?' + query;
+    const link = lessonLink(query);
     status.copiedLink = link;
     copyText(link);
+  },
+  typedLessonCode() {
+    return lessonCodeBox.value;
+  },
+  // The lesson's link large: a QR code of it where the page has a web address; from the file
+  // system a QR code would lead nowhere, so the note says why and the code and link stand alone.
+  showQrCode(query, code) {
+    const link = lessonLink(query);
+    const web = location.protocol === 'http:' || location.protocol === 'https:';
+    const picture = element('QrPicture');
+    if (web) drawQrCode(picture, link);
+    picture.classList.toggle('hidden', !web);
+    picture.setAttribute('aria-label', link);
+    element('QrNote').classList.toggle('hidden', web);
+    element('QrCodeShown').classList.toggle('hidden', code === '');
+    element('QrCodeText').textContent = code;
+    element('QrLink').textContent = link;
+    status.qrLink = web ? link : null;
+    if (!qrBox.open) qrBox.showModal();
   },
 };

@@ -1,7 +1,7 @@
 // The page's bars: horizontal scroll bars and track bars drawn as the desktop draws them. A bar
 // turns keys, presses and drags into messages; its position changes only when the program
 // takes such a message from the queue (setPosition), as a window system's queue does.
-import { localX } from './fit.js';
+import { afterFit, localX } from './fit.js';
 import { programModule } from './module.js';
 
 // Auto-repeat of a held arrow button or track press, as the desktop's bars do it.
@@ -200,6 +200,8 @@ export class TrackBar extends Bar {
   static kTickSpace = 8;     // below the thumb, where the ticks stand
   static kTicksFromBottom = 5;
   static kGrooveHeight = 5;
+  static kTickWidth = 1;
+  static kTickHeight = 3;
   build() {
     const width = this.node.offsetWidth;
     const height = this.node.offsetHeight;
@@ -213,6 +215,34 @@ export class TrackBar extends Bar {
     this.node.innerHTML = `<div class="groove" style="left:1px;top:${grooveTop}px;width:${width - 2}px"><div class="fill"></div></div>${ticks}<div class="thumb" style="top:${thumbTop}px"></div>`;
     this.fill = this.node.querySelector('.fill');
     this.thumb = this.node.querySelector('.thumb');
+    // Each tick's exact place, which the thumb's rounded offsets take at a scale of 1.
+    this.ticks = [...this.node.querySelectorAll('.tick')].map((tick, k) => ({
+      tick,
+      x: TrackBar.kMargin + Math.floor(TrackBar.kThumbWidth / 2) + (k * this.travel()) / (this.max - this.min),
+    }));
+    this.tickTop = height - TrackBar.kTicksFromBottom;
+    afterFit(() => this.snapTicks());
+  }
+  // Each tick on whole device pixels at the window's present scale, the same number of them
+  // for every tick, and a gap between neighbours that differs by one device pixel at most: a
+  // one-pixel tick between two device pixels is drawn faint across both, or not at all,
+  // depending on the engine. At a scale of 1 each stays where build() puts it.
+  snapTicks() {
+    const box = this.node.getBoundingClientRect();
+    if (!box.width) return;
+    const ratio = window.devicePixelRatio || 1;
+    const devicePerLayout = (box.width / this.node.offsetWidth) * ratio;
+    // A length and a place from the bar's corner, in layout pixels, on whole device pixels.
+    const length = (layout) => Math.max(1, Math.round(layout * devicePerLayout)) / devicePerLayout;
+    const place = (origin, layout) => Math.round((origin + layout) * devicePerLayout) / devicePerLayout - origin;
+    const [originX, originY] = [box.left, box.top].map((css) => (css * ratio) / devicePerLayout);
+    // Placed and sized by a transform of a one-pixel box, which no engine rounds to whole
+    // layout pixels as it may round a box's own place and size.
+    const top = place(originY, this.tickTop);
+    const scale = `scale(${length(TrackBar.kTickWidth)}, ${length(TrackBar.kTickHeight)})`;
+    for (const { tick, x } of this.ticks) {
+      tick.style.cssText = `left:0;top:0;width:1px;height:1px;transform-origin:0 0;transform:translate(${place(originX, x)}px,${top}px) ${scale}`;
+    }
   }
   isTrackBar() { return true; }
   trackStart() { return TrackBar.kMargin; }

@@ -90,9 +90,24 @@ export function useBrowser(options) {
   return session;
 }
 
-// Closes a tab of the program after checking that no script error happened in it.
+// What the page's Content-Security-Policy refused since the page loaded ("directive blocked
+// address"), as the page reported it: openProgram listens from before the page's first script.
+export async function policyViolations(page) {
+  return page.evaluate(() => globalThis.sternwirbelPolicyViolations ?? ['no listener for the policy']);
+}
+
+// Forgets the refusals so far: for a test that makes the policy refuse something on purpose.
+export async function forgetPolicyViolations(page) {
+  await page.evaluate(() => {
+    globalThis.sternwirbelPolicyViolations.length = 0;
+  });
+}
+
+// Closes a tab of the program after checking that no script error happened in it and that
+// its policy refused nothing that the page needs.
 export async function closeProgram(page) {
   assert.deepEqual(page.pageErrors, [], 'no script error in the page');
+  assert.deepEqual(await policyViolations(page), [], 'nothing refused by the page\'s policy');
   await page.close();
 }
 
@@ -161,13 +176,20 @@ export async function programStatus(page) {
 
 // Opens the program in a new tab, seeded when seed is a number, in viewport (puppeteer's
 // setViewport argument) when given, and waits for the info page. prepare(page), when given,
-// runs before the page loads. Errors thrown in the page are collected in page.pageErrors;
-// onRequest, when given, sees every request of the tab from its first.
+// runs before the page loads. Errors thrown in the page are collected in page.pageErrors, and
+// what the page's policy refuses in the page (policyViolations); onRequest, when given, sees
+// every request of the tab from its first.
 export async function openProgram(browser, { url = siteFileUrl(), seed, viewport, prepare, onRequest } = {}) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
   page.pageErrors = [];
   page.on('pageerror', (error) => page.pageErrors.push(String(error)));
+  await page.evaluateOnNewDocument(() => {
+    globalThis.sternwirbelPolicyViolations = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      globalThis.sternwirbelPolicyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`);
+    });
+  });
   if (prepare) await prepare(page);
   if (onRequest) page.on('request', onRequest);
   if (typeof seed === 'number') {

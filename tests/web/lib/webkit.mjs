@@ -200,12 +200,18 @@ export function useWebKit() {
 }
 
 // A copy of the built site whose pages set the test seed before their scripts run, as
-// openProgram's seed does in Chromium and Firefox: WebDriver has no way to run a script
-// before a page's own. Returns the copy's folder; it is removed when the process ends.
+// openProgram's seed does in Chromium and Firefox, and list what the page's policy refuses in
+// sternwirbelPolicyViolations as openProgram does there: WebDriver has no way to run a script
+// before a page's own. The script comes before the policy, which governs only what follows it.
+// Returns the copy's folder; it is removed when the process ends.
 export function seededSiteCopy(site, seed) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwirbel-webkit-'));
   fs.cpSync(site, folder, { recursive: true });
-  const setSeed = `<script>globalThis.sternwirbelTestSeed = ${Number(seed)};</script>`;
+  const setSeed = `<script>globalThis.sternwirbelTestSeed = ${Number(seed)};
+globalThis.sternwirbelPolicyViolations = [];
+document.addEventListener('securitypolicyviolation', (event) => {
+  globalThis.sternwirbelPolicyViolations.push(event.effectiveDirective + ' ' + event.blockedURI);
+});</script>`;
   for (const name of ['index.html', 'sternwirbel.html']) {
     const file = path.join(folder, name);
     const html = fs.readFileSync(file, 'utf8');
