@@ -4,6 +4,7 @@
 // start-up makes it in this process (its captions).
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -179,11 +180,16 @@ class TestStartLanguage : public QObject {
       program.waitForFinished(5000);
     });
     const QString pid = QString::number(program.processId());
+    // Polled against the clock: QTRY's loop counts its steps rather than the time, and with two
+    // of these tests at once it gave up within a second, while the window was still to come.
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(window = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
-             .isEmpty(),
-        kStartBoundMs);
+    QElapsedTimer waited;
+    waited.start();
+    while ((window = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
+               .isEmpty() &&
+           waited.elapsed() < kStartBoundMs)
+      QTest::qWait(50);
+    QVERIFY2(!window.isEmpty(), "the program's window did not appear");
     QCOMPARE(Run("xdotool", {"getwindowname", window}), QString::fromUtf8(expected.title));
     // The screen may show the info page half drawn at first: wait for the whole heading.
     QTRY_COMPARE_WITH_TIMEOUT(ScreenHeading(), HeadingPicture(QString::fromUtf8(expected.heading)),
