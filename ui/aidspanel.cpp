@@ -67,6 +67,8 @@ constexpr int kColumnWidth = kGroupWidth + 20;
 // A wide group: its switches in a column of their own beside its diagram.
 constexpr int kSideWidth = 140;
 constexpr int kWideGroupWidth = sternwirbel::AidHandlers::kCurveWidth + kSpacing + kSideWidth;
+// Marks a label in the column beside a diagram, which is kSideWidth wide in a wide group.
+constexpr char kBesideProperty[] = "besideDiagram";
 // The room below the drawing area is taken while it holds a diagram and its title; a window
 // shorter than that gives the panel a window of its own.
 constexpr int kLeastBelowHeight = sternwirbel::AidHandlers::kCurveHeight + 60;
@@ -241,6 +243,11 @@ void AidsPanel::CreateWidgets() {
   pages_->setTabBarAutoHide(true);
   PanelFace(pages_);
   pages_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  // Every tab on the panel, their names shortened where they are wider than it: a tab
+  // scrolled out of sight could not be clicked, and the bar's scroll buttons would take Tab
+  // stops between the tabs and the page.
+  pages_->tabBar()->setUsesScrollButtons(false);
+  pages_->tabBar()->setElideMode(Qt::ElideRight);
   // The tabs in the panel's own type size, so that two pages' names fit a wide group's width.
   pages_->tabBar()->setFont(Panel->font());
 
@@ -286,15 +293,23 @@ void AidsPanel::SetGroupWidth(int width) {
   const bool wide = width >= kWideGroupWidth;
   for (const Flow& flow : flows_) flow.parts->setDirection(wide ? flow.wide : flow.narrow);
   for (QWidget* group : groups_) group->setFixedWidth(width);
-  // A label beside a diagram is the diagram's width; the others take the group's, or the
-  // panel's where they stand above the pages.
+  // A label above a diagram is the diagram's width, one in the column beside a diagram that
+  // column's in a wide group; the others take the group's, or the panel's where they stand
+  // above the pages.
   for (const auto& [label, texts] : reserved_) {
-    const int labelWidth = label == LawLine                          ? width
+    const int labelWidth = label == LawLine                                    ? width
+                           : wide && label->property(kBesideProperty).toBool() ? kSideWidth
                            : label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
                                                                      : width;
     label->setMinimumHeight(WrappedHeight(label, texts, labelWidth));
   }
-  for (QWidget* group : groups_) group->adjustSize();
+  // Each group exactly as high as its parts at its width: a page's size hint, which the
+  // panel's size follows, then holds every group whole, and no part lies over another.
+  for (QWidget* group : groups_) {
+    group->layout()->invalidate();
+    group->setFixedHeight(GroupHeight(group));
+    group->adjustSize();
+  }
 }
 
 QWidget* AidsPanel::MotionGroup() {
@@ -356,12 +371,13 @@ QWidget* AidsPanel::ObservingGroup() {
   slitSwitches->addLayout(widthRow);
   DeprojectBox = SwitchBox("Deproject", TextId::Deproject);
   slitSwitches->addWidget(DeprojectBox, 0, Qt::AlignLeft);
-  QVBoxLayout* slitView = Column();
+  // The title across the group's width, above the diagram and its switches: in a wide group
+  // it takes fewer lines than at the diagram's width.
   SlitTitle = Label("SlitTitle", QString());
   SlitTitle->setFont(Bold(SlitTitle->font()));
-  SlitTitle->setFixedWidth(AidHandlers::kCurveWidth);
   Reserve(SlitTitle, {QtText(TextId::SlitTitleMeasured), QtText(TextId::SlitTitleDeprojected)});
-  slitView->addWidget(SlitTitle);
+  observing->addWidget(SlitTitle);
+  QVBoxLayout* slitView = Column();
   SlitDiagram =
       KeepsItsRoom(Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight));
   slitView->addWidget(SlitDiagram);
@@ -376,7 +392,7 @@ QWidget* AidsPanel::ComparingGroup() {
   CurveTitle->setFont(Bold(CurveTitle->font()));
   Reserve(CurveTitle, {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
                        QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
-  comparing->addWidget(CurveTitle);
+  CurveTitle->setProperty(kBesideProperty, true);
   auto* dataRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   DataBox = Named(new QComboBox, "DataBox");
   DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(DataSet::None));
@@ -391,8 +407,18 @@ QWidget* AidsPanel::ComparingGroup() {
   Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
   Curve->setFocusPolicy(Qt::StrongFocus);
   Curve->setCursor(Qt::CrossCursor);
+  SourceLabel = KeepsItsRoom(Label("Source", QString()));
+  SourceLabel->setProperty(kBesideProperty, true);
+  QFont small = SourceLabel->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  SourceLabel->setFont(small);
+  Reserve(SourceLabel, {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
+  // The curve's title, the data set and its source: above the diagram in a narrow group,
+  // beside it in a wide one.
   QVBoxLayout* dataSwitches = Column();
+  dataSwitches->addWidget(CurveTitle);
   dataSwitches->addLayout(dataRow);
+  dataSwitches->addWidget(SourceLabel);
   QVBoxLayout* curve = Column();
   curve->addWidget(Curve);
   comparing->addLayout(Pair(dataSwitches, curve));
@@ -410,12 +436,6 @@ QWidget* AidsPanel::ComparingGroup() {
                        lines + QtText(TextId::ProbeFasterThanKepler),
                        lines + QtText(TextId::ProbeVisibleExceeds), QtText(TextId::ProbeHint)});
   comparing->addWidget(ProbeLabel);
-  SourceLabel = KeepsItsRoom(Label("Source", QString()));
-  QFont small = SourceLabel->font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
-  SourceLabel->setFont(small);
-  Reserve(SourceLabel, {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
-  comparing->addWidget(SourceLabel);
   return group;
 }
 
