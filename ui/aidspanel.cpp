@@ -61,6 +61,8 @@ constexpr int kBesideLeft = 945;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 10;
 constexpr int kPartSpacing = 4;
+// A page's groups begin just below the tabs or the law line, which are their own margin.
+constexpr int kPageTop = kPartSpacing;
 // A column of the aids: a diagram and the scroll area's bar beside it.
 constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
 constexpr int kColumnWidth = kGroupWidth + 20;
@@ -652,7 +654,7 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
   }
   // The room for a page: the panel less its frame, its law line and the page's margins.
   const int width = room.width() - 2 - 2 * kMargin;
-  const int height = room.height() - 2 - LawLine->sizeHint().height() - 2 * kMargin;
+  const int height = room.height() - 2 - LawLine->sizeHint().height() - kPageTop - kMargin;
   // Below the drawing area the groups stand in one row, as high as each is, and the area
   // scrolls along it where the window is narrow. Elsewhere a room for one column of groups
   // takes them wide where it can.
@@ -696,7 +698,7 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
       auto* page = new QWidget;
       PanelFace(page);
       auto* columnsRow = new QHBoxLayout(page);
-      columnsRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+      columnsRow->setContentsMargins(kMargin, kPageTop, kMargin, kMargin);
       columnsRow->setSpacing(kSpacing);
       QStringList headings;
       for (const Column& groups : columns) {
@@ -729,9 +731,8 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
     if (row || excess <= 0) break;
     pageHeight -= excess;
   }
-  // Tabs wider than the room scroll; a page does not.
-  fits = fits && NeededSize().height() <= room.height() &&
-         pages_->sizeHint().width() + 2 <= room.width();
+  // Tabs wider than the room shorten their names; a page is not shortened.
+  fits = fits && NeededSize().height() <= room.height() && WidestPage() + 2 <= room.width();
   return fits || row;
 }
 
@@ -891,10 +892,18 @@ void AidsPanel::ShowProjector(bool on) {
   form_.PaintBox1->SetProjectorColours(on);
 }
 
+int AidsPanel::WidestPage() const {
+  int widest = 0;
+  for (int page = 0; page < pages_->count(); ++page)
+    widest = std::max(widest, pages_->widget(page)->sizeHint().width());
+  return widest;
+}
+
 void AidsPanel::FitContent() {
   pages_->adjustSize();
-  // The panel's face reaches to the area's edges where the groups need less room.
-  pages_->resize(pages_->size().expandedTo(scroll_->viewport()->size()));
+  // As wide as the widest page, not as the tabs' full names, which the bar shortens; the
+  // panel's face reaches to the area's edges where the groups need less room.
+  pages_->resize(QSize(WidestPage(), pages_->height()).expandedTo(scroll_->viewport()->size()));
 }
 
 void AidsPanel::SetClockText(const std::string& text) {
