@@ -147,6 +147,8 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // the drawing area: in one row); the pages' tabs show only where there is more than one page.
   // Returns whether each group lies whole within its page.
   bool Paginate(QSize room, Placement placement);
+  // The width of the widest page's groups, its margins included.
+  int WidestPage() const;
   // The size the panel takes to show its law line and its largest page without scrolling.
   QSize NeededSize() const;
   // Tab goes through the tabs and then the pages' controls, after the window's own.
