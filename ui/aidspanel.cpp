@@ -654,7 +654,6 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
   }
   // The room for a page: the panel less its frame, its law line and the page's margins.
   const int width = room.width() - 2 - 2 * kMargin;
-  const int height = room.height() - 2 - LawLine->sizeHint().height() - kPageTop - kMargin;
   // Below the drawing area the groups stand in one row, as high as each is, and the area
   // scrolls along it where the window is narrow. Elsewhere a room for one column of groups
   // takes them wide where it can.
@@ -663,6 +662,8 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
   const int groupWidth =
       !row && narrowColumns == 1 && width >= kWideGroupWidth ? kWideGroupWidth : kGroupWidth;
   SetGroupWidth(groupWidth);
+  lawAtGroupWidth_ = placement == Placement::Beside;
+  const int height = room.height() - 2 - LawHeight() - kPageTop - kMargin;
   const int columnsPerPage = row ? static_cast<int>(groups_.size())
                                  : std::max(1, (width + kSpacing) / (groupWidth + kSpacing));
   using Column = std::vector<QWidget*>;
@@ -740,7 +741,15 @@ QSize AidsPanel::NeededSize() const {
   const QSize pages = pages_->sizeHint();
   const int tabs = pages_->count() > 1 ? pages_->tabBar()->sizeHint().width() : 0;
   return {std::max({pages.width(), tabs, LawLine->sizeHint().width()}) + 2,
-          LawLine->sizeHint().height() + pages.height() + 2};
+          LawHeight() + pages.height() + 2};
+}
+
+int AidsPanel::LawHeight() const {
+  // Beside the controls the panel is at least as wide as its groups, and the law line is
+  // measured there: a wrapped label's own size hint guesses a narrower width and would take a
+  // short line for two, which would push a group off the page it shares with the diagrams.
+  if (!lawAtGroupWidth_) return LawLine->sizeHint().height();
+  return std::max(LawLine->minimumHeight(), LawLine->heightForWidth(groups_.front()->width()));
 }
 
 void AidsPanel::ChainTabOrder() {

@@ -151,6 +151,8 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   int WidestPage() const;
   // The size the panel takes to show its law line and its largest page without scrolling.
   QSize NeededSize() const;
+  // The law line's height above the pages, its wrapped text at the groups' width.
+  int LawHeight() const;
   // Tab goes through the tabs and then the pages' controls, after the window's own.
   void ChainTabOrder();
   // A layout of a group that lays out its parts one way in a narrow group and another in a
@@ -189,6 +191,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   std::vector<Flow> flows_;
   std::vector<std::pair<QLabel*, QStringList>> reserved_;
   Placement placement_ = Placement::Below;
+  bool lawAtGroupWidth_ = false;  // the law line measured at the groups' width (LawHeight)
   QList<QShortcut*> windowKeys_;  // the command keys in the panel's own window
   QString siteAddress_;
 };
