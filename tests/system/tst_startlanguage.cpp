@@ -182,15 +182,21 @@ class TestStartLanguage : public QObject {
     const QString pid = QString::number(program.processId());
     // Polled against the clock: QTRY's loop counts its steps rather than the time, and with two
     // of these tests at once it gave up within a second, while the window was still to come.
-    QString window;
+    // The program may map a window of its own before the main one has its name, so the main
+    // window is the one whose name is the title.
+    const QString title = QString::fromUtf8(expected.title);
+    QStringList names;
     QElapsedTimer waited;
     waited.start();
-    while ((window = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
-               .isEmpty() &&
-           waited.elapsed() < kStartBoundMs)
+    while (waited.elapsed() < kStartBoundMs) {
+      names.clear();
+      for (const QString& window : Run("xdotool", {"search", "--onlyvisible", "--pid", pid})
+                                       .split('\n', Qt::SkipEmptyParts))
+        names << Run("xdotool", {"getwindowname", window});
+      if (names.contains(title)) break;
       QTest::qWait(50);
-    QVERIFY2(!window.isEmpty(), "the program's window did not appear");
-    QCOMPARE(Run("xdotool", {"getwindowname", window}), QString::fromUtf8(expected.title));
+    }
+    QVERIFY2(names.contains(title), qPrintable("the program's windows: " + names.join(", ")));
     // The screen may show the info page half drawn at first: wait for the whole heading.
     QTRY_COMPARE_WITH_TIMEOUT(ScreenHeading(), HeadingPicture(QString::fromUtf8(expected.heading)),
                               kStartBoundMs);
