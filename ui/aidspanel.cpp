@@ -61,12 +61,16 @@ constexpr int kBesideLeft = 945;
 constexpr int kMargin = 8;
 constexpr int kSpacing = 10;
 constexpr int kPartSpacing = 4;
+// A page's groups begin just below the tabs or the law line, which are their own margin.
+constexpr int kPageTop = kPartSpacing;
 // A column of the aids: a diagram and the scroll area's bar beside it.
 constexpr int kGroupWidth = sternwirbel::AidHandlers::kCurveWidth + 16;
 constexpr int kColumnWidth = kGroupWidth + 20;
 // A wide group: its switches in a column of their own beside its diagram.
 constexpr int kSideWidth = 140;
 constexpr int kWideGroupWidth = sternwirbel::AidHandlers::kCurveWidth + kSpacing + kSideWidth;
+// Marks a label in the column beside a diagram, which is kSideWidth wide in a wide group.
+constexpr char kBesideProperty[] = "besideDiagram";
 // The room below the drawing area is taken while it holds a diagram and its title; a window
 // shorter than that gives the panel a window of its own.
 constexpr int kLeastBelowHeight = sternwirbel::AidHandlers::kCurveHeight + 60;
@@ -241,6 +245,11 @@ void AidsPanel::CreateWidgets() {
   pages_->setTabBarAutoHide(true);
   PanelFace(pages_);
   pages_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  // Every tab on the panel, their names shortened where they are wider than it: a tab
+  // scrolled out of sight could not be clicked, and the bar's scroll buttons would take Tab
+  // stops between the tabs and the page.
+  pages_->tabBar()->setUsesScrollButtons(false);
+  pages_->tabBar()->setElideMode(Qt::ElideRight);
   // The tabs in the panel's own type size, so that two pages' names fit a wide group's width.
   pages_->tabBar()->setFont(Panel->font());
 
@@ -286,15 +295,23 @@ void AidsPanel::SetGroupWidth(int width) {
   const bool wide = width >= kWideGroupWidth;
   for (const Flow& flow : flows_) flow.parts->setDirection(wide ? flow.wide : flow.narrow);
   for (QWidget* group : groups_) group->setFixedWidth(width);
-  // A label beside a diagram is the diagram's width; the others take the group's, or the
-  // panel's where they stand above the pages.
+  // A label above a diagram is the diagram's width, one in the column beside a diagram that
+  // column's in a wide group; the others take the group's, or the panel's where they stand
+  // above the pages.
   for (const auto& [label, texts] : reserved_) {
-    const int labelWidth = label == LawLine                          ? width
+    const int labelWidth = label == LawLine                                    ? width
+                           : wide && label->property(kBesideProperty).toBool() ? kSideWidth
                            : label->maximumWidth() < QWIDGETSIZE_MAX ? label->maximumWidth()
                                                                      : width;
     label->setMinimumHeight(WrappedHeight(label, texts, labelWidth));
   }
-  for (QWidget* group : groups_) group->adjustSize();
+  // Each group exactly as high as its parts at its width: a page's size hint, which the
+  // panel's size follows, then holds every group whole, and no part lies over another.
+  for (QWidget* group : groups_) {
+    group->layout()->invalidate();
+    group->setFixedHeight(GroupHeight(group));
+    group->adjustSize();
+  }
 }
 
 QWidget* AidsPanel::MotionGroup() {
@@ -356,12 +373,13 @@ QWidget* AidsPanel::ObservingGroup() {
   slitSwitches->addLayout(widthRow);
   DeprojectBox = SwitchBox("Deproject", TextId::Deproject);
   slitSwitches->addWidget(DeprojectBox, 0, Qt::AlignLeft);
-  QVBoxLayout* slitView = Column();
+  // The title across the group's width, above the diagram and its switches: in a wide group
+  // it takes fewer lines than at the diagram's width.
   SlitTitle = Label("SlitTitle", QString());
   SlitTitle->setFont(Bold(SlitTitle->font()));
-  SlitTitle->setFixedWidth(AidHandlers::kCurveWidth);
   Reserve(SlitTitle, {QtText(TextId::SlitTitleMeasured), QtText(TextId::SlitTitleDeprojected)});
-  slitView->addWidget(SlitTitle);
+  observing->addWidget(SlitTitle);
+  QVBoxLayout* slitView = Column();
   SlitDiagram =
       KeepsItsRoom(Diagram("SlitDiagram", AidHandlers::kCurveWidth, AidHandlers::kCurveHeight));
   slitView->addWidget(SlitDiagram);
@@ -376,7 +394,7 @@ QWidget* AidsPanel::ComparingGroup() {
   CurveTitle->setFont(Bold(CurveTitle->font()));
   Reserve(CurveTitle, {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
                        QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
-  comparing->addWidget(CurveTitle);
+  CurveTitle->setProperty(kBesideProperty, true);
   auto* dataRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   DataBox = Named(new QComboBox, "DataBox");
   DataBox->addItem(QtText(TextId::DataNone), static_cast<int>(DataSet::None));
@@ -391,8 +409,18 @@ QWidget* AidsPanel::ComparingGroup() {
   Curve = Diagram("Curve", AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
   Curve->setFocusPolicy(Qt::StrongFocus);
   Curve->setCursor(Qt::CrossCursor);
+  SourceLabel = KeepsItsRoom(Label("Source", QString()));
+  SourceLabel->setProperty(kBesideProperty, true);
+  QFont small = SourceLabel->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  SourceLabel->setFont(small);
+  Reserve(SourceLabel, {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
+  // The curve's title, the data set and its source: above the diagram in a narrow group,
+  // beside it in a wide one.
   QVBoxLayout* dataSwitches = Column();
+  dataSwitches->addWidget(CurveTitle);
   dataSwitches->addLayout(dataRow);
+  dataSwitches->addWidget(SourceLabel);
   QVBoxLayout* curve = Column();
   curve->addWidget(Curve);
   comparing->addLayout(Pair(dataSwitches, curve));
@@ -410,12 +438,6 @@ QWidget* AidsPanel::ComparingGroup() {
                        lines + QtText(TextId::ProbeFasterThanKepler),
                        lines + QtText(TextId::ProbeVisibleExceeds), QtText(TextId::ProbeHint)});
   comparing->addWidget(ProbeLabel);
-  SourceLabel = KeepsItsRoom(Label("Source", QString()));
-  QFont small = SourceLabel->font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
-  SourceLabel->setFont(small);
-  Reserve(SourceLabel, {QtText(TextId::DataSourceMilkyWay), QtText(TextId::DataSourceNgc3198)});
-  comparing->addWidget(SourceLabel);
   return group;
 }
 
@@ -687,7 +709,6 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
   }
   // The room for a page: the panel less its frame, its law line and the page's margins.
   const int width = room.width() - 2 - 2 * kMargin;
-  const int height = room.height() - 2 - LawLine->sizeHint().height() - 2 * kMargin;
   // Below the drawing area the groups stand in one row, as high as each is, and the area
   // scrolls along it where the window is narrow. Elsewhere a room for one column of groups
   // takes them wide where it can.
@@ -696,6 +717,8 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
   const int groupWidth =
       !row && narrowColumns == 1 && width >= kWideGroupWidth ? kWideGroupWidth : kGroupWidth;
   SetGroupWidth(groupWidth);
+  lawAtGroupWidth_ = placement == Placement::Beside;
+  const int height = room.height() - 2 - LawHeight() - kPageTop - kMargin;
   const int columnsPerPage = row ? static_cast<int>(groups_.size())
                                  : std::max(1, (width + kSpacing) / (groupWidth + kSpacing));
   using Column = std::vector<QWidget*>;
@@ -731,7 +754,7 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
       auto* page = new QWidget;
       PanelFace(page);
       auto* columnsRow = new QHBoxLayout(page);
-      columnsRow->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+      columnsRow->setContentsMargins(kMargin, kPageTop, kMargin, kMargin);
       columnsRow->setSpacing(kSpacing);
       QStringList headings;
       for (const Column& groups : columns) {
@@ -764,9 +787,8 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
     if (row || excess <= 0) break;
     pageHeight -= excess;
   }
-  // Tabs wider than the room scroll; a page does not.
-  fits = fits && NeededSize().height() <= room.height() &&
-         pages_->sizeHint().width() + 2 <= room.width();
+  // Tabs wider than the room shorten their names; a page is not shortened.
+  fits = fits && NeededSize().height() <= room.height() && WidestPage() + 2 <= room.width();
   return fits || row;
 }
 
@@ -774,7 +796,15 @@ QSize AidsPanel::NeededSize() const {
   const QSize pages = pages_->sizeHint();
   const int tabs = pages_->count() > 1 ? pages_->tabBar()->sizeHint().width() : 0;
   return {std::max({pages.width(), tabs, LawLine->sizeHint().width()}) + 2,
-          LawLine->sizeHint().height() + pages.height() + 2};
+          LawHeight() + pages.height() + 2};
+}
+
+int AidsPanel::LawHeight() const {
+  // Beside the controls the panel is at least as wide as its groups, and the law line is
+  // measured there: a wrapped label's own size hint guesses a narrower width and would take a
+  // short line for two, which would push a group off the page it shares with the diagrams.
+  if (!lawAtGroupWidth_) return LawLine->sizeHint().height();
+  return std::max(LawLine->minimumHeight(), LawLine->heightForWidth(groups_.front()->width()));
 }
 
 void AidsPanel::ChainTabOrder() {
@@ -926,10 +956,18 @@ void AidsPanel::ShowProjector(bool on) {
   form_.PaintBox1->SetProjectorColours(on);
 }
 
+int AidsPanel::WidestPage() const {
+  int widest = 0;
+  for (int page = 0; page < pages_->count(); ++page)
+    widest = std::max(widest, pages_->widget(page)->sizeHint().width());
+  return widest;
+}
+
 void AidsPanel::FitContent() {
   pages_->adjustSize();
-  // The panel's face reaches to the area's edges where the groups need less room.
-  pages_->resize(pages_->size().expandedTo(scroll_->viewport()->size()));
+  // As wide as the widest page, not as the tabs' full names, which the bar shortens; the
+  // panel's face reaches to the area's edges where the groups need less room.
+  pages_->resize(QSize(WidestPage(), pages_->height()).expandedTo(scroll_->viewport()->size()));
 }
 
 void AidsPanel::SetClockText(const std::string& text) {

@@ -156,8 +156,12 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   // the drawing area: in one row); the pages' tabs show only where there is more than one page.
   // Returns whether each group lies whole within its page.
   bool Paginate(QSize room, Placement placement);
+  // The width of the widest page's groups, its margins included.
+  int WidestPage() const;
   // The size the panel takes to show its law line and its largest page without scrolling.
   QSize NeededSize() const;
+  // The law line's height above the pages, its wrapped text at the groups' width.
+  int LawHeight() const;
   // Tab goes through the tabs and then the pages' controls, after the window's own.
   void ChainTabOrder();
   // A layout of a group that lays out its parts one way in a narrow group and another in a
@@ -196,6 +200,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   std::vector<Flow> flows_;
   std::vector<std::pair<QLabel*, QStringList>> reserved_;
   Placement placement_ = Placement::Below;
+  bool lawAtGroupWidth_ = false;  // the law line measured at the groups' width (LawHeight)
   QList<QShortcut*> windowKeys_;  // the command keys in the panel's own window
   QString siteAddress_;
 };

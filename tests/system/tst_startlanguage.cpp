@@ -4,6 +4,7 @@
 // start-up makes it in this process (its captions).
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -179,12 +180,23 @@ class TestStartLanguage : public QObject {
       program.waitForFinished(5000);
     });
     const QString pid = QString::number(program.processId());
-    QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(window = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
-             .isEmpty(),
-        kStartBoundMs);
-    QCOMPARE(Run("xdotool", {"getwindowname", window}), QString::fromUtf8(expected.title));
+    // Polled against the clock: QTRY's loop counts its steps rather than the time, and with two
+    // of these tests at once it gave up within a second, while the window was still to come.
+    // The program may map a window of its own before the main one has its name, so the main
+    // window is the one whose name is the title.
+    const QString title = QString::fromUtf8(expected.title);
+    QStringList names;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kStartBoundMs) {
+      names.clear();
+      for (const QString& window : Run("xdotool", {"search", "--onlyvisible", "--pid", pid})
+                                       .split('\n', Qt::SkipEmptyParts))
+        names << Run("xdotool", {"getwindowname", window});
+      if (names.contains(title)) break;
+      QTest::qWait(50);
+    }
+    QVERIFY2(names.contains(title), qPrintable("the program's windows: " + names.join(", ")));
     // The screen may show the info page half drawn at first: wait for the whole heading.
     QTRY_COMPARE_WITH_TIMEOUT(ScreenHeading(), HeadingPicture(QString::fromUtf8(expected.heading)),
                               kStartBoundMs);

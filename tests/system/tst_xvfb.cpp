@@ -166,10 +166,15 @@ class TestXvfb : public QObject {
     program_->start(programPath_, {});
     QVERIFY(program_->waitForStarted());
     const QString pid = QString::number(program_->processId());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(window_ = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
-             .isEmpty(),
-        kScreenTimeoutMs);
+    // Polled against the clock: QTRY's loop counts its steps rather than the time, and in a
+    // full run it gave up within a second, while the window was still to come.
+    QElapsedTimer waited;
+    waited.start();
+    while ((window_ = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
+               .isEmpty() &&
+           waited.elapsed() < kScreenTimeoutMs)
+      QTest::qWait(50);
+    QVERIFY2(!window_.isEmpty(), "the program's window did not appear");
     QTRY_VERIFY_WITH_TIMEOUT(InfoPageShown(DrawingArea()), kScreenTimeoutMs);
   }
 
