@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/base/fourlanes.h"
+#include "model/base/vectorstate.h"
 #include "model/galaxy/physicalunits.h"
 
 namespace sternwirbel {
@@ -16,10 +18,174 @@ constexpr double kKpcPerMyrPerKmPerSecond = 1.0 / units::kMyrPerKpcPerKmPerSecon
 
 double Linear(double a, double b, double w) { return a + w * (b - a); }
 
+// What one radial node holds, per unit of A where the spiral's: the axisymmetric acceleration
+// per unit of length, g = v^2 / r^2 (1/Myr^2); the spiral's radial force coefficients of cos chi
+// and sin chi, dF/dr and F (2 / tan p) / r, and its tangential one, 2 F / r (kpc/Myr^2); and
+// cos, sin of (2 / tan p) ln(r / r0).
+struct Node {
+  double g;
+  double radialCos;
+  double radialSin;
+  double tangential;
+  double cosWinding;
+  double sinWinding;
+};
+// The table's row of a node: its fields in Node's order, then each field's rise to the next
+// node (none after the last), so that a radius's twelve values lie in one row, three runs of
+// four for the four-at-a-time step. The rise is b - a, so a + w (b - a) is Linear exactly.
+constexpr int kNodeFields = 6;
+constexpr int kRowDoubles = 2 * kNodeFields;
+enum Field : int { kG, kRadialCos, kRadialSin, kTangential, kCosWinding, kSinWinding };
+
+// The table's place of radius r: its node below r and the weight of the node above, with a
+// radius beyond the table at its last interval's end.
+struct TablePlace {
+  std::size_t node;
+  double weight;
+};
+TablePlace PlaceOf(double r, double nodesPerKpc) {
+  const double u = std::min(r * nodesPerKpc, static_cast<double>(DensityWave::kTableNodes) - 1e-9);
+  const auto j = static_cast<std::size_t>(u);
+  return {j, u - static_cast<double>(j)};
+}
+
+Node NodeAt(const double* table, double nodesPerKpc, double r) {
+  const TablePlace place = PlaceOf(r, nodesPerKpc);
+  const double* row = table + place.node * kRowDoubles;
+  const double w = place.weight;
+  const auto at = [row, w](Field f) { return row[f] + w * row[kNodeFields + f]; };
+  return {at(kG),          at(kRadialCos),  at(kRadialSin),
+          at(kTangential), at(kCosWinding), at(kSinWinding)};
+}
+
+// What a step is the same for every star: its length, and the spiral at its middle, where the
+// kick is taken.
+struct StepTerms {
+  double dt;
+  double half;
+  double amplitude;
+  double cosPattern;  // of twice the pattern's angle
+  double sinPattern;
+  double nodesPerKpc;
+  const double* table;
+};
+
+// One star's drift, kick, drift. The four-at-a-time step below repeats this arithmetic
+// operation by operation, so that both give the same star to the last bit.
+void StepStar(const StepTerms& terms, double& xOf, double& yOf, double& vxOf, double& vyOf) {
+  const double half = terms.half;
+  const double x = xOf + vxOf * half;
+  const double y = yOf + vyOf * half;
+  const double r2 = x * x + y * y;
+  const double r = std::sqrt(r2);
+  const Node n = NodeAt(terms.table, terms.nodesPerKpc, r);
+  double ax = -n.g * x;
+  double ay = -n.g * y;
+  if (r2 > 0) {
+    // chi = 2 phi - psi with psi = 2 Omega_p t - (2 / tan p) ln(r / r0).
+    const double cosPsi = terms.cosPattern * n.cosWinding + terms.sinPattern * n.sinWinding;
+    const double sinPsi = terms.sinPattern * n.cosWinding - terms.cosPattern * n.sinWinding;
+    const double inverseR = 1 / r;
+    const double inverseR2 = inverseR * inverseR;
+    const double cos2Phi = (x * x - y * y) * inverseR2;
+    const double sin2Phi = 2 * x * y * inverseR2;
+    const double cosChi = cos2Phi * cosPsi + sin2Phi * sinPsi;
+    const double sinChi = sin2Phi * cosPsi - cos2Phi * sinPsi;
+    // -dPhi1/dr and -(1/r) dPhi1/dphi.
+    const double radial = -terms.amplitude * (n.radialCos * cosChi - n.radialSin * sinChi);
+    const double tangential = terms.amplitude * n.tangential * sinChi;
+    ax += (radial * x - tangential * y) * inverseR;
+    ay += (radial * y + tangential * x) * inverseR;
+  }
+  vxOf += ax * terms.dt;
+  vyOf += ay * terms.dt;
+  xOf = x + vxOf * half;
+  yOf = y + vyOf * half;
+}
+
+#if STERNWIRBEL_HAS_FOUR_LANES
+// StepStar for stars 0..count-1 four at a time; a four with a star at the centre (or not a
+// number) goes star by star. Returns the first star left to the scalar way. Products and sums
+// are written in StepStar's order: -g x + s is s - g x exactly, and a product's sign the same.
+STERNWIRBEL_FOUR_LANES std::size_t StepFourAtATime(const StepTerms& terms, double* xs, double* ys,
+                                                   double* vxs, double* vys, std::size_t count) {
+  using namespace lanes;
+  const FourDoubles half = Splat(terms.half);
+  const FourDoubles dt = Splat(terms.dt);
+  const FourDoubles cosPattern = Splat(terms.cosPattern);
+  const FourDoubles sinPattern = Splat(terms.sinPattern);
+  const FourDoubles negativeAmplitude = Splat(-terms.amplitude);
+  const FourDoubles amplitude = Splat(terms.amplitude);
+  const FourDoubles nodesPerKpc = Splat(terms.nodesPerKpc);
+  const FourDoubles lastPlace = Splat(static_cast<double>(DensityWave::kTableNodes) - 1e-9);
+  const FourDoubles one = Splat(1.0);
+  const FourDoubles two = Splat(2.0);
+  const double* table = terms.table;
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    const FourDoubles vx0 = Load(vxs + k);
+    const FourDoubles vy0 = Load(vys + k);
+    const FourDoubles x = Add(Load(xs + k), Mul(vx0, half));
+    const FourDoubles y = Add(Load(ys + k), Mul(vy0, half));
+    const FourDoubles xx = Mul(x, x);
+    const FourDoubles yy = Mul(y, y);
+    const FourDoubles r2 = Add(xx, yy);
+    if (!AllPositive(r2)) [[unlikely]] {
+      for (std::size_t i = k; i < k + 4; ++i) StepStar(terms, xs[i], ys[i], vxs[i], vys[i]);
+      continue;
+    }
+    const FourDoubles r = Sqrt(r2);
+    const FourDoubles u = Min(Mul(r, nodesPerKpc), lastPlace);
+    const FourInts node = TruncateToInts(u);
+    const FourDoubles w = Sub(u, ToDoubles(node));
+    std::int32_t nodes[4];
+    Store(nodes, node);
+    const double* rows[4];
+    for (int lane = 0; lane < 4; ++lane) rows[lane] = table + nodes[lane] * kRowDoubles;
+    // The row's three runs of four: g .. tangential; the windings and the rises of g and
+    // radialCos; the other four rises.
+    FourDoubles values[3][4];
+    for (int run = 0; run < 3; ++run) {
+      const double* const runs[4] = {rows[0] + 4 * run, rows[1] + 4 * run, rows[2] + 4 * run,
+                                     rows[3] + 4 * run};
+      LoadColumns(runs, values[run]);
+    }
+    const FourDoubles g = Add(values[0][0], Mul(w, values[1][2]));
+    const FourDoubles radialCos = Add(values[0][1], Mul(w, values[1][3]));
+    const FourDoubles radialSin = Add(values[0][2], Mul(w, values[2][0]));
+    const FourDoubles tangentialCoefficient = Add(values[0][3], Mul(w, values[2][1]));
+    const FourDoubles cosWinding = Add(values[1][0], Mul(w, values[2][2]));
+    const FourDoubles sinWinding = Add(values[1][1], Mul(w, values[2][3]));
+    const FourDoubles cosPsi = Add(Mul(cosPattern, cosWinding), Mul(sinPattern, sinWinding));
+    const FourDoubles sinPsi = Sub(Mul(sinPattern, cosWinding), Mul(cosPattern, sinWinding));
+    const FourDoubles inverseR = Div(one, r);
+    const FourDoubles inverseR2 = Mul(inverseR, inverseR);
+    const FourDoubles cos2Phi = Mul(Sub(xx, yy), inverseR2);
+    const FourDoubles sin2Phi = Mul(Mul(Mul(two, x), y), inverseR2);
+    const FourDoubles cosChi = Add(Mul(cos2Phi, cosPsi), Mul(sin2Phi, sinPsi));
+    const FourDoubles sinChi = Sub(Mul(sin2Phi, cosPsi), Mul(cos2Phi, sinPsi));
+    const FourDoubles radial =
+        Mul(negativeAmplitude, Sub(Mul(radialCos, cosChi), Mul(radialSin, sinChi)));
+    const FourDoubles tangential = Mul(Mul(amplitude, tangentialCoefficient), sinChi);
+    const FourDoubles ax = Sub(Mul(Sub(Mul(radial, x), Mul(tangential, y)), inverseR), Mul(g, x));
+    const FourDoubles ay = Sub(Mul(Add(Mul(radial, y), Mul(tangential, x)), inverseR), Mul(g, y));
+    const FourDoubles vx = Add(vx0, Mul(ax, dt));
+    const FourDoubles vy = Add(vy0, Mul(ay, dt));
+    Store(vxs + k, vx);
+    Store(vys + k, vy);
+    Store(xs + k, Add(x, Mul(vx, half)));
+    Store(ys + k, Add(y, Mul(vy, half)));
+  }
+  return k;
+}
+#endif
+
 }  // namespace
 
 DensityWave::DensityWave()
-    : nodes_(kTableNodes + 1), potential_(kTableNodes + 1), spiralF_(kTableNodes + 1) {}
+    : nodes_((kTableNodes + 1) * kRowDoubles),
+      potential_(kTableNodes + 1),
+      spiralF_(kTableNodes + 1) {}
 
 void DensityWave::SetField(const RotationCurve& curve, const SpiralParameters& spiral) {
   spiral_ = spiral;
@@ -37,38 +203,34 @@ void DensityWave::SetField(const RotationCurve& curve, const SpiralParameters& s
     // d ln F / d ln r: twice the curve's slope, and the taper's.
     const double df = f * (2 * LogSlope(curve, r) + kTaperPower / (1 + taper)) / r;
     const double w = winding * std::log(r / kReferenceKpc);
-    nodes_[static_cast<std::size_t>(j)] = {v2 / (r * r), df,          f * winding / r,
-                                           2 * f / r,    std::cos(w), std::sin(w)};
+    double* row = nodes_.data() + static_cast<std::size_t>(j) * kRowDoubles;
+    row[kG] = v2 / (r * r);
+    row[kRadialCos] = df;
+    row[kRadialSin] = f * winding / r;
+    row[kTangential] = 2 * f / r;
+    row[kCosWinding] = std::cos(w);
+    row[kSinWinding] = std::sin(w);
     spiralF_[static_cast<std::size_t>(j)] = f;
   }
   // At the centre the field of the first node: the spiral's coefficients vanish with F there.
-  nodes_[0] = nodes_[1];
+  std::copy_n(nodes_.begin() + kRowDoubles, kNodeFields, nodes_.begin());
   spiralF_[0] = 0;
+  for (int j = 0; j < kTableNodes; ++j) {
+    double* row = nodes_.data() + static_cast<std::size_t>(j) * kRowDoubles;
+    for (int f = 0; f < kNodeFields; ++f) row[kNodeFields + f] = row[kRowDoubles + f] - row[f];
+  }
   // Phi0(r) = integral of g r from the centre, by the trapezoid rule on the grid.
   potential_[0] = 0;
+  const auto gOf = [this](std::size_t i) { return nodes_[i * kRowDoubles + kG]; };
   for (int j = 1; j <= kTableNodes; ++j) {
     const auto i = static_cast<std::size_t>(j);
     potential_[i] =
-        potential_[i - 1] + step / 2 * (nodes_[i - 1].g * (j - 1) * step + nodes_[i].g * j * step);
+        potential_[i - 1] + step / 2 * (gOf(i - 1) * (j - 1) * step + gOf(i) * j * step);
   }
 }
 
-DensityWave::Node DensityWave::At(double r) const {
-  const double u = std::min(r * nodesPerKpc_, static_cast<double>(kTableNodes) - 1e-9);
-  const auto j = static_cast<std::size_t>(u);
-  const double w = u - static_cast<double>(j);
-  const Node& a = nodes_[j];
-  const Node& b = nodes_[j + 1];
-  return {Linear(a.g, b.g, w),
-          Linear(a.radialCos, b.radialCos, w),
-          Linear(a.radialSin, b.radialSin, w),
-          Linear(a.tangential, b.tangential, w),
-          Linear(a.cosWinding, b.cosWinding, w),
-          Linear(a.sinWinding, b.sinWinding, w)};
-}
-
 double DensityWave::CircularSpeed(double kpc) const {
-  return std::sqrt(At(kpc).g) * kpc / kKpcPerMyrPerKmPerSecond;
+  return std::sqrt(NodeAt(nodes_.data(), nodesPerKpc_, kpc).g) * kpc / kKpcPerMyrPerKmPerSecond;
 }
 
 void DensityWave::Clear() {
@@ -132,41 +294,19 @@ void DensityWave::Advance(double myr) {
 
 void DensityWave::Step(double dt) {
   const double half = dt / 2;
-  // The spiral at the middle of the step, where the kick is taken.
-  const double amplitude = Ramp(timeMyr_ + half);
   const double angle = 2 * (patternAngle_ + patternSpeed_ * half);
-  const double cosPattern = std::cos(angle);
-  const double sinPattern = std::sin(angle);
-  for (int k = 0; k < count_; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    double x = x_[i] + vx_[i] * half;
-    double y = y_[i] + vy_[i] * half;
-    const double r2 = x * x + y * y;
-    const double r = std::sqrt(r2);
-    const Node n = At(r);
-    double ax = -n.g * x;
-    double ay = -n.g * y;
-    if (r2 > 0) {
-      // chi = 2 phi - psi with psi = 2 Omega_p t - (2 / tan p) ln(r / r0).
-      const double cosPsi = cosPattern * n.cosWinding + sinPattern * n.sinWinding;
-      const double sinPsi = sinPattern * n.cosWinding - cosPattern * n.sinWinding;
-      const double inverseR = 1 / r;
-      const double inverseR2 = inverseR * inverseR;
-      const double cos2Phi = (x * x - y * y) * inverseR2;
-      const double sin2Phi = 2 * x * y * inverseR2;
-      const double cosChi = cos2Phi * cosPsi + sin2Phi * sinPsi;
-      const double sinChi = sin2Phi * cosPsi - cos2Phi * sinPsi;
-      // -dPhi1/dr and -(1/r) dPhi1/dphi.
-      const double radial = -amplitude * (n.radialCos * cosChi - n.radialSin * sinChi);
-      const double tangential = amplitude * n.tangential * sinChi;
-      ax += (radial * x - tangential * y) * inverseR;
-      ay += (radial * y + tangential * x) * inverseR;
-    }
-    vx_[i] += ax * dt;
-    vy_[i] += ay * dt;
-    x_[i] = x + vx_[i] * half;
-    y_[i] = y + vy_[i] * half;
+  const StepTerms terms{
+      dt,           half,         Ramp(timeMyr_ + half), std::cos(angle), std::sin(angle),
+      nodesPerKpc_, nodes_.data()};
+  std::size_t rest = 0;
+#if STERNWIRBEL_HAS_FOUR_LANES
+  if (vectorised_ && HasVectorUnit()) {
+    rest = StepFourAtATime(terms, x_.data(), y_.data(), vx_.data(), vy_.data(),
+                           static_cast<std::size_t>(count_));
   }
+#endif
+  for (auto i = rest; i < static_cast<std::size_t>(count_); ++i)
+    StepStar(terms, x_[i], y_[i], vx_[i], vy_[i]);
   timeMyr_ += dt;
   patternAngle_ += patternSpeed_ * dt;
 }
@@ -183,10 +323,10 @@ double DensityWave::JacobiEnergy(int k) const {
   const double x = x_[i];
   const double y = y_[i];
   const double r = std::hypot(x, y);
-  const double u = std::min(r * nodesPerKpc_, static_cast<double>(kTableNodes) - 1e-9);
-  const auto j = static_cast<std::size_t>(u);
-  const double w = u - static_cast<double>(j);
-  const Node n = At(r);
+  const TablePlace place = PlaceOf(r, nodesPerKpc_);
+  const std::size_t j = place.node;
+  const double w = place.weight;
+  const Node n = NodeAt(nodes_.data(), nodesPerKpc_, r);
   const double phi0 = Linear(potential_[j], potential_[j + 1], w);
   const double f = Linear(spiralF_[j], spiralF_[j + 1], w);
   const double angle = 2 * patternAngle_;

@@ -74,8 +74,11 @@ class DensityWave {
   void SpreadSmooth(RandomSource& random);
 
   // Takes the disc on by myr in equal leapfrog steps (drift, kick, drift) of at most
-  // kMaxStepMyr. REQUIRES: myr >= 0.
+  // kMaxStepMyr, four stars at a time with the processor's vector unit where it has one and
+  // UseVectorUnit allows (fourlanes.h): the same stars, bit for bit, either way.
+  // REQUIRES: myr >= 0.
   void Advance(double myr);
+  void UseVectorUnit(bool allowed) { vectorised_ = allowed; }
 
   int Count() const { return count_; }
   double TimeMyr() const { return timeMyr_; }
@@ -101,27 +104,17 @@ class DensityWave {
   double CircularSpeed(double kpc) const;
 
  private:
-  // What one radial node holds, per unit of A where the spiral's: the axisymmetric
-  // acceleration per unit of length, g = v^2 / r^2 (1/Myr^2); the spiral's radial force
-  // coefficients of cos chi and sin chi, dF/dr and F (2 / tan p) / r, and its tangential one,
-  // 2 F / r (kpc/Myr^2); and cos, sin of (2 / tan p) ln(r / r0).
-  struct Node {
-    double g;
-    double radialCos;
-    double radialSin;
-    double tangential;
-    double cosWinding;
-    double sinWinding;
-  };
-  Node At(double r) const;
   void Step(double dt);
 
   SpiralParameters spiral_;
   double patternSpeed_ = 0;  // radians per Myr
-  std::vector<Node> nodes_;
+  // The radial nodes' rows (densitywave.cpp), one node after another: a node's field and its
+  // rise to the next, twelve doubles a radius needs side by side.
+  std::vector<double> nodes_;
   std::vector<double> potential_;  // Phi0 and F at the nodes, (kpc/Myr)^2, for JacobiEnergy
   std::vector<double> spiralF_;
   double nodesPerKpc_ = 0;
+  bool vectorised_ = true;
   int count_ = 0;
   double timeMyr_ = 0;
   double patternAngle_ = 0;

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -360,6 +361,32 @@ class TestDensityWave : public QObject {
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());
     QVERIFY(got == expected);
+  }
+
+  // The step four at a time and one at a time: the same stars to the last bit over 300 Myr,
+  // for a settled disc, a four with a star resting at the centre, a star beyond the table and
+  // stars left over after the last whole four.
+  void sameStarsStepFourAtATime() {
+    auto wave = SmoothDisc(7, 0.1);
+    while (wave->Count() % 4 != 0) wave->AddStar(6, 1, -30, 200);
+    wave->AddStar(0, 0, 0, 0);
+    wave->AddStar(40, -3, 10, 150);
+    wave->AddStar(-2, 5, -180, -60);
+    wave->AddStar(0.01, 0, 0, 5);
+    wave->AddStar(9, -9, 150, 150);
+    auto oneAtATime = std::make_unique<DensityWave>(*wave);
+    oneAtATime->UseVectorUnit(false);
+    AdvanceByFrames(*wave, 300);
+    AdvanceByFrames(*oneAtATime, 300);
+    QCOMPARE(wave->TimeMyr(), oneAtATime->TimeMyr());
+    for (int k = 0; k < wave->Count(); ++k) {
+      const auto same = [&](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+      QVERIFY2(same(wave->X(k), oneAtATime->X(k)) && same(wave->Y(k), oneAtATime->Y(k)) &&
+                   same(wave->VxKmPerSecond(k), oneAtATime->VxKmPerSecond(k)) &&
+                   same(wave->VyKmPerSecond(k), oneAtATime->VyKmPerSecond(k)),
+               qPrintable(QStringLiteral("star %1").arg(k)));
+    }
+    QCOMPARE(wave->X(wave->Count() - 5), 0.0);
   }
 
   // The wave's stars four at a time and one at a time: the same pixels, tilted or not, for
