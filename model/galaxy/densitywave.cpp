@@ -104,6 +104,20 @@ void StepStar(const StepTerms& terms, double& xOf, double& yOf, double& vxOf, do
 }
 
 #if STERNWIRBEL_HAS_FOUR_LANES
+// The four-at-a-time step takes the stars in blocks: first each four's drift and its place in
+// the table, then each four's kick and second drift. The table's rows then wait on no square
+// root of the same four, so the processor overlaps the loads with the arithmetic.
+constexpr std::size_t kBlockStars = 128;
+
+struct BlockPlaces {
+  double x[kBlockStars];  // after the first drift
+  double y[kBlockStars];
+  double r[kBlockStars];
+  double weight[kBlockStars];
+  std::int32_t node[kBlockStars];
+  bool starByStar[kBlockStars / 4];  // a four with a star at the centre (or not a number)
+};
+
 // StepStar for stars 0..count-1 four at a time; a four with a star at the centre (or not a
 // number) goes star by star. Returns the first star left to the scalar way. Products and sums
 // are written in StepStar's order: -g x + s is s - g x exactly, and a product's sign the same.
@@ -121,62 +135,80 @@ STERNWIRBEL_FOUR_LANES std::size_t StepFourAtATime(const StepTerms& terms, doubl
   const FourDoubles one = Splat(1.0);
   const FourDoubles two = Splat(2.0);
   const double* table = terms.table;
-  std::size_t k = 0;
-  for (; k + 4 <= count; k += 4) {
-    const FourDoubles vx0 = Load(vxs + k);
-    const FourDoubles vy0 = Load(vys + k);
-    const FourDoubles x = Add(Load(xs + k), Mul(vx0, half));
-    const FourDoubles y = Add(Load(ys + k), Mul(vy0, half));
-    const FourDoubles xx = Mul(x, x);
-    const FourDoubles yy = Mul(y, y);
-    const FourDoubles r2 = Add(xx, yy);
-    if (!AllPositive(r2)) [[unlikely]] {
-      for (std::size_t i = k; i < k + 4; ++i) StepStar(terms, xs[i], ys[i], vxs[i], vys[i]);
-      continue;
+  const std::size_t whole = count / 4 * 4;
+  BlockPlaces places;
+  for (std::size_t block = 0; block < whole; block += kBlockStars) {
+    const std::size_t stars = std::min(kBlockStars, whole - block);
+    for (std::size_t i = 0; i < stars; i += 4) {
+      const std::size_t k = block + i;
+      const FourDoubles x = Add(Load(xs + k), Mul(Load(vxs + k), half));
+      const FourDoubles y = Add(Load(ys + k), Mul(Load(vys + k), half));
+      const FourDoubles r2 = Add(Mul(x, x), Mul(y, y));
+      places.starByStar[i / 4] = !AllPositive(r2);
+      if (places.starByStar[i / 4]) [[unlikely]] {
+        for (std::size_t j = k; j < k + 4; ++j) StepStar(terms, xs[j], ys[j], vxs[j], vys[j]);
+        continue;
+      }
+      const FourDoubles r = Sqrt(r2);
+      const FourDoubles u = Min(Mul(r, nodesPerKpc), lastPlace);
+      const FourInts node = TruncateToInts(u);
+      Store(places.x + i, x);
+      Store(places.y + i, y);
+      Store(places.r + i, r);
+      Store(places.weight + i, Sub(u, ToDoubles(node)));
+      Store(places.node + i, node);
     }
-    const FourDoubles r = Sqrt(r2);
-    const FourDoubles u = Min(Mul(r, nodesPerKpc), lastPlace);
-    const FourInts node = TruncateToInts(u);
-    const FourDoubles w = Sub(u, ToDoubles(node));
-    std::int32_t nodes[4];
-    Store(nodes, node);
-    const double* rows[4];
-    for (int lane = 0; lane < 4; ++lane) rows[lane] = table + nodes[lane] * kRowDoubles;
-    // The row's three runs of four: g .. tangential; the windings and the rises of g and
-    // radialCos; the other four rises.
-    FourDoubles values[3][4];
-    for (int run = 0; run < 3; ++run) {
-      const double* const runs[4] = {rows[0] + 4 * run, rows[1] + 4 * run, rows[2] + 4 * run,
-                                     rows[3] + 4 * run};
-      LoadColumns(runs, values[run]);
+    for (std::size_t i = 0; i < stars; i += 4) {
+      if (places.starByStar[i / 4]) [[unlikely]]
+        continue;
+      const std::size_t k = block + i;
+      const std::int32_t* node = places.node + i;
+      const double* const row0 = table + node[0] * kRowDoubles;
+      const double* const row1 = table + node[1] * kRowDoubles;
+      const double* const row2 = table + node[2] * kRowDoubles;
+      const double* const row3 = table + node[3] * kRowDoubles;
+      // The row's three runs of four: g .. tangential; the windings and the rises of g and
+      // radialCos; the other four rises.
+      FourDoubles first[4];
+      FourDoubles second[4];
+      FourDoubles third[4];
+      const double* const firstRuns[4] = {row0, row1, row2, row3};
+      const double* const secondRuns[4] = {row0 + 4, row1 + 4, row2 + 4, row3 + 4};
+      const double* const thirdRuns[4] = {row0 + 8, row1 + 8, row2 + 8, row3 + 8};
+      LoadColumns(firstRuns, first);
+      LoadColumns(secondRuns, second);
+      LoadColumns(thirdRuns, third);
+      const FourDoubles w = Load(places.weight + i);
+      const FourDoubles g = Add(first[0], Mul(w, second[2]));
+      const FourDoubles radialCos = Add(first[1], Mul(w, second[3]));
+      const FourDoubles radialSin = Add(first[2], Mul(w, third[0]));
+      const FourDoubles tangentialCoefficient = Add(first[3], Mul(w, third[1]));
+      const FourDoubles cosWinding = Add(second[0], Mul(w, third[2]));
+      const FourDoubles sinWinding = Add(second[1], Mul(w, third[3]));
+      const FourDoubles x = Load(places.x + i);
+      const FourDoubles y = Load(places.y + i);
+      const FourDoubles cosPsi = Add(Mul(cosPattern, cosWinding), Mul(sinPattern, sinWinding));
+      const FourDoubles sinPsi = Sub(Mul(sinPattern, cosWinding), Mul(cosPattern, sinWinding));
+      const FourDoubles inverseR = Div(one, Load(places.r + i));
+      const FourDoubles inverseR2 = Mul(inverseR, inverseR);
+      const FourDoubles cos2Phi = Mul(Sub(Mul(x, x), Mul(y, y)), inverseR2);
+      const FourDoubles sin2Phi = Mul(Mul(Mul(two, x), y), inverseR2);
+      const FourDoubles cosChi = Add(Mul(cos2Phi, cosPsi), Mul(sin2Phi, sinPsi));
+      const FourDoubles sinChi = Sub(Mul(sin2Phi, cosPsi), Mul(cos2Phi, sinPsi));
+      const FourDoubles radial =
+          Mul(negativeAmplitude, Sub(Mul(radialCos, cosChi), Mul(radialSin, sinChi)));
+      const FourDoubles tangential = Mul(Mul(amplitude, tangentialCoefficient), sinChi);
+      const FourDoubles ax = Sub(Mul(Sub(Mul(radial, x), Mul(tangential, y)), inverseR), Mul(g, x));
+      const FourDoubles ay = Sub(Mul(Add(Mul(radial, y), Mul(tangential, x)), inverseR), Mul(g, y));
+      const FourDoubles vx = Add(Load(vxs + k), Mul(ax, dt));
+      const FourDoubles vy = Add(Load(vys + k), Mul(ay, dt));
+      Store(vxs + k, vx);
+      Store(vys + k, vy);
+      Store(xs + k, Add(x, Mul(vx, half)));
+      Store(ys + k, Add(y, Mul(vy, half)));
     }
-    const FourDoubles g = Add(values[0][0], Mul(w, values[1][2]));
-    const FourDoubles radialCos = Add(values[0][1], Mul(w, values[1][3]));
-    const FourDoubles radialSin = Add(values[0][2], Mul(w, values[2][0]));
-    const FourDoubles tangentialCoefficient = Add(values[0][3], Mul(w, values[2][1]));
-    const FourDoubles cosWinding = Add(values[1][0], Mul(w, values[2][2]));
-    const FourDoubles sinWinding = Add(values[1][1], Mul(w, values[2][3]));
-    const FourDoubles cosPsi = Add(Mul(cosPattern, cosWinding), Mul(sinPattern, sinWinding));
-    const FourDoubles sinPsi = Sub(Mul(sinPattern, cosWinding), Mul(cosPattern, sinWinding));
-    const FourDoubles inverseR = Div(one, r);
-    const FourDoubles inverseR2 = Mul(inverseR, inverseR);
-    const FourDoubles cos2Phi = Mul(Sub(xx, yy), inverseR2);
-    const FourDoubles sin2Phi = Mul(Mul(Mul(two, x), y), inverseR2);
-    const FourDoubles cosChi = Add(Mul(cos2Phi, cosPsi), Mul(sin2Phi, sinPsi));
-    const FourDoubles sinChi = Sub(Mul(sin2Phi, cosPsi), Mul(cos2Phi, sinPsi));
-    const FourDoubles radial =
-        Mul(negativeAmplitude, Sub(Mul(radialCos, cosChi), Mul(radialSin, sinChi)));
-    const FourDoubles tangential = Mul(Mul(amplitude, tangentialCoefficient), sinChi);
-    const FourDoubles ax = Sub(Mul(Sub(Mul(radial, x), Mul(tangential, y)), inverseR), Mul(g, x));
-    const FourDoubles ay = Sub(Mul(Add(Mul(radial, y), Mul(tangential, x)), inverseR), Mul(g, y));
-    const FourDoubles vx = Add(vx0, Mul(ax, dt));
-    const FourDoubles vy = Add(vy0, Mul(ay, dt));
-    Store(vxs + k, vx);
-    Store(vys + k, vy);
-    Store(xs + k, Add(x, Mul(vx, half)));
-    Store(ys + k, Add(y, Mul(vy, half)));
   }
-  return k;
+  return whole;
 }
 #endif
 
