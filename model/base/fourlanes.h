@@ -140,13 +140,6 @@ STERNWIRBEL_LANE_OP void LoadColumns(const double* const rows[4], FourDoubles co
   columns[2].v = _mm256_permute2f128_pd(even01, even23, 0x31);
   columns[3].v = _mm256_permute2f128_pd(odd01, odd23, 0x31);
 }
-// table[index] lane by lane. REQUIRES: every index within the table. The masked form with
-// every lane taken: GCC 12 warns of the plain form's undefined start value.
-STERNWIRBEL_LANE_OP FourDoubles Gather(const double* table, FourInts index) {
-  const __m256d zero = _mm256_setzero_pd();
-  const __m256d everyLane = _mm256_cmp_pd(zero, zero, _CMP_EQ_OQ);
-  return {_mm256_mask_i32gather_pd(zero, table, index.v, everyLane, 8)};
-}
 
 #else  // WebAssembly: two 128-bit halves of two doubles each
 
@@ -258,13 +251,6 @@ STERNWIRBEL_LANE_OP void LoadColumns(const double* const rows[4], FourDoubles co
     columns[half] = {wasm_i64x2_shuffle(r0, r1, 0, 2), wasm_i64x2_shuffle(r2, r3, 0, 2)};
     columns[half + 1] = {wasm_i64x2_shuffle(r0, r1, 1, 3), wasm_i64x2_shuffle(r2, r3, 1, 3)};
   }
-}
-// WebAssembly has no gather: each lane's index taken out and its double loaded.
-STERNWIRBEL_LANE_OP FourDoubles Gather(const double* table, FourInts index) {
-  return {wasm_f64x2_make(table[wasm_i32x4_extract_lane(index.v, 0)],
-                          table[wasm_i32x4_extract_lane(index.v, 1)]),
-          wasm_f64x2_make(table[wasm_i32x4_extract_lane(index.v, 2)],
-                          table[wasm_i32x4_extract_lane(index.v, 3)])};
 }
 
 #endif
