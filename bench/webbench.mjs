@@ -15,18 +15,19 @@
 //        node bench/webbench.mjs framecost JS     the frame cost of that browser build
 // Prints one line per figure.
 
-import {
-  click, launchBrowser, openProgram, pageMapping, runWasmMain, siteFileUrl, sleep, waitForFlushes,
-} from '../tests/web/lib/browser.mjs';
-import { at, kClientSize } from '../tests/web/lib/layout.mjs';
-import { generate } from '../tests/web/lib/session.mjs';
-
 const [mode, target, option, optionValue] = process.argv.slice(2);
 if (option !== undefined && (option !== '--lesson' || !optionValue)) {
   console.error('usage: node bench/webbench.mjs page SITE [--lesson QUERY] | framecost JS');
   process.exit(2);
 }
 const lessonQuery = option === '--lesson' ? optionValue.replace(/^\?/, '') : undefined;
+// The tests' modules read the site's layout as they load, so they load once it is named.
+if (mode === 'page') process.env.STERNWIRBEL_SITE = target;
+const {
+  click, launchBrowser, openProgram, pageMapping, runWasmMain, siteFileUrl, sleep, waitForFlushes,
+} = await import('../tests/web/lib/browser.mjs');
+const { at, kClientSize } = await import('../tests/web/lib/layout.mjs');
+const { generate } = await import('../tests/web/lib/session.mjs');
 
 const kRunMs = 10000;
 const kSettleMs = 1000;
@@ -112,7 +113,6 @@ try {
   if (mode === 'framecost') {
     console.log(await frameCost(browser));
   } else {
-    process.env.STERNWIRBEL_SITE = target;
     const runs = lessonQuery
       ? [{ lesson: lessonQuery, label: `, lesson ${lessonQuery}` }]
       : [{ lesson: undefined, label: '' }, { lesson: kObservingLesson, label: ', Doppler colours and the slit' }];
