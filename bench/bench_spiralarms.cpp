@@ -4,16 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <utility>
-#include <vector>
 
 #include "benchgalaxy.h"
 #include "model/animation.h"
 #include "model/composeframe.h"
 #include "model/frame/waveframe.h"
 #include "model/galaxy/densitywave.h"
-#include "model/galaxy/physicalunits.h"
 
 using namespace sternwirbel;
 
@@ -35,27 +32,10 @@ void BM_PrecessingFrame(benchmark::State& bench) {
   bench.counters["stars"] = galaxy->StarCount;
 }
 
-// A smooth disc of the bench galaxy's radii, settled for 700 Myr under the default spiral.
-std::unique_ptr<DensityWave> SettledWave(const GalaxyState& galaxy) {
-  auto wave = std::make_unique<DensityWave>();
-  wave->SetField(CurveOf(Law::WithDarkMatter), SpiralParameters{});
-  std::vector<double> radii;
-  std::vector<std::int32_t> kinds;
-  for (int j = 1; j <= galaxy.StarCount; ++j) {
-    radii.push_back(galaxy.Stars[j].A * units::kKpcPerModelLength);
-    kinds.push_back(galaxy.Stars[j].Kind);
-  }
-  RandomSource random;
-  random.Seed(1);
-  wave->StartSmooth(radii, random, kinds);
-  wave->Advance(700);
-  return wave;
-}
-
 // One step per frame: a frame's time at most the longest step.
 void BM_DensityWaveFrame(benchmark::State& bench) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
-  const auto wave = SettledWave(*galaxy);
+  const auto wave = MakeSettledWave(*galaxy);
   NullHost host;
   for (auto _ : bench) {
     ComposeFrame(*galaxy, host, [&](FrameGlyphs& glyphs) {
@@ -70,7 +50,7 @@ void BM_DensityWaveFrame(benchmark::State& bench) {
 // The step alone.
 void BM_DensityWaveStep(benchmark::State& bench) {
   auto galaxy = MakeBenchGalaxy(static_cast<int>(bench.range(0)));
-  const auto wave = SettledWave(*galaxy);
+  const auto wave = MakeSettledWave(*galaxy);
   for (auto _ : bench) {
     wave->Advance(DensityWave::kMaxStepMyr);
     benchmark::DoNotOptimize(wave->X(0));

@@ -5,7 +5,8 @@
 //    at the machine's speed and with the CPU throttled 4 times (a cheap laptop), then the same
 //    two with the observing aids on (Doppler colours and the slit, at 60 degrees), started by a
 //    lesson link;
-//  - one differential frame's cost in a browser build of bench/framecost.cpp;
+//  - one differential frame's cost and one density-wave frame's in a browser build of
+//    bench/framecost.cpp;
 //  - time from the start of loading to the info page (ready), from the file system.
 // Usage: node bench/webbench.mjs page SITE        frame rates and load time
 //        node bench/webbench.mjs page SITE --lesson QUERY
@@ -15,14 +16,18 @@
 //        node bench/webbench.mjs framecost JS     the frame cost of that browser build
 // Prints one line per figure.
 
+import { fileURLToPath } from 'node:url';
+
 const [mode, target, option, optionValue] = process.argv.slice(2);
 if (option !== undefined && (option !== '--lesson' || !optionValue)) {
   console.error('usage: node bench/webbench.mjs page SITE [--lesson QUERY] | framecost JS');
   process.exit(2);
 }
 const lessonQuery = option === '--lesson' ? optionValue.replace(/^\?/, '') : undefined;
-// The tests' modules read the site's layout as they load, so they load once it is named.
+// The tests' modules read the site's layout as they load, so they load once it is named: the
+// site measured, or for the frame cost the one tools/web.sh builds unless one is named.
 if (mode === 'page') process.env.STERNWIRBEL_SITE = target;
+process.env.STERNWIRBEL_SITE ??= fileURLToPath(new URL('../build-web/site', import.meta.url));
 const {
   click, launchBrowser, openProgram, pageMapping, runWasmMain, siteFileUrl, sleep, waitForFlushes,
 } = await import('../tests/web/lib/browser.mjs');
