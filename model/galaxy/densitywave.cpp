@@ -162,11 +162,13 @@ STERNWIRBEL_FOUR_LANES std::size_t StepFourAtATime(const StepTerms& terms, doubl
       if (places.starByStar[i / 4]) [[unlikely]]
         continue;
       const std::size_t k = block + i;
-      const std::int32_t* node = places.node + i;
-      const double* const row0 = table + node[0] * kRowDoubles;
-      const double* const row1 = table + node[1] * kRowDoubles;
-      const double* const row2 = table + node[2] * kRowDoubles;
-      const double* const row3 = table + node[3] * kRowDoubles;
+      const auto rowOf = [table, node = places.node + i](int lane) {
+        return table + std::ptrdiff_t{node[lane]} * kRowDoubles;
+      };
+      const double* const row0 = rowOf(0);
+      const double* const row1 = rowOf(1);
+      const double* const row2 = rowOf(2);
+      const double* const row3 = rowOf(3);
       // The row's three runs of four: g .. tangential; the windings and the rises of g and
       // radialCos; the other four rises.
       FourDoubles first[4];
@@ -215,7 +217,7 @@ STERNWIRBEL_FOUR_LANES std::size_t StepFourAtATime(const StepTerms& terms, doubl
 }  // namespace
 
 DensityWave::DensityWave()
-    : nodes_((kTableNodes + 1) * kRowDoubles),
+    : nodes_(std::size_t{kTableNodes + 1} * kRowDoubles),
       potential_(kTableNodes + 1),
       spiralF_(kTableNodes + 1) {}
 

@@ -3,8 +3,8 @@
 // pattern speed, and the pitch of a marked spoke winds as material arms do.
 
 #include <QtTest>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -380,7 +380,9 @@ class TestDensityWave : public QObject {
     AdvanceByFrames(*oneAtATime, 300);
     QCOMPARE(wave->TimeMyr(), oneAtATime->TimeMyr());
     for (int k = 0; k < wave->Count(); ++k) {
-      const auto same = [&](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+      const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+      };
       QVERIFY2(same(wave->X(k), oneAtATime->X(k)) && same(wave->Y(k), oneAtATime->Y(k)) &&
                    same(wave->VxKmPerSecond(k), oneAtATime->VxKmPerSecond(k)) &&
                    same(wave->VyKmPerSecond(k), oneAtATime->VyKmPerSecond(k)),
