@@ -7,8 +7,9 @@
 // (KIND: corotation, inner or outer), is the Nth radius (the first without N), innermost first, of
 // that resonance inside the disc under the lesson's law and pattern speed, to one decimal as the
 // group "Spiralarme" reads corotation out. A pitch answer, data-pitch="CODE MYR", is the arms'
-// pitch at 8.5 kpc from the stars of the lesson's run after MYR million years, for each of three
-// galaxies within kPitchToleranceDegrees.
+// pitch at 8.5 kpc from the stars of the lesson's run after MYR million years, and an amplitude
+// answer, data-amplitude="CODE MYR", their two-armed amplitude A2 in 2-12 kpc, each for every
+// one of three galaxies within its tolerance (kArmMeasures).
 
 #include <QtTest>
 #include <array>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,16 +39,32 @@ using namespace sternwirbel;
 
 namespace {
 
-// The pitch diagram's radius, the Sun's distance. The pitch of one galaxy of 11000 stars
-// scatters about the notes' figure by up to about a degree (11 to 13 for the fixed ellipses), so
-// each of the three galaxies must lie within 1.5 degrees of it; the figures themselves are
-// rounded to half a degree.
+// The arms measured from the stars of a run, as the notes give them. The pitch, at the pitch
+// diagram's radius, of one galaxy of 11000 stars scatters about the notes' figure by up to about
+// a degree (11 to 13 for the fixed ellipses), the figures being rounded to half a degree: each
+// galaxy within 1.5 degrees. A2 carries the noise of 11000 stars, about 0.03 alone, and the arms'
+// own beat of a few hundredths: within 0.02 and a tenth of the figure.
+struct ArmMeasure {
+  const char* kind;  // the data- attribute's name
+  double (*measure)(std::span<const PlanePoint> stars);
+  double absoluteTolerance;
+  double relativeTolerance;
+  int answers;  // how many the notes mark
+};
 constexpr double kPitchRadiusKpc = 8.5;
-constexpr double kPitchToleranceDegrees = 1.5;
-constexpr std::array<std::uint64_t, 3> kPitchSeeds{1, 2, 3};
+const std::array<ArmMeasure, 2> kArmMeasures{{
+    {"pitch",
+     [](std::span<const PlanePoint> stars) {
+       return ArmPitchDegrees(stars, kPitchRadiusKpc).value_or(-1);
+     },
+     1.5, 0, 4},
+    {"amplitude", [](std::span<const PlanePoint> stars) { return TwoArmedAmplitude(stars, 2, 12); },
+     0.02, 0.1, 2},
+}};
+constexpr std::array<std::uint64_t, 3> kArmSeeds{1, 2, 3};
 
 struct Answer {
-  std::string attribute;  // the data-probe or data-turns value
+  std::string attribute;  // the data- attribute's value
   std::string text;       // what the notes say
 };
 
@@ -130,9 +148,8 @@ PlanePoint PlaneKpc(const GalaxyState& state, int j) {
   return {(pixel.px - ScreenCentre) * kpcPerPixel, (ScreenCentre - pixel.py) * kpcPerPixel};
 }
 
-// The arms' pitch at 8.5 kpc from every star of the lesson's run at the first frame at or past
-// myr million years.
-std::optional<double> ArmPitchAfter(const Lesson& lesson, std::uint64_t seed, double myr) {
+// Every star of the lesson's run at the first frame at or past myr million years.
+std::vector<PlanePoint> StarsAfter(const Lesson& lesson, std::uint64_t seed, double myr) {
   const auto galaxy = LessonGalaxy(lesson, seed);
   const GalaxyState& state = *galaxy->state;
   const int frames = static_cast<int>(std::ceil(myr / FrameMyr(state, *lesson.start.law)));
@@ -141,7 +158,7 @@ std::optional<double> ArmPitchAfter(const Lesson& lesson, std::uint64_t seed, do
     if (frame != frames) return;
     for (int j = 1; j <= state.StarCount; ++j) points.push_back(PlaneKpc(state, j));
   });
-  return ArmPitchDegrees(points, kPitchRadiusKpc);
+  return points;
 }
 
 }  // namespace
@@ -234,24 +251,28 @@ class TestLessonNotes : public QObject {
           (answer.attribute + ": the notes say " + answer.text + ", the program " + shown).c_str());
     }
 
-    const std::vector<Answer> pitches = Answers(text, "pitch");
-    QCOMPARE(pitches.size(), std::size_t{4});
-    for (const Answer& answer : pitches) {
-      std::istringstream words(answer.attribute);
-      std::string code;
-      double myr = 0;
-      words >> code >> myr;
-      const Lesson lesson = LessonOfCode(code);
-      QVERIFY2(lesson.start.law && lesson.inclination == 0, answer.attribute.c_str());
-      const double said = std::stod(QString::fromStdString(answer.text)
-                                        .replace(QLatin1Char(','), QLatin1Char('.'))
-                                        .toStdString());
-      for (const std::uint64_t seed : kPitchSeeds) {
-        const std::optional<double> measured = ArmPitchAfter(lesson, seed, myr);
-        QVERIFY2(measured && std::abs(*measured - said) <= kPitchToleranceDegrees,
-                 (answer.attribute + ", seed " + std::to_string(seed) + ": the notes say " +
-                  answer.text + ", the program " + std::to_string(measured.value_or(-1)))
-                     .c_str());
+    for (const ArmMeasure& arms : kArmMeasures) {
+      const std::vector<Answer> marked = Answers(text, arms.kind);
+      QCOMPARE(marked.size(), static_cast<std::size_t>(arms.answers));
+      for (const Answer& answer : marked) {
+        std::istringstream words(answer.attribute);
+        std::string code;
+        double myr = 0;
+        words >> code >> myr;
+        const Lesson lesson = LessonOfCode(code);
+        QVERIFY2(lesson.start.law && lesson.inclination == 0, answer.attribute.c_str());
+        const double said = std::stod(QString::fromStdString(answer.text)
+                                          .replace(QLatin1Char(','), QLatin1Char('.'))
+                                          .toStdString());
+        const double tolerance = arms.absoluteTolerance + arms.relativeTolerance * said;
+        for (const std::uint64_t seed : kArmSeeds) {
+          const double measured = arms.measure(StarsAfter(lesson, seed, myr));
+          QVERIFY2(
+              std::abs(measured - said) <= tolerance,
+              (std::string(arms.kind) + " " + answer.attribute + ", seed " + std::to_string(seed) +
+               ": the notes say " + answer.text + ", the program " + std::to_string(measured))
+                  .c_str());
+        }
       }
     }
   }
@@ -260,7 +281,7 @@ class TestLessonNotes : public QObject {
   void sameAnswersInEveryLanguage() {
     const std::string de = ReadFile(std::string(STERNWIRBEL_LESSONS) + "/lehrer.de.html");
     const std::string en = ReadFile(std::string(STERNWIRBEL_LESSONS) + "/teacher.en.html");
-    for (const std::string kind : {"probe", "turns", "resonance", "pitch"}) {
+    for (const std::string kind : {"probe", "turns", "resonance", "pitch", "amplitude"}) {
       std::vector<std::string> german, english;
       for (const Answer& answer : Answers(de, kind)) german.push_back(answer.attribute);
       for (const Answer& answer : Answers(en, kind)) english.push_back(answer.attribute);
