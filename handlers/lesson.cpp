@@ -125,7 +125,7 @@ constexpr std::string_view kCodeName = "lektion";
 // Every parameter's name, in the order a lesson writes them, from the rules above; lektion,
 // which stands for others and is never written, last.
 constexpr std::size_t kParameterCount =
-    kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 6;
+    kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 7 + kArmNumbers.size();
 constexpr std::array<std::string_view, kParameterCount> kParameterNames = [] {
   std::array<std::string_view, kParameterCount> names{};
   std::size_t k = 0;
@@ -133,8 +133,10 @@ constexpr std::array<std::string_view, kParameterCount> kParameterNames = [] {
   for (const SwitchRule& rule : kSwitches) names[k++] = rule.name;
   for (const SwitchRule& rule : kAidSwitches) names[k++] = rule.name;
   for (const std::string_view name :
-       {kDataName, kSpokeName, kMysteryName, kStartName, kLanguageName, kCodeName})
+       {kDataName, kSpokeName, kMysteryName, kStartName, kLanguageName, kArmsName})
     names[k++] = name;
+  for (const NumberRule& rule : kArmNumbers) names[k++] = rule.name;
+  names[k++] = kCodeName;
   return names;
 }();
 

@@ -504,6 +504,7 @@ class TestLesson : public QObject {
     everything.mystery = "AB";
     everything.start = LessonStart::Mystery();
     everything.language = "en";
+    everything.arms = ArmMotion::DensityWave;
     for (const auto& [name, value] : ParametersFromQuery(LessonQuery(everything)))
       QVERIFY2(unique.count(name) == 1, name.c_str());
   }
