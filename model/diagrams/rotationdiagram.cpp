@@ -337,8 +337,8 @@ void DrawResonanceDiagramIn(const ResonanceScene& scene, Raster& diagram, int he
   Curve(diagram, axes, from, rim, omega, false);
 
   for (const int ellipse : scene.markedEllipses) {
-    const ScreenPoint at =
-        axes.ToPixel(units::KpcOfEllipse(ellipse), omega(units::KpcOfEllipse(ellipse)));
+    const double kpc = units::KpcOfEllipse(ellipse);
+    const ScreenPoint at = axes.ToPixel(kpc, omega(kpc));
     if (axes.InPlot(at)) Dot(diagram, at, kMarkHalf, kMarkColor);
   }
   const Resonances radii = ResonancesOf(curve, pattern, DiscRadiusKpc());
@@ -423,8 +423,8 @@ std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene) {
     if (shown) parts.push_back(part);
   };
   if (scene.resonances) {
-    const ResonanceScene resonance = ResonanceSceneOf(scene);
-    const Resonances radii = ResonancesOf(resonance.curve, scene.patternSpeed, DiscRadiusKpc());
+    const Resonances radii =
+        ResonancesOf(ResonanceSceneOf(scene).curve, scene.patternSpeed, DiscRadiusKpc());
     for (const CurvePart part : {CurvePart::Omega, CurvePart::InnerBranch, CurvePart::OuterBranch})
       add(law, part);
     add(true, CurvePart::PatternSpeed);
