@@ -361,6 +361,8 @@ describe('teaching aids on the page', () => {
     const title = await textOf(page, 'CurveTitle');
     assert.equal(title, 'Rotationskurve mit Dunkler Materie');
     assert.equal(before.line, 0);
+    const hint = await page.$eval('#Resonances', (node) => node.title);
+    assert.ok(hint.startsWith('Statt v(r): Ω = v/R'), hint);
     await page.click('#Resonances');
     await waitForText(page, 'CurveTitle', 'Resonanzen mit Dunkler Materie');
     await curveShows(true);

@@ -199,6 +199,7 @@ export const aids = {
   },
   setText(id, text) {
     if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
+    else if (id === 'ResonancesHint') element('Resonances').title = text;
     else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
     else element(id).textContent = text;
     if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
