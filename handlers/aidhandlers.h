@@ -102,6 +102,9 @@ class AidHandlers {
   void PatternSpeedChange(int kmPerSecondPerKpc);
   void ForceShareChange(int percent);
   void PitchChange(int degrees);
+  // "Resonanzen": the v(r) diagram turned into the resonance diagram at the pattern speed, or
+  // back.
+  void ResonancesClick();
 
   // While the panel is open, a few times a second: the clock, the curve and its title.
   void RefreshPanel();

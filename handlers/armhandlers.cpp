@@ -32,6 +32,11 @@ void AidHandlers::PitchChange(int degrees) {
   TakeSpiralNow();
 }
 
+void AidHandlers::ResonancesClick() {
+  state_.Aids.Resonances = !state_.Aids.Resonances;
+  RefreshPanel();
+}
+
 void AidHandlers::TakeSpiralNow() {
   const FrameMotion& motion = state_.Aids.Motion;
   if (state_.RunningLoops > 0 && motion.Wave()) SetWaveField(state_, *motion.law);
@@ -57,6 +62,7 @@ void AidHandlers::ApplyArms(const Lesson& lesson) {
   state_.Aids.PatternSpeed = lesson.patternSpeed;
   state_.Aids.ForcePercent = lesson.forcePercent;
   state_.Aids.PitchDegrees = lesson.pitchDegrees;
+  state_.Aids.Resonances = lesson.resonances;
   TakeSpiralNow();
 }
 
@@ -65,6 +71,7 @@ void AidHandlers::ArmsIntoLesson(Lesson& lesson) const {
   lesson.patternSpeed = state_.Aids.PatternSpeed;
   lesson.forcePercent = state_.Aids.ForcePercent;
   lesson.pitchDegrees = state_.Aids.PitchDegrees;
+  lesson.resonances = state_.Aids.Resonances;
 }
 
 }  // namespace sternwirbel

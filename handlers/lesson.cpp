@@ -67,8 +67,10 @@ struct SwitchRule {
 constexpr std::array<SwitchRule, 2> kSwitches{
     {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
 // Written only when on.
-constexpr std::array<SwitchRule, 3> kAidSwitches{
-    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}, {"loesung", &Lesson::solution}}};
+constexpr std::array<SwitchRule, 4> kAidSwitches{{{"doppler", &Lesson::doppler},
+                                                  {"spalt", &Lesson::slit},
+                                                  {"loesung", &Lesson::solution},
+                                                  {"resonanzen", &Lesson::resonances}}};
 
 template <class Value>
 struct ValueName {

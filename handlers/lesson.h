@@ -57,6 +57,8 @@ struct Lesson {
   int patternSpeed = TeachingAids::kDefaultPatternSpeed;
   int forcePercent = TeachingAids::kDefaultForcePercent;
   int pitchDegrees = TeachingAids::kDefaultPitchDegrees;
+  // resonanzen: 0 or 1, written only when 1; 1 shows the resonance diagram in place of v(r).
+  bool resonances = false;
   // loesung: 0 or 1, written only when 1; 1 lets "Auflösen" tell a mystery's law. A teacher's
   // choice: the links handed to pupils leave it out, so that their copies cannot give it away.
   bool solution = false;

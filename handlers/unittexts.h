@@ -43,7 +43,8 @@ std::string CurvePartText(CurvePart part);
 // The key's words for a scene: every part's name, the model's Milky Way scale ("Modell:
 // Milchstraßen-Maßstab (220 km/s bis 15 kpc)"), and under the law "ohne Dunkler Materie" from
 // where it falls clearly faster than Kepler's (FasterThanKeplerFromKpc), which a hidden law
-// does not tell.
+// does not tell. In the resonance diagram the note lists its radii instead ("Korotation
+// 12,2 kpc; ILR 3,6 kpc"), or says there is none; a hidden law has no note.
 CurveKeyTexts CurveKeyTextsOf(const RotationCurveScene& scene);
 // The words under the Doppler legend: "auf uns zu ←", "→ von uns weg".
 DopplerLegendWords DopplerLegendWordsOf();

@@ -77,6 +77,9 @@ struct TeachingAids {
   int PatternSpeed = kDefaultPatternSpeed;
   int ForcePercent = kDefaultForcePercent;
   int PitchDegrees = kDefaultPitchDegrees;
+  // The v(r) diagram shows the resonance diagram instead: Omega, Omega -/+ kappa / 2 and the
+  // pattern speed (rotationdiagram.h).
+  bool Resonances = false;
   // How a run of the law moves its arms: Fixed while the aids are hidden, and for the rigid
   // disc, which has no precession.
   ArmMotion RunArms(Law law) const {

@@ -32,8 +32,6 @@ void SetWaveField(GalaxyState& state, Law law);
 // it, as boxes: corotation brighter than the Lindblad resonances. Marks of the frame
 // (FrameGlyphs::AddMark), drawn over the stars.
 inline constexpr int kRingDots = 180;
-inline constexpr TColor kCorotationColour = 0xFFC080;
-inline constexpr TColor kLindbladColour = 0xA08060;
 void PlotWaveRings(const GalaxyState& state, FrameGlyphs& glyphs);
 
 // The model time of one frame of a run of the law at the state's speed, in Myr: f grows by

@@ -392,8 +392,11 @@ QWidget* AidsPanel::ComparingGroup() {
       Group("ComparingGroup", "ComparingHeading", TextId::GroupComparing);
   CurveTitle = Label("CurveTitle", QString());
   CurveTitle->setFont(Bold(CurveTitle->font()));
-  Reserve(CurveTitle, {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
-                       QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
+  Reserve(CurveTitle,
+          {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
+           QtText(TextId::CurveRigid), QtText(TextId::CurveMystery),
+           QtText(TextId::ResonanceWithDarkMatter), QtText(TextId::ResonanceWithoutDarkMatter),
+           QtText(TextId::ResonanceRigid), QtText(TextId::ResonanceMystery)});
   CurveTitle->setProperty(kBesideProperty, true);
   auto* dataRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   DataBox = Named(new QComboBox, "DataBox");
@@ -420,6 +423,12 @@ QWidget* AidsPanel::ComparingGroup() {
   QVBoxLayout* dataSwitches = Column();
   dataSwitches->addWidget(CurveTitle);
   dataSwitches->addLayout(dataRow);
+  // The resonance diagram in the same place: Omega, Omega -/+ kappa / 2 and the arms' pattern
+  // speed (ShowArms shows the switch).
+  ResonancesBox = SwitchBox("Resonances", TextId::ResonancesSwitch);
+  ResonancesBox->setToolTip(QtText(TextId::ResonancesHint));
+  ResonancesBox->setAccessibleDescription(QtText(TextId::ResonancesHint));
+  dataSwitches->addWidget(ResonancesBox, 0, Qt::AlignLeft);
   dataSwitches->addWidget(SourceLabel);
   QVBoxLayout* curve = Column();
   curve->addWidget(Curve);
@@ -638,6 +647,7 @@ void AidsPanel::ShowArms(const TeachingAids& aids, const std::string& readout) {
     // The spiral's numbers belong to the density wave.
     box->setEnabled(aids.Arms == ArmMotion::DensityWave);
   }
+  ResonancesBox->setChecked(aids.Resonances);
   const QString text = FromUtf8(readout);
   if (ArmsReadout->text() != text) {
     ArmsReadout->setText(text);

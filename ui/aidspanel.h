@@ -93,6 +93,8 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QSpinBox* ForceShareBox;
   QSpinBox* PitchBox;
   QLabel* ArmsReadout;
+  // Beside the v(r) diagram: the resonance diagram in its place.
+  QCheckBox* ResonancesBox;
   // The lesson group.
   QLineEdit* LessonCodeBox;
   QPushButton* OpenLessonCodeButton;

@@ -83,6 +83,9 @@ constexpr ElementText kTexts[] = {
     {"ForceShareBoxLabel", sternwirbel::TextId::ForceShare},
     {"PitchBoxLabel", sternwirbel::TextId::PitchAngle},
     {"ArmsHint", sternwirbel::TextId::ArmsHint},
+    // Beside the v(r) diagram: the resonance diagram in its place.
+    {"Resonances", sternwirbel::TextId::ResonancesSwitch},
+    {"ResonancesHint", sternwirbel::TextId::ResonancesHint},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });

@@ -30,9 +30,11 @@ EM_JS(void, AidsShowQrCode, (const char* query, const char* code),
       { Sternwirbel.aids.showQrCode(UTF8ToString(query), UTF8ToString(code)); });
 // The page shows the spiral arms' settings where it has their group.
 EM_JS(void, AidsShowArms,
-      (int arms, int patternSpeed, int forcePercent, int pitchDegrees, const char* readout), {
+      (int arms, int patternSpeed, int forcePercent, int pitchDegrees, const char* readout,
+       bool resonances),
+      {
         Sternwirbel.aids.showArms(arms, patternSpeed, forcePercent, pitchDegrees,
-                                  UTF8ToString(readout));
+                                  UTF8ToString(readout), resonances);
       });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
 EM_JS(void, AidsSavePicture, (const char* fileName),
@@ -78,7 +80,7 @@ void PageAidControls::ShowObserving(const sternwirbel::TeachingAids& aids) {
 
 void PageAidControls::ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) {
   AidsShowArms(static_cast<int>(aids.Arms), aids.PatternSpeed, aids.ForcePercent, aids.PitchDegrees,
-               readout.c_str());
+               readout.c_str(), aids.Resonances);
 }
 
 void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {

@@ -1033,5 +1033,85 @@
         <source>5 bis 45</source>
         <translation>5 to 45</translation>
     </message>
+    <message id="ResonancesSwitch">
+        <source>Resonanzen</source>
+        <extracomment>Switch in the comparing group: the v(r) diagram turns into the textbook's resonance diagram, Ω, Ω ± κ/2 and the pattern speed Ωp over R.</extracomment>
+        <translation>Resonances</translation>
+    </message>
+    <message id="ResonancesHint">
+        <source>Statt v(r): Ω = v/R, Ω ± κ/2 und der Musterumlauf Ωp; Ringe bei der Korotation und den Lindblad-Resonanzen.</source>
+        <extracomment>The resonance switch's tooltip and description for a screen reader.</extracomment>
+        <translation>Instead of v(r): Ω = v/R, Ω ± κ/2 and the pattern speed Ωp; rings at corotation and the Lindblad resonances.</translation>
+    </message>
+    <message id="ResonanceWithDarkMatter">
+        <source>Resonanzen mit Dunkler Materie</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+        <translation>Resonances: with dark matter</translation>
+    </message>
+    <message id="ResonanceWithoutDarkMatter">
+        <source>Resonanzen ohne Dunkle Materie</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+        <translation>Resonances: without dark matter</translation>
+    </message>
+    <message id="ResonanceRigid">
+        <source>Resonanzen der starren Scheibe</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+        <translation>Resonances: rigid disc</translation>
+    </message>
+    <message id="ResonanceMystery">
+        <source>Resonanzen: ein Rätsel</source>
+        <extracomment>The resonance diagram's title while the law is a mystery; it shows the pattern speed's line alone then.</extracomment>
+        <translation>Resonances: a mystery</translation>
+    </message>
+    <message id="KeyOmega">
+        <source>Ω Umlauf</source>
+        <extracomment>The resonance diagram's key: the stars' angular speed Ω = v/R under the running law. Drawn in the diagrams' small font: Latin letters, German's umlauts, Ω and κ only.</extracomment>
+        <translation>Ω orbit</translation>
+    </message>
+    <message id="KeyInnerBranch">
+        <source>Ω − κ/2</source>
+        <extracomment>The resonance diagram's key: Ω minus half the epicyclic frequency κ, whose crossing with Ωp is the inner Lindblad resonance.</extracomment>
+        <translation>Ω − κ/2</translation>
+    </message>
+    <message id="KeyOuterBranch">
+        <source>Ω + κ/2</source>
+        <extracomment>The resonance diagram's key: Ω plus half the epicyclic frequency κ (dashed), whose crossing with Ωp is the outer Lindblad resonance.</extracomment>
+        <translation>Ω + κ/2</translation>
+    </message>
+    <message id="KeyPatternSpeed">
+        <source>Ωp Muster</source>
+        <extracomment>The resonance diagram's key: the horizontal line at the density wave's pattern speed.</extracomment>
+        <translation>Ωp pattern</translation>
+    </message>
+    <message id="KeyCorotation">
+        <source>Korotation</source>
+        <extracomment>The resonance diagram's key: the ring where Ω = Ωp.</extracomment>
+        <translation>corotation</translation>
+    </message>
+    <message id="KeyLindblad">
+        <source>ILR, OLR</source>
+        <extracomment>The resonance diagram's key: the rings at the inner and outer Lindblad resonances, Ω ∓ κ/2 = Ωp; the astronomers' abbreviations.</extracomment>
+        <translation>ILR, OLR</translation>
+    </message>
+    <message id="KeyCorotationAt">
+        <source>Korotation %1 kpc</source>
+        <extracomment>The resonance diagram's key, its last lines: where corotation lies; %1 a radius with one decimal.</extracomment>
+        <translation>corotation %1 kpc</translation>
+    </message>
+    <message id="KeyInnerLindbladAt">
+        <source>ILR %1 kpc</source>
+        <extracomment>The same for an inner Lindblad resonance; a rising curve may have two.</extracomment>
+        <translation>ILR %1 kpc</translation>
+    </message>
+    <message id="KeyOuterLindbladAt">
+        <source>OLR %1 kpc</source>
+        <extracomment>The same for the outer Lindblad resonance.</extracomment>
+        <translation>OLR %1 kpc</translation>
+    </message>
+    <message id="KeyNoResonance">
+        <source>keine Resonanz in der Scheibe</source>
+        <extracomment>The resonance diagram's key when Ωp meets none of the three curves inside the disc.</extracomment>
+        <translation>no resonance in the disc</translation>
+    </message>
 </context>
 </TS>

@@ -182,7 +182,7 @@ class TestAids : public QObject, WindowFixture {
   // its place and size, switched on and off again, and so does the panel.
   void switchesMoveNothing_data() {
     QTest::addColumn<QString>("control");
-    for (const char* name : {"Doppler", "Slit", "Deproject", "Projector", "DataBox"})
+    for (const char* name : {"Doppler", "Slit", "Deproject", "Projector", "DataBox", "Resonances"})
       QTest::newRow(name) << name;
   }
   void switchesMoveNothing() {
@@ -215,7 +215,8 @@ class TestAids : public QObject, WindowFixture {
     QVERIFY(!(state_->Aids.Doppler == aidsBefore.Doppler && state_->Aids.Slit == aidsBefore.Slit &&
               state_->Aids.SlitDeprojected == aidsBefore.SlitDeprojected &&
               state_->Aids.Projector == aidsBefore.Projector &&
-              state_->Aids.Data == aidsBefore.Data));
+              state_->Aids.Data == aidsBefore.Data &&
+              state_->Aids.Resonances == aidsBefore.Resonances));
     QCOMPARE(places(), before);
     press(0);
     QCOMPARE(places(), before);
@@ -360,6 +361,47 @@ class TestAids : public QObject, WindowFixture {
     for (int y = AidHandlers::kCurveHeight; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x) words += shown.pixel(x, y) == 0xFFC0C0C0u;
     QVERIFY2(words > 100, qPrintable(QString::number(words)));
+  }
+
+  // "Resonanzen" turns the diagram into the resonance diagram, with its title, at the arms'
+  // pattern speed, and the probe onto its 15 kpc axis whatever the data set; off again, the
+  // v(r) diagram is back pixel for pixel.
+  void resonanceSwitch() {
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    aids.DataBox->setCurrentIndex(2);
+    emit aids.DataBox->activated(2);
+    QVERIFY(!aids.ResonancesBox->isChecked());
+    const QImage before = aids.Curve->pixmap().toImage();
+    const QString title = aids.CurveTitle->text();
+    const auto countPatternLine = [&aids] {
+      const QImage shown = aids.Curve->pixmap().toImage();
+      int n = 0;
+      for (int y = 0; y < AidHandlers::kCurveHeight; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          n += shown.pixel(x, y) == PixelFromColor(kPatternSpeedColor);
+      return n;
+    };
+    QCOMPARE(countPatternLine(), 0);
+    QTest::mouseClick(aids.ResonancesBox, Qt::LeftButton);
+    QVERIFY(state_->Aids.Resonances && aids.ResonancesBox->isChecked());
+    QCOMPARE(aids.CurveTitle->text(), QtText(TextId::ResonanceWithDarkMatter));
+    QVERIFY(countPatternLine() > 150);
+    QTest::mouseClick(aids.Curve, Qt::LeftButton, {},
+                      QPoint(aids.Curve->width() - 1, AidHandlers::kCurveHeight / 2));
+    QCOMPARE(state_->Aids.ProbeKpc, 15.0);
+    aids.Curve->setFocus();
+    QTest::keyClick(aids.Curve, Qt::Key_End);
+    QCOMPARE(state_->Aids.ProbeKpc, 15.0);
+    QTest::keyClick(aids.Curve, Qt::Key_Home);
+    QTest::mouseClick(aids.ResonancesBox, Qt::LeftButton);
+    QVERIFY(!state_->Aids.Resonances && !aids.ResonancesBox->isChecked());
+    QCOMPARE(aids.CurveTitle->text(), title);
+    state_->Aids.ProbeKpc = kNoProbe;
+    aids.Handlers().RefreshPanel();
+    QCOMPARE(aids.Curve->pixmap().toImage(), before);
   }
 };
 

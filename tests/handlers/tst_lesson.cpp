@@ -43,6 +43,7 @@ class FakeAidControls : public AidControls {
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
   void ShowArms(const TeachingAids& aids, const std::string& text) override {
     arms = aids.Arms;
+    resonances = aids.Resonances;
     armsReadout = text;
   }
   std::string TypedLessonCode() const override { return typedCode; }
@@ -54,6 +55,7 @@ class FakeAidControls : public AidControls {
 
   bool panelShown = false;
   ArmMotion arms = ArmMotion::Fixed;
+  bool resonances = false;
   std::string armsReadout;
   bool doppler = false;
   bool slit = false;
@@ -121,6 +123,8 @@ class TestLesson : public QObject {
     QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
     QTest::newRow("loesung 1") << "loesung=1" << With([](Lesson& l) { l.solution = true; });
     QTest::newRow("loesung 0") << "loesung=0" << Lesson{};
+    QTest::newRow("resonanzen 1") << "resonanzen=1" << With([](Lesson& l) { l.resonances = true; });
+    QTest::newRow("resonanzen 0") << "resonanzen=0" << Lesson{};
     QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
     QTest::newRow("messdaten milchstrasse")
         << "messdaten=milchstrasse" << With([](Lesson& l) { l.data = DataSet::MilkyWay; });
@@ -267,6 +271,9 @@ class TestLesson : public QObject {
     QTest::newRow("loesung ja") << "loesung=ja"
                                 << "loesung"
                                 << "0 oder 1";
+    QTest::newRow("resonanzen 2") << "resonanzen=2"
+                                  << "resonanzen"
+                                  << "0 oder 1";
     QTest::newRow("messdaten unknown") << "messdaten=andromeda"
                                        << "messdaten"
                                        << "keine, milchstrasse oder ngc3198";
@@ -498,7 +505,7 @@ class TestLesson : public QObject {
     }
     QVERIFY(message.contains(QStringLiteral("raetsel")));
     Lesson everything;
-    everything.doppler = everything.slit = true;
+    everything.doppler = everything.slit = everything.resonances = true;
     everything.data = DataSet::Ngc3198;
     everything.spoke = 10;
     everything.mystery = "AB";
@@ -763,7 +770,8 @@ class TestLesson : public QObject {
     QTest::addColumn<bool>("applied");
     QTest::newRow("good") << "sterne=11000&schaerfe=22&inklination=60&geschwindigkeit=120&"
                              "lehrhilfen=1&speiche=45&projektor=1&doppler=1&spalt=1&"
-                             "messdaten=ngc3198&arme=dichtewelle&muster=30&staerke=5&steigung=15"
+                             "messdaten=ngc3198&arme=dichtewelle&muster=30&staerke=5&steigung=15&"
+                             "resonanzen=1"
                           << true;
     QTest::newRow("one bad value") << "sterne=11000&schaerfe=22&inklination=90" << false;
   }
@@ -805,6 +813,8 @@ class TestLesson : public QObject {
     QCOMPARE(state->Aids.PitchDegrees, 15);
     // The flat law's corotation for 30 km/s/kpc lies at 7.33 kpc.
     QCOMPARE(aidControls.armsReadout, std::string("Korotation bei 7,3 kpc"));
+    QVERIFY(state->Aids.Resonances && aidControls.resonances);
+    QCOMPARE(aidControls.title, std::string("Resonanzen mit Dunkler Materie"));
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
   }

@@ -64,6 +64,9 @@ describe('teaching aids on the page', () => {
     // The spiral arms: the density wave formed in front of a class, and the precessing ellipses.
     { query: 'sterne=11000&lehrhilfen=1&arme=dichtewelle&start=dm&geschwindigkeit=200', count: '11000', aids: true, start: true, arms: { ArmsBox: '2', PatternSpeedBox: '18', ForceShareBox: '10', PitchBox: '20' }, readout: 'Korotation bei 12,2 kpc' },
     { query: 'lehrhilfen=1&arme=praezession&muster=30&staerke=0&steigung=45', aids: true, arms: { ArmsBox: '1', PatternSpeedBox: '30', ForceShareBox: '0', PitchBox: '45' }, readout: 'Korotation bei 7,3 kpc' },
+    // The resonance diagram in place of v(r).
+    { query: 'lehrhilfen=1&resonanzen=1&muster=30', aids: true, observing: { Resonances: 'true' }, readout: 'Korotation bei 7,3 kpc' },
+    { query: 'lehrhilfen=1&resonanzen=0', aids: true, observing: { Resonances: 'false' } },
   ];
   for (const row of good) {
     it(`the link ${row.query}`, async () => {
@@ -112,6 +115,7 @@ describe('teaching aids on the page', () => {
     { query: 'muster=61', named: 'muster', range: '5 bis 60' },
     { query: 'staerke=21', named: 'staerke', range: '0 bis 20' },
     { query: 'steigung=4', named: 'steigung', range: '5 bis 45' },
+    { query: 'resonanzen=ja', named: 'resonanzen', range: '0 oder 1' },
   ];
   for (const row of bad) {
     it(`the bad link ${row.query}`, async () => {
@@ -328,6 +332,52 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
   });
 
+  // "Resonanzen" turns the v(r) diagram into the resonance diagram of the running law, with its
+  // title: the pattern speed's line and corotation's ring appear; off again, v(r) is back pixel
+  // for pixel.
+  it('the resonance diagram switched on and off', async () => {
+    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&start=dm'), viewport: kAidsViewport });
+    await waitUntilShown(page, 'Panel7', false);
+    await waitForFlushes(page, 1);
+    // The plot's pixels, and how many are in the pattern speed's green and corotation's blue.
+    const plot = () => page.$eval('#Curve', (canvas) => {
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, 160);
+      let line = 0;
+      let ring = 0;
+      for (let k = 0; k < data.length; k += 4) {
+        if (data[k] === 0x00 && data[k + 1] === 0x9e && data[k + 2] === 0x73) ++line;
+        if (data[k] === 0x80 && data[k + 1] === 0xc0 && data[k + 2] === 0xff) ++ring;
+      }
+      return { pixels: Array.from(data), line, ring };
+    });
+    const curveShows = (resonances) => page.waitForFunction((on) => {
+      const canvas = document.getElementById('Curve');
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, 160);
+      let line = 0;
+      for (let k = 0; k < data.length; k += 4) line += data[k] === 0x00 && data[k + 1] === 0x9e && data[k + 2] === 0x73;
+      return on ? line > 150 : line === 0;
+    }, { timeout: kStepTimeoutMs }, resonances);
+    const before = await plot();
+    const title = await textOf(page, 'CurveTitle');
+    assert.equal(title, 'Rotationskurve mit Dunkler Materie');
+    assert.equal(before.line, 0);
+    const hint = await page.$eval('#Resonances', (node) => node.title);
+    assert.ok(hint.startsWith('Statt v(r): Ω = v/R'), hint);
+    await page.click('#Resonances');
+    await waitForText(page, 'CurveTitle', 'Resonanzen mit Dunkler Materie');
+    await curveShows(true);
+    const on = await plot();
+    assert.ok(on.ring >= 20, `${on.ring} pixels of corotation's ring`);
+    assert.equal(await page.$eval('#Resonances', (node) => node.getAttribute('aria-pressed')), 'true');
+    await page.click('#Resonances');
+    await waitForText(page, 'CurveTitle', title);
+    await curveShows(false);
+    const after = await plot();
+    assert.equal(after.pixels.length, before.pixels.length);
+    assert.ok(after.pixels.every((value, k) => value === before.pixels[k]), 'v(r) as before');
+    await closeProgram(page);
+  });
+
   // "Bild speichern" downloads the drawing area as shown, pixel for pixel, under a name of the
   // law, the inclination and the time.
   it('the saved picture equals the drawing area', async () => {
@@ -378,6 +428,7 @@ describe('teaching aids on the page', () => {
     { id: 'Slit' },
     { id: 'Deproject', query: '&spalt=1' },
     { id: 'Projector' },
+    { id: 'Resonances' },
   ];
   for (const viewport of [kAidsViewport, { width: 1366, height: 768 }]) {
     for (const { id, query = '' } of kSwitches) {

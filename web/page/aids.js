@@ -184,8 +184,10 @@ export const aids = {
   showDataSet(data) {
     element('DataBox').value = String(data);
   },
-  // The spiral arms' settings; the wave's numbers can be changed in the density wave (2).
-  showArms(arms, patternSpeed, forcePercent, pitchDegrees, readout) {
+  // The spiral arms' settings; the wave's numbers can be changed in the density wave (2). The
+  // resonance diagram's switch, beside the v(r) diagram, comes as a number 0 or 1.
+  showArms(arms, patternSpeed, forcePercent, pitchDegrees, readout, resonances) {
+    element('Resonances').setAttribute('aria-pressed', String(Boolean(resonances)));
     element('ArmsBox').value = String(arms);
     const numbers = [['PatternSpeedBox', patternSpeed], ['ForceShareBox', forcePercent],
       ['PitchBox', pitchDegrees]];
@@ -197,6 +199,7 @@ export const aids = {
   },
   setText(id, text) {
     if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
+    else if (id === 'ResonancesHint') element('Resonances').title = text;
     else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
     else element(id).textContent = text;
     if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);
