@@ -10,6 +10,7 @@
 #include "model/galaxy/law.h"
 #include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
+#include "model/observe/armpitch.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {
@@ -18,6 +19,11 @@ class FrameGlyphs;
 
 // The ellipse (1..100) a star record lies on.
 int EllipseOf(const TStar& star);
+
+// Record j's place in the frame at motion in the disc's plane, before the inclination, in kpc:
+// on its ellipse (turned as a precessing frame turns it), turned with the rigid disc, or its
+// wave star's.
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion);
 
 // Colour of a trail point k frames old (1..kTrailLength): the mark colour fading to black.
 TColor TrailColor(int age);

@@ -1,0 +1,57 @@
+#include "model/pitchsampling.h"
+
+#include <cmath>
+#include <vector>
+
+#include "model/galaxy/physicalunits.h"
+#include "model/galaxystate.h"
+#include "model/observe/armpitch.h"
+#include "model/teachingaids.h"
+
+namespace sternwirbel {
+
+namespace {
+
+// ArmPitchDegrees reads the rings within this of its radius, kpc: twelve of 0.25 kpc.
+constexpr double kRingsReachKpc = 1.5;
+// A record lies between its semi-minor and semi-major axis from the centre.
+constexpr double kLeastRadiusShare = 0.8;
+
+// The frame's stars that may lie in the measured rings, in kpc: the wave's all, the records'
+// only those whose ellipse crosses the rings, which spares the others' sines and cosines.
+std::vector<PlanePoint> RingStars(const GalaxyState& state, const FrameMotion& motion,
+                                  double radiusKpc) {
+  std::vector<PlanePoint> points;
+  const double inner = (radiusKpc - kRingsReachKpc) / units::kKpcPerModelLength;
+  const double outer = (radiusKpc + kRingsReachKpc) / units::kKpcPerModelLength;
+  for (int j = 1; j <= state.StarCount; ++j) {
+    const TStar& star = state.Stars[j];
+    if (!motion.Wave() && (star.A < inner || kLeastRadiusShare * star.A > outer)) continue;
+    points.push_back(PlaneKpcAt(state, j, motion));
+  }
+  return points;
+}
+
+}  // namespace
+
+double RunMyr(const GalaxyState& state, const FrameMotion& motion) {
+  return motion.Wave() ? state.Wave.TimeMyr() : ElapsedMyr(motion);
+}
+
+void SampleArmPitch(GalaxyState& state, const FrameMotion& motion) {
+  TeachingAids& aids = state.Aids;
+  PitchHistory& history = aids.Pitch;
+  const double myr = RunMyr(state, motion);
+  if (aids.LawHidden() || !history.Due(myr)) return;
+  const double radius = history.RadiusKpc();
+  PitchHistory::Sample sample{myr, ArmPitchDegrees(RingStars(state, motion, radius), radius), {}};
+  if (aids.Marking()) {
+    std::vector<PlanePoint> spoke;
+    for (int m = 0; m < aids.MarkedCount; ++m)
+      spoke.push_back(PlaneKpcAt(state, aids.Marked[static_cast<std::size_t>(m)], motion));
+    sample.spoke = SpokePitchDegrees(spoke, radius);
+  }
+  history.Record(sample);
+}
+
+}  // namespace sternwirbel
