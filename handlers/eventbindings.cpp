@@ -52,7 +52,7 @@ void CurveKeyPress(AidHandlers& aids, int key) {
 
 using Values = std::span<const int>;
 
-constexpr std::array<AidBinding, 28> kAidBindings{{
+constexpr std::array<AidBinding, 29> kAidBindings{{
     {"AidsSwitch", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.AidsSwitchClick(); }},
     {"ClearSpoke", ControlEvent::Click, 0,
@@ -101,6 +101,9 @@ constexpr std::array<AidBinding, 28> kAidBindings{{
      [](AidHandlers& aids, Values values) { aids.ForceShareChange(values[0]); }},
     {"PitchBox", ControlEvent::Change, 1,
      [](AidHandlers& aids, Values values) { aids.PitchChange(values[0]); }},
+    // The radius of the arms' pitch diagram, tenths of a kpc.
+    {"PitchRadiusBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { aids.PitchRadiusChange(values[0]); }},
     // The lesson group: "Öffnen" (and Enter in the code box) and "QR-Code".
     {"OpenLessonCode", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.OpenLessonCodeClick(); }},

@@ -83,6 +83,8 @@ constexpr ElementText kTexts[] = {
     {"ForceShareBoxLabel", sternwirbel::TextId::ForceShare},
     {"PitchBoxLabel", sternwirbel::TextId::PitchAngle},
     {"ArmsHint", sternwirbel::TextId::ArmsHint},
+    {"PitchTitle", sternwirbel::TextId::PitchTitle},
+    {"PitchRadiusBoxLabel", sternwirbel::TextId::PitchRadius},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });

@@ -108,8 +108,8 @@ QString Describe(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The window's 17 captions and the aids' panel's 37.
-constexpr qsizetype kCaptionCount = 54;
+// The window's 17 captions and the aids' panel's 39.
+constexpr qsizetype kCaptionCount = 56;
 
 QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
