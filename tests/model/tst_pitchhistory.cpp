@@ -162,34 +162,43 @@ class TestPitchHistory : public QObject {
     QCOMPARE(history.Samples().size(), std::size_t{1});
   }
 
-  // A spoke marked on the fixed ellipses winds as material arms do, cot p = R |d omega / dR| t:
-  // under a flat curve at 8.5 kpc 20.7 degrees after 100 Myr, 8.6 after 250 Myr, 4.3 after
-  // 500 Myr and 2.2 after 1 Gyr, which the model's flat law gives there too. The model's stars
-  // run their ellipses at a steady phase, not a steady angle, and the spoke's stars stand at
-  // different phases, so its measured pitch lies up to 3 degrees above, then within 1.5 after
-  // 1 Gyr, while the arms keep theirs. The spoke marked anew starts its series anew.
-  void aMarkedSpokeWindsBesideTheArms_data() {
+  // A spoke winds as material arms do, cot p = R |d omega / dR| t: under a flat curve at
+  // 8.5 kpc 20.7 degrees after 100 Myr, 8.6 after 250 Myr, 4.3 after 500 Myr and 2.2 after
+  // 1 Gyr, which the model's flat law gives there too. The model's stars run their fixed
+  // ellipses at a steady phase, not a steady angle, and the spoke's stars stand at different
+  // phases, so its measured pitch lies up to 3 degrees above, then within 1.5 after 1 Gyr,
+  // while the arms keep theirs. Marked before a density wave's run, the spoke is chosen anew in
+  // the smooth disc; its stars, nearly circular, wind alike until the arms' streaming jostles
+  // them by more than the spoke's turns between neighbours (after about 500 Myr). The spoke
+  // marked anew starts its series anew.
+  void aMarkedSpokeWinds_data() {
+    QTest::addColumn<ArmMotion>("arms");
     QTest::addColumn<quint64>("seed");
-    QTest::newRow("seed 4") << quint64{4};
-    QTest::newRow("seed 5") << quint64{5};
-    QTest::newRow("seed 6") << quint64{6};
+    for (const quint64 seed : {4, 5, 6}) {
+      const QByteArray name = " seed " + QByteArray::number(seed);
+      QTest::newRow("fixed" + name) << ArmMotion::Fixed << seed;
+      QTest::newRow("density wave" + name) << ArmMotion::DensityWave << seed;
+    }
   }
-  void aMarkedSpokeWindsBesideTheArms() {
+  void aMarkedSpokeWinds() {
+    QFETCH(ArmMotion, arms);
     QFETCH(quint64, seed);
-    const auto galaxy = ArmsGalaxy(seed, ArmMotion::Fixed);
+    const auto galaxy = ArmsGalaxy(seed, arms);
     GalaxyState& state = *galaxy->state;
     MarkSpoke(state, 0);
     RunToFrame(*galaxy, Law::WithDarkMatter, FramesFor(1000));
     const PitchHistory& history = state.Aids.Pitch;
     QVERIFY(std::abs(PitchOfCot(MaterialWinding() * 250) - 8.6) < 0.1);
+    const bool fixed = arms == ArmMotion::Fixed;
     for (const auto& [myr, tolerance] : {std::pair{100.0, 3.5}, std::pair{250.0, 3.5},
                                          std::pair{500.0, 3.5}, std::pair{1000.0, 1.5}}) {
+      if (!fixed && myr > 500) break;
       const PitchHistory::Sample& sample = SampleNear(history, myr);
       QVERIFY(sample.spoke && sample.arms);
       const double expected = PitchOfCot(MaterialWinding() * sample.myr);
       QVERIFY2(std::abs(*sample.spoke - expected) < tolerance,
                qPrintable(QStringLiteral("%1 against %2").arg(*sample.spoke).arg(expected)));
-      QVERIFY(std::abs(*sample.arms - 11.9) < 2.5);
+      if (fixed) QVERIFY(std::abs(*sample.arms - 11.9) < 2.5);
     }
     MarkSpoke(state, 90);
     for (const PitchHistory::Sample& sample : history.Samples()) QVERIFY(!sample.spoke);

@@ -403,4 +403,57 @@ describe('teaching aids on the page', () => {
       });
     }
   }
+
+  // The arms' pitch diagram in the spiral arms' group: its axes and key before a run, with no
+  // series in the plot; during a run of the precessing ellipses with a spoke marked, the arms'
+  // series (sky blue) and the spoke's (orange) fill it, the spoke's from the top, 90 degrees.
+  // Another radius in its box begins the diagram anew, which then fills again.
+  it('the arms\' pitch diagram fills during a run', async () => {
+    const page = await openProgram(chromium.browser, {
+      url: withQuery('sterne=11000&lehrhilfen=1&arme=praezession&speiche=0'), viewport: kAidsViewport,
+    });
+    // The series' pixels in the plot's rows (above the key's 14) and in the key's, and the
+    // spoke's highest row.
+    const inkOf = () => {
+      const canvas = document.getElementById('PitchDiagram');
+      const plotRows = canvas.height - 14;
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const ink = { arms: 0, spoke: 0, keyArms: 0, keySpoke: 0, spokeTop: canvas.height };
+      for (let k = 0; k < data.length; k += 4) {
+        const y = Math.floor(k / 4 / canvas.width);
+        const arms = data[k] === 0x56 && data[k + 1] === 0xb4 && data[k + 2] === 0xe9;
+        const spoke = data[k] === 0xff && data[k + 1] === 0x80 && data[k + 2] === 0x00;
+        if (y < plotRows) {
+          ink.arms += arms;
+          ink.spoke += spoke;
+          if (spoke) ink.spokeTop = Math.min(ink.spokeTop, y);
+        } else {
+          ink.keyArms += arms;
+          ink.keySpoke += spoke;
+        }
+      }
+      return ink;
+    };
+    const inkUntil = async (accept) => {
+      const handle = await page.waitForFunction(`(() => { const ink = (${inkOf.toString()})(); return (${accept})(ink) && ink; })()`,
+        { timeout: kStepTimeoutMs, polling: 'raf' });
+      return handle.jsonValue();
+    };
+    await waitUntilShown(page, 'PitchDiagram');
+    assert.deepEqual(await page.$eval('#PitchDiagram', (node) => [node.width, node.height]), [240, 134]);
+    const before = await inkUntil('(ink) => ink.keyArms > 10 && ink.keySpoke > 10');
+    assert.equal(before.arms + before.spoke, 0, JSON.stringify(before));
+    assert.equal(await textOf(page, 'PitchTitle'), 'Steigung der Arme über der Zeit');
+    assert.equal(await page.$eval('#PitchRadiusBox', (node) => node.value), '8.5');
+    await click(page, at.mitDunklerMaterie);
+    const during = await inkUntil('(ink) => ink.arms >= 40 && ink.spoke >= 40');
+    assert.ok(during.spokeTop < 20, JSON.stringify(during));
+    await page.$eval('#PitchRadiusBox', (node) => {
+      node.value = '6';
+      node.dispatchEvent(new Event('change'));
+    });
+    await inkUntil(`(ink) => ink.arms < ${during.arms} / 2`);
+    await inkUntil('(ink) => ink.arms >= 4');
+    await closeProgram(page);
+  });
 });
