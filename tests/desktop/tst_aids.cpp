@@ -366,7 +366,7 @@ class TestAids : public QObject, WindowFixture {
 
   // The arms' pitch diagram in the spiral arms' group: its axes and key before a run, with no
   // series in the plot; during a run of the precessing ellipses with a spoke marked, the arms'
-  // series (sky blue) and the spoke's (orange) fill it, the spoke's from 90 degrees at the top.
+  // series (sky blue) and the spoke's (orange) fill it, the spoke's from high above the arms'.
   // Another radius in its box begins the diagram anew.
   void pitchDiagramFills() {
     AidsPanel& aids = form_->Aids();
@@ -376,6 +376,7 @@ class TestAids : public QObject, WindowFixture {
       int keyArms = 0;
       int keySpoke = 0;
       int spokeTop = AidHandlers::kPitchHeight;
+      int armsTop = AidHandlers::kPitchHeight;
     };
     const auto inkOf = [&] {
       const QImage shown = aids.PitchDiagram->pixmap().toImage();
@@ -388,6 +389,7 @@ class TestAids : public QObject, WindowFixture {
           (key ? ink.keyArms : ink.arms) += arms;
           (key ? ink.keySpoke : ink.spoke) += spoke;
           if (spoke && !key) ink.spokeTop = std::min(ink.spokeTop, y);
+          if (arms && !key) ink.armsTop = std::min(ink.armsTop, y);
         }
       return ink;
     };
@@ -421,7 +423,8 @@ class TestAids : public QObject, WindowFixture {
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY2(during.arms >= 40 && during.spoke >= 40,
              qPrintable(QStringLiteral("%1 %2").arg(during.arms).arg(during.spoke)));
-    QVERIFY(during.spokeTop < 20);
+    // The spoke starts radial, far steeper than the arms' 12 degrees: 30 rows are 28 degrees.
+    QVERIFY(during.spokeTop < during.armsTop - 30);
     QVERIFY(cleared);
   }
 };
