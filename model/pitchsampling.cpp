@@ -1,5 +1,6 @@
 #include "model/pitchsampling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,7 +25,8 @@ std::vector<PlanePoint> RingStars(const GalaxyState& state, const FrameMotion& m
   std::vector<PlanePoint> points;
   const double inner = (radiusKpc - kRingsReachKpc) / units::kKpcPerModelLength;
   const double outer = (radiusKpc + kRingsReachKpc) / units::kKpcPerModelLength;
-  for (int j = 1; j <= state.StarCount; ++j) {
+  const int count = motion.Wave() ? std::min(state.StarCount, state.Wave.Count()) : state.StarCount;
+  for (int j = 1; j <= count; ++j) {
     const TStar& star = state.Stars[j];
     if (!motion.Wave() && (star.A < inner || kLeastRadiusShare * star.A > outer)) continue;
     points.push_back(PlaneKpcAt(state, j, motion));
