@@ -1,9 +1,11 @@
 #include "model/pitchsampling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxystate.h"
 #include "model/observe/armpitch.h"
@@ -25,11 +27,18 @@ std::vector<PlanePoint> RingStars(const GalaxyState& state, const FrameMotion& m
   std::vector<PlanePoint> points;
   const double inner = (radiusKpc - kRingsReachKpc) / units::kKpcPerModelLength;
   const double outer = (radiusKpc + kRingsReachKpc) / units::kKpcPerModelLength;
+  // The precessing frame's share of each ellipse, once per sample rather than once per star.
+  std::array<double, kEllipseCount + 1> shares{};
+  if (motion.Precessing() && !motion.Wave())
+    for (int ellipse = 1; ellipse <= kEllipseCount; ++ellipse)
+      shares[static_cast<std::size_t>(ellipse)] =
+          KinematicPatternShare(DifferentialLawOf(state), ellipse);
   const int count = motion.Wave() ? std::min(state.StarCount, state.Wave.Count()) : state.StarCount;
   for (int j = 1; j <= count; ++j) {
     const TStar& star = state.Stars[j];
     if (!motion.Wave() && (star.A < inner || kLeastRadiusShare * star.A > outer)) continue;
-    points.push_back(PlaneKpcAt(state, j, motion));
+    const auto ellipse = static_cast<std::size_t>(std::clamp(EllipseOf(star), 0, kEllipseCount));
+    points.push_back(PlaneKpcAt(state, j, motion, shares[ellipse]));
   }
   return points;
 }

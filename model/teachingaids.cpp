@@ -75,17 +75,22 @@ void ChooseMarks(GalaxyState& state) {
 }  // namespace
 
 PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion) {
+  const double share =
+      motion.Precessing() && !motion.Wave()
+          ? KinematicPatternShare(DifferentialLawOf(state), EllipseOf(state.Stars[j]))
+          : 0.0;
+  return PlaneKpcAt(state, j, motion, share);
+}
+
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion,
+                      double patternShare) {
   if (motion.Wave()) return WavePlace(state, j);
   const TStar& star = state.Stars[j];
   constexpr double kKpc = units::kKpcPerModelLength;
   if (motion.Differential()) {
     const double omega = AngularSpeed(state, star);
     // The precessing frame turns the ellipse by its share of omega and the star by the rest.
-    const double ellipseTurn =
-        motion.Precessing()
-            ? omega * KinematicPatternShare(DifferentialLawOf(state), EllipseOf(star)) *
-                  motion.elapsed
-            : 0.0;
+    const double ellipseTurn = motion.Precessing() ? omega * patternShare * motion.elapsed : 0.0;
     const double t = star.Phase + motion.elapsed * omega - ellipseTurn;
     const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
     const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;

@@ -24,6 +24,11 @@ int EllipseOf(const TStar& star);
 // on its ellipse (turned as a precessing frame turns it), turned with the rigid disc, or its
 // wave star's.
 PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion);
+// The same with the precessing frame's share of the star's ellipse given, for a caller that
+// places many stars. REQUIRES: patternShare is KinematicPatternShare(DifferentialLawOf(state),
+// EllipseOf(star)) when motion.Precessing() (else it is not read).
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion,
+                      double patternShare);
 
 // Colour of a trail point k frames old (1..kTrailLength): the mark colour fading to black.
 TColor TrailColor(int age);
