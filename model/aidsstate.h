@@ -86,7 +86,7 @@ struct TeachingAids {
   }
 
   // The arms' pitch over the run's time at a radius, and the spoke's while one is marked
-  // (pitchsampling.h): begun anew with each run, the spoke's part with each choice of marks.
+  // (pitchsampling.h): begun anew with each run, the spoke's series with each choice of marks.
   PitchHistory Pitch;
 
   bool Marking() const { return Shown && MarkedCount > 0; }

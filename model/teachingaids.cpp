@@ -25,6 +25,7 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 // Trails are drawn as the box glyph.
 constexpr std::int32_t kTrailGlyphKind = 0;
 
+// Polar angle of record j in the frame at motion, before the inclination.
 double AngleAt(const GalaxyState& state, int j, const FrameMotion& motion) {
   const PlanePoint place = PlaneKpcAt(state, j, motion);
   return PolarAngle(place.x, place.y);

@@ -90,7 +90,8 @@ double ElapsedMyr(const FrameMotion& motion);
 Law CurrentCurveLaw(const GalaxyState& state);
 
 // What the aids add to a frame composed at motion whose stars are plotted: the marks, the
-// Doppler colours and the slit, each as the aids show them. REQUIRES: Aids.Shown.
+// Doppler colours and the slit, each as the aids show them, and for a run's frame the arms'
+// pitch when its history is due a sample (SampleArmPitch). REQUIRES: Aids.Shown.
 void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
 
 // After the stars of a frame composed at motion are plotted: the motion is kept for the clock,
