@@ -196,6 +196,7 @@ void AidHandlers::ShowObservingNow() {
 
 void AidHandlers::RefreshPanel() {
   ShowArmsNow();
+  ShowPitchNow();
   const bool hidden = state_.Aids.LawHidden();
   const TurnCount turns = TurnsSinceStart(state_);
   aidControls_.SetClockText(

@@ -1,10 +1,12 @@
-// The spiral arms' handlers of AidHandlers: their motion, the density wave's spiral, and the
-// lesson's parameters for them.
+// The spiral arms' handlers of AidHandlers: their motion, the density wave's spiral, the
+// diagram of their pitch, and the lesson's parameters for them.
 
 #include <algorithm>
 
 #include "handlers/aidhandlers.h"
 #include "handlers/texts.h"
+#include "handlers/unittexts.h"
+#include "model/diagrams/pitchdiagram.h"
 #include "model/galaxy/epicycles.h"
 #include "model/wavemotion.h"
 
@@ -55,6 +57,16 @@ void AidHandlers::ShowArmsNow() {
                   : FillText(TextId::Corotation, {OneDecimalText(radii.corotation.front())});
   }
   aidControls_.ShowArms(aids, readout);
+}
+
+void AidHandlers::PitchRadiusChange(int tenthsKpc) {
+  state_.Aids.Pitch.SetRadiusKpc(tenthsKpc / 10.0);
+  ShowPitchNow();
+}
+
+void AidHandlers::ShowPitchNow() {
+  DrawPitchDiagram(state_.Aids.Pitch, PitchKeyTextsOf(state_.Aids.Pitch.RadiusKpc()), pitch_);
+  aidControls_.ShowPitchDiagram(pitch_);
 }
 
 void AidHandlers::ApplyArms(const Lesson& lesson) {

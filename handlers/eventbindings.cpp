@@ -103,6 +103,9 @@ constexpr std::array<AidBinding, 29> kAidBindings{{
      [](AidHandlers& aids, Values values) { aids.PitchChange(values[0]); }},
     {"Resonances", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.ResonancesClick(); }},
+    // The radius of the arms' pitch diagram, tenths of a kpc.
+    {"PitchRadiusBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { aids.PitchRadiusChange(values[0]); }},
     // The lesson group: "Öffnen" (and Enter in the code box) and "QR-Code".
     {"OpenLessonCode", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.OpenLessonCodeClick(); }},

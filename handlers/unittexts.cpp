@@ -185,4 +185,10 @@ std::string DataSourceText(DataSet set) {
   return {};
 }
 
+PitchKeyTexts PitchKeyTextsOf(double radiusKpc) {
+  return {std::string(Text(TextId::PitchTimeUnit)), std::string(Text(TextId::PitchDegreesUnit)),
+          FillText(TextId::PitchKeyArms, {OneDecimalText(radiusKpc)}),
+          std::string(Text(TextId::PitchKeySpoke))};
+}
+
 }  // namespace sternwirbel

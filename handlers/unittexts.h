@@ -4,6 +4,7 @@
 
 #include "model/aidsstate.h"
 #include "model/diagrams/dopplerlegend.h"
+#include "model/diagrams/pitchdiagram.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/observe/probe.h"
 
@@ -52,5 +53,9 @@ DopplerLegendWords DopplerLegendWordsOf();
 // The paper a data set's figures come from, to name beneath the diagram, for NGC 3198 with the
 // mass-to-light ratio its visible matter assumes; empty for none.
 std::string DataSourceText(DataSet set);
+
+// The pitch diagram's words: its axes' units, and its key's names of the arms' series, measured
+// at radiusKpc, and of the spoke's.
+PitchKeyTexts PitchKeyTextsOf(double radiusKpc);
 
 }  // namespace sternwirbel

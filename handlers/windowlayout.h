@@ -116,7 +116,7 @@ struct NamedRange {
   std::string_view name;  // the desktop's object name and the page's element id
   BarRange range;
 };
-inline constexpr std::array<NamedRange, 5> kAidRanges{{
+inline constexpr std::array<NamedRange, 6> kAidRanges{{
     {"SpokeBox", {TeachingAids::kNoSpoke, 359, TeachingAids::kNoSpoke, 1, 10}},
     {"SlitWidth",
      {TeachingAids::kMinSlitWidth, TeachingAids::kMaxSlitWidth, TeachingAids::kDefaultSlitWidth, 1,
@@ -130,6 +130,11 @@ inline constexpr std::array<NamedRange, 5> kAidRanges{{
     {"PitchBox",
      {TeachingAids::kMinPitchDegrees, TeachingAids::kMaxPitchDegrees,
       TeachingAids::kDefaultPitchDegrees, 1, 5}},
+    // The radius the arms' pitch is measured at, in tenths of a kpc, in steps of half a kpc.
+    {"PitchRadiusBox",
+     {static_cast<int>(PitchHistory::kMinRadiusKpc * 10),
+      static_cast<int>(PitchHistory::kMaxRadiusKpc * 10),
+      static_cast<int>(PitchHistory::kDefaultRadiusKpc * 10), 5, 10}},
 }};
 
 // The range of that name in kAidRanges, or nullptr.

@@ -7,6 +7,7 @@
 #include "model/base/tcolor.h"
 #include "model/galaxy/motion.h"
 #include "model/observe/measuredcurves.h"
+#include "model/observe/pitchhistory.h"
 #include "model/observe/probe.h"
 
 namespace sternwirbel {
@@ -86,6 +87,10 @@ struct TeachingAids {
     if (!Shown || (Arms == ArmMotion::Precessing && !IsDifferential(law))) return ArmMotion::Fixed;
     return Arms;
   }
+
+  // The arms' pitch over the run's time at a radius, and the spoke's while one is marked
+  // (pitchsampling.h): begun anew with each run, the spoke's series with each choice of marks.
+  PitchHistory Pitch;
 
   bool Marking() const { return Shown && MarkedCount > 0; }
   // Whether a frame needs more than the plain stars and marks: the Doppler colours.

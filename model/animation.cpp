@@ -57,6 +57,10 @@ struct Run {
       waveRunning = false;
     } else if (!waveRunning) {
       StartWave(state, law);
+      // A spoke marked before: its stars chosen anew along its direction in the smooth disc,
+      // where the records' own places no longer stand.
+      if (state.Aids.SpokeDegrees != TeachingAids::kNoSpoke)
+        MarkSpoke(state, state.Aids.SpokeDegrees);
       waveRunning = true;
     } else {
       state.Wave.Advance(FrameMyr(state, law));

@@ -14,6 +14,7 @@
 #include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
+#include "model/pitchsampling.h"
 #include "model/wavemotion.h"
 
 namespace sternwirbel {
@@ -26,27 +27,8 @@ constexpr std::int32_t kTrailGlyphKind = 0;
 
 // Polar angle of record j in the frame at motion, before the inclination.
 double AngleAt(const GalaxyState& state, int j, const FrameMotion& motion) {
-  const TStar& star = state.Stars[j];
-  if (motion.Wave()) {
-    const PlanePoint place = WavePlace(state, j);
-    return PolarAngle(place.x, place.y);
-  }
-  if (motion.Differential()) {
-    const double omega = AngularSpeed(state, star);
-    // The precessing frame turns the ellipse by its share of omega and the star by the rest.
-    const double ellipseTurn =
-        motion.Precessing()
-            ? omega * KinematicPatternShare(DifferentialLawOf(state), EllipseOf(star)) *
-                  motion.elapsed
-            : 0.0;
-    const double t = star.Phase + motion.elapsed * omega - ellipseTurn;
-    const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
-    const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
-    if (motion.Precessing()) return std::fmod(PolarAngle(x, y) + ellipseTurn, kFullTurn);
-    return PolarAngle(x, y);
-  }
-  if (motion.Rigid()) return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
-  return PolarAngle(star.X, star.Y);
+  const PlanePoint place = PlaneKpcAt(state, j, motion);
+  return PolarAngle(place.x, place.y);
 }
 
 double AngleBetween(double a, double b) {
@@ -69,6 +51,7 @@ void ChooseMarks(GalaxyState& state) {
   aids.MarkedCount = 0;
   aids.TrailFill = 0;
   aids.MarkedVersion = state.StarTableVersion;
+  aids.Pitch.ClearSpoke();
   if (aids.SpokeDegrees == TeachingAids::kNoSpoke) return;
   const double direction = aids.SpokeDegrees * std::numbers::pi / 180.0;
   std::array<double, TeachingAids::kMaxMarks> nearest{};
@@ -91,6 +74,39 @@ void ChooseMarks(GalaxyState& state) {
 }
 
 }  // namespace
+
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion) {
+  const double share =
+      motion.Precessing() && !motion.Wave()
+          ? KinematicPatternShare(DifferentialLawOf(state), EllipseOf(state.Stars[j]))
+          : 0.0;
+  return PlaneKpcAt(state, j, motion, share);
+}
+
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion,
+                      double patternShare) {
+  if (motion.Wave()) return WavePlace(state, j);
+  const TStar& star = state.Stars[j];
+  constexpr double kKpc = units::kKpcPerModelLength;
+  if (motion.Differential()) {
+    const double omega = AngularSpeed(state, star);
+    // The precessing frame turns the ellipse by its share of omega and the star by the rest.
+    const double ellipseTurn = motion.Precessing() ? omega * patternShare * motion.elapsed : 0.0;
+    const double t = star.Phase + motion.elapsed * omega - ellipseTurn;
+    const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
+    const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
+    if (!motion.Precessing()) return {x * kKpc, y * kKpc};
+    const double c = std::cos(ellipseTurn);
+    const double s = std::sin(ellipseTurn);
+    return {(x * c - y * s) * kKpc, (x * s + y * c) * kKpc};
+  }
+  if (motion.Rigid()) {
+    const double c = std::cos(motion.elapsed);
+    const double s = std::sin(motion.elapsed);
+    return {(star.X * c - star.Y * s) * kKpc, (star.X * s + star.Y * c) * kKpc};
+  }
+  return {star.X * kKpc, star.Y * kKpc};
+}
 
 int EllipseOf(const TStar& star) {
   // The semi-major axis is 3.8 i + k with a band k in 0..3, so a / 3.8 lies in [i, i + 0.8).
@@ -131,6 +147,7 @@ int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at) {
 void BeginMotion(GalaxyState& state, std::optional<Law> law) {
   state.Aids.Motion = {law, 0, law ? state.Aids.RunArms(*law) : ArmMotion::Fixed};
   state.Aids.TrailFill = 0;
+  state.Aids.Pitch.Clear();
   RefreshSpoke(state);
 }
 
@@ -157,6 +174,7 @@ void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs
   const TeachingAids& aids = state.Aids;
   if (aids.Doppler || aids.Slit) ObserveFrame(state, motion, glyphs);
   if (aids.Marking()) PlotMarks(state, motion, glyphs);
+  if (!motion.Still()) SampleArmPitch(state, motion);
 }
 
 void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {

@@ -28,8 +28,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <QValidator>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -190,6 +192,30 @@ QVBoxLayout* Column() {
   column->setSpacing(kPartSpacing);
   return column;
 }
+
+// A box of a number in tenths, shown with one decimal in the language's decimal mark
+// (OneDecimalText) and read back from it, so that the binding's whole numbers stay whole.
+class TenthsBox : public QSpinBox {
+ protected:
+  QString textFromValue(int value) const override {
+    return QString::fromStdString(OneDecimalText(value / 10.0));
+  }
+  int valueFromText(const QString& text) const override {
+    return static_cast<int>(std::lround(Number(text) * 10));
+  }
+  QValidator::State validate(QString& text, int&) const override {
+    bool ok = false;
+    const double value = Number(text, &ok) * 10;
+    if (!ok) return QValidator::Intermediate;
+    return value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                    : QValidator::Intermediate;
+  }
+
+ private:
+  static double Number(QString text, bool* ok = nullptr) {
+    return text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok);
+  }
+};
 
 }  // namespace
 
@@ -634,7 +660,33 @@ QWidget* AidsPanel::ArmsGroup() {
   ArmsReadout = Label("ArmsReadout", QString());
   arms->addWidget(ArmsReadout);
   arms->addWidget(Label("ArmsHint", QtText(TextId::ArmsHint)));
+  // The arms' pitch over the run's time, at a radius of their choice.
+  PitchTitle = Label("PitchTitle", QtText(TextId::PitchTitle));
+  PitchTitle->setFont(Bold(PitchTitle->font()));
+  arms->addWidget(PitchTitle);
+  auto* radiusRow = new QHBoxLayout;
+  PitchRadiusBox = Named(new TenthsBox, "PitchRadiusBox");
+  const BarRange& radius = *FindAidRange("PitchRadiusBox");
+  PitchRadiusBox->setRange(radius.minimum, radius.maximum);
+  PitchRadiusBox->setSingleStep(radius.lineStep);
+  PitchRadiusBox->setValue(radius.position);
+  PitchRadiusBox->setFixedWidth(70);
+  PitchRadiusBox->setAccessibleName(QtText(TextId::PitchRadius));
+  QLabel* radiusLabel = Label("PitchRadiusBoxLabel", QtText(TextId::PitchRadius));
+  radiusLabel->setBuddy(PitchRadiusBox);
+  radiusRow->addWidget(radiusLabel);
+  radiusRow->addStretch();
+  radiusRow->addWidget(PitchRadiusBox);
+  arms->addLayout(radiusRow);
+  PitchDiagram =
+      KeepsItsRoom(Diagram("PitchDiagram", AidHandlers::kPitchWidth, AidHandlers::kPitchHeight));
+  PitchDiagram->setAccessibleName(QtText(TextId::PitchTitle));
+  arms->addWidget(PitchDiagram);
   return group;
+}
+
+void AidsPanel::ShowPitchDiagram(const Raster& diagram) {
+  ShowRaster(PitchDiagram, pitchImage_, diagram);
 }
 
 void AidsPanel::ShowArms(const TeachingAids& aids, const std::string& readout) {

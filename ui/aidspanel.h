@@ -95,6 +95,9 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* ArmsReadout;
   // Beside the v(r) diagram: the resonance diagram in its place.
   QCheckBox* ResonancesBox;
+  QLabel* PitchTitle;
+  QSpinBox* PitchRadiusBox;  // tenths of a kpc, shown with one decimal
+  QLabel* PitchDiagram;
   // The lesson group.
   QLineEdit* LessonCodeBox;
   QPushButton* OpenLessonCodeButton;
@@ -120,6 +123,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
   void ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) override;
+  void ShowPitchDiagram(const sternwirbel::Raster& diagram) override;
   std::string TypedLessonCode() const override;
   void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;
   void SavePicture(const std::string& fileName) override;
@@ -189,6 +193,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QImage curveImage_;
   QImage slitImage_;
   QImage legendImage_;
+  QImage pitchImage_;
   // The groups' size follows their texts, which change while the panel is open.
   void FitContent();
   QScrollArea* scroll_ = nullptr;

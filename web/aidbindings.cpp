@@ -86,6 +86,8 @@ constexpr ElementText kTexts[] = {
     // Beside the v(r) diagram: the resonance diagram in its place.
     {"Resonances", sternwirbel::TextId::ResonancesSwitch},
     {"ResonancesHint", sternwirbel::TextId::ResonancesHint},
+    {"PitchTitle", sternwirbel::TextId::PitchTitle},
+    {"PitchRadiusBoxLabel", sternwirbel::TextId::PitchRadius},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });

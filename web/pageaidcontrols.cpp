@@ -70,6 +70,10 @@ void PageAidControls::ShowSlitDiagram(const sternwirbel::Raster& diagram) {
   PutDiagram("SlitDiagram", diagram);
 }
 
+void PageAidControls::ShowPitchDiagram(const sternwirbel::Raster& diagram) {
+  PutDiagram("PitchDiagram", diagram);
+}
+
 void PageAidControls::ShowDopplerLegend(const sternwirbel::Raster& legend) {
   PutDiagram("DopplerLegend", legend);
 }

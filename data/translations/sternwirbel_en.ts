@@ -1113,5 +1113,35 @@
         <extracomment>The resonance diagram's key when Ωp meets none of the three curves inside the disc.</extracomment>
         <translation>no resonance in the disc</translation>
     </message>
+    <message id="PitchTitle">
+        <source>Steigung der Arme über der Zeit</source>
+        <extracomment>Heading above the diagram of the arms' pitch angle against the run's model time.</extracomment>
+        <translation>Pitch of the arms over time</translation>
+    </message>
+    <message id="PitchTimeUnit">
+        <source>Myr</source>
+        <extracomment>The pitch diagram's time axis: millions of years, as astronomers write it.</extracomment>
+        <translation>Myr</translation>
+    </message>
+    <message id="PitchDegreesUnit">
+        <source>Steigung (Grad)</source>
+        <extracomment>The pitch diagram's vertical axis: the arms' pitch angle in degrees.</extracomment>
+        <translation>pitch (degrees)</translation>
+    </message>
+    <message id="PitchKeyArms">
+        <source>Arme bei %1 kpc</source>
+        <extracomment>The pitch diagram's key: the arms' pitch measured from the stars at the radius %1, a number with one decimal.</extracomment>
+        <translation>arms at %1 kpc</translation>
+    </message>
+    <message id="PitchKeySpoke">
+        <source>Speiche</source>
+        <extracomment>The pitch diagram's key: the pitch of the marked spoke's stars.</extracomment>
+        <translation>spoke</translation>
+    </message>
+    <message id="PitchRadius">
+        <source>gemessen bei (kpc)</source>
+        <extracomment>Label of the box that sets the radius where the arms' pitch is measured.</extracomment>
+        <translation>measured at (kpc)</translation>
+    </message>
 </context>
 </TS>

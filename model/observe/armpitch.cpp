@@ -10,6 +10,7 @@ namespace {
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr int kPitchRings = 12;
 constexpr double kPitchRingKpc = 0.25;
+constexpr double kSpokeReachKpc = 1.5;
 
 double WrappedDifference(double later, double earlier) {
   return std::remainder(later - earlier, 2 * std::numbers::pi);
@@ -78,16 +79,31 @@ std::optional<double> ArmPitchDegrees(std::span<const PlanePoint> points, double
 }
 
 std::optional<double> SpokePitchDegrees(std::span<const PlanePoint> points, double radiusKpc) {
-  for (std::size_t k = 1; k < points.size(); ++k) {
-    const PlanePoint& in = points[k - 1];
-    const PlanePoint& out = points[k];
-    const double rIn = std::hypot(in.x, in.y);
-    const double rOut = std::hypot(out.x, out.y);
-    if (rIn > radiusKpc || rOut < radiusKpc || rOut <= rIn) continue;
-    const double turn = WrappedDifference(std::atan2(out.y, out.x), std::atan2(in.y, in.x));
-    return PitchOfSlope(radiusKpc, turn / (rOut - rIn));
+  // The angle unwrapped from point to point outward, and its least-squares line against the
+  // radius over the points within kSpokeReachKpc, which stand their orbits' noise better than
+  // the two points around the radius alone.
+  double angle = 0;
+  double lastAngle = 0;
+  int count = 0;
+  double sumR = 0;
+  double sumA = 0;
+  double sumRR = 0;
+  double sumRA = 0;
+  for (const PlanePoint& p : points) {
+    const double now = std::atan2(p.y, p.x);
+    angle += WrappedDifference(now, lastAngle);
+    lastAngle = now;
+    const double r = std::hypot(p.x, p.y) - radiusKpc;
+    if (std::abs(r) > kSpokeReachKpc) continue;
+    ++count;
+    sumR += r;
+    sumA += angle;
+    sumRR += r * r;
+    sumRA += r * angle;
   }
-  return std::nullopt;
+  const double spread = sumRR - sumR * sumR / std::max(count, 1);
+  if (count < 2 || spread <= 0) return std::nullopt;
+  return PitchOfSlope(radiusKpc, (sumRA - sumR * sumA / count) / spread);
 }
 
 }  // namespace sternwirbel

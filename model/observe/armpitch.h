@@ -36,8 +36,9 @@ inline constexpr int kMinRingPoints = 20;
 std::optional<double> ArmPitchDegrees(std::span<const PlanePoint> points, double radiusKpc);
 
 // The pitch of one material arm through points ordered from the centre outward (a marked spoke),
-// at radiusKpc: tan p = 1 / (R |d phi / dR|) between the two points around that radius, their
-// angles' difference taken within (-pi, pi]. None when no two points lie around it.
+// at radiusKpc: tan p = 1 / (R |d phi / dR|), the angle unwrapped from point to point (each
+// step within (-pi, pi]) and its slope against the radius fitted by least squares to the points
+// within 1.5 kpc of radiusKpc. None when fewer than two points, or all at one radius, lie there.
 std::optional<double> SpokePitchDegrees(std::span<const PlanePoint> points, double radiusKpc);
 
 }  // namespace sternwirbel

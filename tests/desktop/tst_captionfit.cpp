@@ -108,8 +108,8 @@ QString Describe(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The window's 17 captions and the aids' panel's 38.
-constexpr qsizetype kCaptionCount = 55;
+// The window's 17 captions and the aids' panel's 40.
+constexpr qsizetype kCaptionCount = 57;
 
 QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();

@@ -38,6 +38,7 @@ class FakeAidControls : public AidControls {
   void ShowDataSet(DataSet shown) override { data = shown; }
   void SetPanelText(PanelText which, const std::string& text) override { texts[which] = text; }
   void ShowSlitDiagram(const Raster&) override {}
+  void ShowPitchDiagram(const Raster&) override {}
   void ShowDopplerLegend(const Raster&) override {}
   void ShowMystery(bool, bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }

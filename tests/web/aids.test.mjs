@@ -454,4 +454,60 @@ describe('teaching aids on the page', () => {
       });
     }
   }
+
+  // The arms' pitch diagram in the spiral arms' group: its axes and key with the generated
+  // galaxy, no series in the plot; during a run of the precessing ellipses with a spoke marked, the arms'
+  // series (sky blue) and the spoke's (orange) fill it, the spoke's from high above the arms'.
+  // Another radius in its box begins the diagram anew, which then fills again.
+  it('the arms\' pitch diagram fills during a run', async () => {
+    const page = await openProgram(chromium.browser, {
+      url: withQuery('sterne=11000&lehrhilfen=1&arme=praezession&speiche=0&geschwindigkeit=200'), seed: 3, viewport: kAidsViewport,
+    });
+    await generate(page);
+    // The series' pixels in the plot's rows (above the key's 14) and in the key's, and each
+    // series' highest row.
+    const inkOf = () => {
+      const canvas = document.getElementById('PitchDiagram');
+      const plotRows = canvas.height - 14;
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const ink = { arms: 0, spoke: 0, keyArms: 0, keySpoke: 0, spokeTop: canvas.height, armsTop: canvas.height };
+      for (let k = 0; k < data.length; k += 4) {
+        const y = Math.floor(k / 4 / canvas.width);
+        const arms = data[k] === 0x56 && data[k + 1] === 0xb4 && data[k + 2] === 0xe9;
+        const spoke = data[k] === 0xff && data[k + 1] === 0x80 && data[k + 2] === 0x00;
+        if (y < plotRows) {
+          ink.arms += arms;
+          ink.spoke += spoke;
+          if (spoke) ink.spokeTop = Math.min(ink.spokeTop, y);
+          if (arms) ink.armsTop = Math.min(ink.armsTop, y);
+        } else {
+          ink.keyArms += arms;
+          ink.keySpoke += spoke;
+        }
+      }
+      return ink;
+    };
+    const inkUntil = async (accept) => {
+      const handle = await page.waitForFunction(`(() => { const ink = (${inkOf.toString()})(); return (${accept})(ink) && ink; })()`,
+        { timeout: kStepTimeoutMs, polling: 'raf' });
+      return handle.jsonValue();
+    };
+    await waitUntilShown(page, 'PitchDiagram');
+    assert.deepEqual(await page.$eval('#PitchDiagram', (node) => [node.width, node.height]), [240, 134]);
+    const before = await inkUntil('(ink) => ink.keyArms > 10 && ink.keySpoke > 10');
+    assert.equal(before.arms + before.spoke, 0, JSON.stringify(before));
+    assert.equal(await textOf(page, 'PitchTitle'), 'Steigung der Arme über der Zeit');
+    assert.equal(await page.$eval('#PitchRadiusBox', (node) => node.value), '8.5');
+    await click(page, at.mitDunklerMaterie);
+    const during = await inkUntil('(ink) => ink.arms >= 40 && ink.spoke >= 40');
+    // The spoke starts radial, far steeper than the arms' 12 degrees: 30 rows are 28 degrees.
+    assert.ok(during.spokeTop < during.armsTop - 30, JSON.stringify(during));
+    await page.$eval('#PitchRadiusBox', (node) => {
+      node.value = '6';
+      node.dispatchEvent(new Event('change'));
+    });
+    await inkUntil(`(ink) => ink.arms < ${during.arms} / 2`);
+    await inkUntil('(ink) => ink.arms >= 4');
+    await closeProgram(page);
+  });
 });

@@ -16,7 +16,7 @@ const kRefreshMs = 150;
 const kRefreshLostMs = 1000;
 const panel = element('AidsPanel');
 const spokeBox = element('SpokeBox');
-const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend'].map(
+const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend', 'PitchDiagram'].map(
   (id) => [id, element(id).getContext('2d')]));
 let refresh = 0;
 let refreshQueuedAt = null;
@@ -88,6 +88,11 @@ for (const id of ['ArmsBox', 'PatternSpeedBox', 'ForceShareBox', 'PitchBox']) {
     if (Number.isFinite(value)) postValue(id, [value]);
   });
 }
+// The radius of the arms' pitch diagram, in kpc as the box says it, to the program in tenths.
+element('PitchRadiusBox').addEventListener('change', (event) => {
+  const tenths = Math.round(Number(event.currentTarget.value) * 10);
+  if (Number.isFinite(tenths)) postValue('PitchRadiusBox', [tenths]);
+});
 
 // The probe: a press or drag on the rotation curve, in the diagram's own pixels, or a bar's
 // key while the diagram has the focus.
