@@ -52,7 +52,7 @@ void CurveKeyPress(AidHandlers& aids, int key) {
 
 using Values = std::span<const int>;
 
-constexpr std::array<AidBinding, 29> kAidBindings{{
+constexpr std::array<AidBinding, 30> kAidBindings{{
     {"AidsSwitch", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.AidsSwitchClick(); }},
     {"ClearSpoke", ControlEvent::Click, 0,
