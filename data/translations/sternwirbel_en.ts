@@ -989,17 +989,17 @@
     <message id="PatternSpeed">
         <source>Musterumlauf Ωp (km/s/kpc)</source>
         <extracomment>The density wave's pattern speed, which moves corotation.</extracomment>
-        <translation>pattern speed Ωp (km/s/kpc)</translation>
+        <translation>Pattern speed Ωp (km/s/kpc)</translation>
     </message>
     <message id="ForceShare">
         <source>Stärke ε (%)</source>
         <extracomment>The spiral's radial force as a share of the galaxy's, in percent.</extracomment>
-        <translation>strength ε (%)</translation>
+        <translation>Strength ε (%)</translation>
     </message>
     <message id="PitchAngle">
         <source>Steigung (Grad)</source>
         <extracomment>The spiral potential's pitch angle.</extracomment>
-        <translation>pitch (degrees)</translation>
+        <translation>Pitch (degrees)</translation>
     </message>
     <message id="ArmsHint">
         <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt als glatte Scheibe.</source>
@@ -1126,7 +1126,7 @@
     <message id="PitchDegreesUnit">
         <source>Steigung (Grad)</source>
         <extracomment>The pitch diagram's vertical axis: the arms' pitch angle in degrees.</extracomment>
-        <translation>pitch (degrees)</translation>
+        <translation>Pitch (degrees)</translation>
     </message>
     <message id="PitchKeyArms">
         <source>Arme bei %1 kpc</source>
@@ -1141,7 +1141,7 @@
     <message id="PitchRadius">
         <source>gemessen bei (kpc)</source>
         <extracomment>Label of the box that sets the radius where the arms' pitch is measured.</extracomment>
-        <translation>measured at (kpc)</translation>
+        <translation>Measured at (kpc)</translation>
     </message>
 </context>
 </TS>
