@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "programwindows.h"
+
 namespace {
 
 constexpr QRgb kGrey = 0xFF8C8C8C;
@@ -34,20 +36,15 @@ constexpr quint32 kRaceSeed = 11;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
+using sternwirbel::testing::RunTool;
 
 // The screen positions of the controls by name, as tools/xvfb.sh lists them for the scripts
 // (STERNWIRBEL_XVFB_SH names it).
 const QMap<QString, QPoint>& ControlPositions() {
   static const QMap<QString, QPoint> positions = [] {
     QMap<QString, QPoint> read;
-    const QString lines = Run("bash", {"-c", "source \"$0\" && print_control_positions",
-                                       QString::fromLocal8Bit(qgetenv("STERNWIRBEL_XVFB_SH"))});
+    const QString lines = RunTool("bash", {"-c", "source \"$0\" && print_control_positions",
+                                           QString::fromLocal8Bit(qgetenv("STERNWIRBEL_XVFB_SH"))});
     for (const QString& line : lines.split('\n', Qt::SkipEmptyParts)) {
       const QStringList fields = line.split(' ');
       if (fields.size() == 3) read.insert(fields[0], QPoint(fields[1].toInt(), fields[2].toInt()));
@@ -64,13 +61,13 @@ QPoint At(const char* control) {
 }
 
 void MouseAt(QPoint at, const QStringList& actions) {
-  Run("xdotool",
-      QStringList{"mousemove", QString::number(at.x()), QString::number(at.y())} + actions);
+  RunTool("xdotool",
+          QStringList{"mousemove", QString::number(at.x()), QString::number(at.y())} + actions);
 }
 
 void Click(QPoint at) { MouseAt(at, {"click", "1"}); }
 
-void Key(const QString& key) { Run("xdotool", {"key", key}); }
+void Key(const QString& key) { RunTool("xdotool", {"key", key}); }
 
 // The drawing area as the screen shows it. A read that fails fails the test and gives a null
 // image: two failed reads must not pass for two equal pictures.
@@ -165,16 +162,10 @@ class TestXvfb : public QObject {
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(programPath_, {});
     QVERIFY(program_->waitForStarted());
-    const QString pid = QString::number(program_->processId());
-    // Polled against the clock: QTRY's loop counts its steps rather than the time, and in a
-    // full run it gave up within a second, while the window was still to come.
-    QElapsedTimer waited;
-    waited.start();
-    while ((window_ = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
-               .isEmpty() &&
-           waited.elapsed() < kScreenTimeoutMs)
-      QTest::qWait(50);
-    QVERIFY2(!window_.isEmpty(), "the program's window did not appear");
+    const auto search = sternwirbel::testing::WaitForWindowOf(
+        program_->processId(), [](const auto&) { return true; }, kScreenTimeoutMs);
+    QVERIFY2(search.found, "the program's window did not appear");
+    window_ = search.found->id;
     QTRY_VERIFY_WITH_TIMEOUT(InfoPageShown(DrawingArea()), kScreenTimeoutMs);
   }
 
