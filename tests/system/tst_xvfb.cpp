@@ -35,6 +35,8 @@ constexpr int kPauseWatchMs = 1000;
 constexpr quint32 kRaceSeed = 11;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
+// The main window's title under the German the test sets (LANG, in its CMakeLists.txt).
+constexpr char kWindowTitle[] = "Rotationsdynamik von Sternwirbeln";
 
 using sternwirbel::testing::RunTool;
 
@@ -153,19 +155,26 @@ class TestXvfb : public QObject {
   QProcess xvfb_;
   std::unique_ptr<QProcess> program_;
   QString programPath_;
-  QString window_;  // the program's window id, decimal
+
+  // The program's main window among its windows, by the title it has under the German the
+  // test sets: on a busy machine a window of the program's own was seen mapped beside it and
+  // gone a moment later, so the first window found is not the one to close.
+  sternwirbel::testing::WindowSearch MainWindow(int boundMs) const {
+    return sternwirbel::testing::WaitForWindowOf(
+        program_->processId(),
+        [](const auto& window) { return window.name == QLatin1String(kWindowTitle); }, boundMs);
+  }
 
   // Starts the program and waits until its window shows the info page, so that clicks find
-  // their controls. The window is found by its process, whatever the language of its title.
+  // their controls.
   void StartProgram() {
     program_ = std::make_unique<QProcess>();
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(programPath_, {});
     QVERIFY(program_->waitForStarted());
-    const auto search = sternwirbel::testing::WaitForWindowOf(
-        program_->processId(), [](const auto&) { return true; }, kScreenTimeoutMs);
-    QVERIFY2(search.found, "the program's window did not appear");
-    window_ = search.found->id;
+    const auto search = MainWindow(kScreenTimeoutMs);
+    QVERIFY2(search.found, qPrintable("the program's windows: " +
+                                      sternwirbel::testing::WindowNames(search.lastSeen)));
     QTRY_VERIFY_WITH_TIMEOUT(InfoPageShown(DrawingArea()), kScreenTimeoutMs);
   }
 
@@ -185,7 +194,14 @@ class TestXvfb : public QObject {
 
   // The window manager's close box: a WM_DELETE_WINDOW request to the program's window.
   static QString Wmclose() { return QString::fromLocal8Bit(qgetenv("STERNWIRBEL_WMCLOSE")); }
-  void SendClose() { QCOMPARE(QProcess::execute(Wmclose(), {window_}), 0); }
+  // The window is looked up for each request, as the one found at the start may have been
+  // replaced since.
+  void SendClose() {
+    const auto search = MainWindow(kScreenTimeoutMs);
+    QVERIFY2(search.found, qPrintable("the program's windows: " +
+                                      sternwirbel::testing::WindowNames(search.lastSeen)));
+    QCOMPARE(QProcess::execute(Wmclose(), {search.found->id}), 0);
+  }
 
   // Holds the program while the events of act() are queued for it, so that it finds them
   // waiting together, in their order.
@@ -347,8 +363,9 @@ class TestXvfb : public QObject {
       int status = ExitStatus();
       if (status != 0 && !endsAtTheFirstClose) {
         // A program still ending after the first close has no window left for the second
-        // request, which then fails; its exit status decides.
-        QProcess::execute(Wmclose(), {window_});
+        // request; its exit status decides.
+        if (const auto search = MainWindow(0); search.found)
+          QProcess::execute(Wmclose(), {search.found->id});
         status = ExitStatus();
       }
       QVERIFY2(status == 0,
