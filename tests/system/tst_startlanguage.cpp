@@ -4,7 +4,6 @@
 // start-up makes it in this process (its captions).
 
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include <memory>
 
 #include "model/galaxystate.h"
+#include "programwindows.h"
 #include "ui/imagewidget.h"
 #include "ui/resources/infolayout.h"
 #include "ui/resources/infotypography.h"
@@ -70,13 +70,6 @@ QImage HeadingPicture(const QString& text) {
   painter.setPen(Qt::black);
   painter.drawText(QRect(QPoint(0, 0), infolayout::kHeadingBox.size()), Qt::AlignCenter, text);
   return picture;
-}
-
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -179,24 +172,13 @@ class TestStartLanguage : public QObject {
       program.kill();
       program.waitForFinished(5000);
     });
-    const QString pid = QString::number(program.processId());
-    // Polled against the clock: QTRY's loop counts its steps rather than the time, and with two
-    // of these tests at once it gave up within a second, while the window was still to come.
-    // The program may map a window of its own before the main one has its name, so the main
-    // window is the one whose name is the title.
+    // The main window is the one whose name is the title.
     const QString title = QString::fromUtf8(expected.title);
-    QStringList names;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < kStartBoundMs) {
-      names.clear();
-      for (const QString& window : Run("xdotool", {"search", "--onlyvisible", "--pid", pid})
-                                       .split('\n', Qt::SkipEmptyParts))
-        names << Run("xdotool", {"getwindowname", window});
-      if (names.contains(title)) break;
-      QTest::qWait(50);
-    }
-    QVERIFY2(names.contains(title), qPrintable("the program's windows: " + names.join(", ")));
+    const auto search = sternwirbel::testing::WaitForWindowOf(
+        program.processId(), [&](const auto& window) { return window.name == title; },
+        kStartBoundMs);
+    QVERIFY2(search.found, qPrintable("the program's windows: " +
+                                      sternwirbel::testing::WindowNames(search.lastSeen)));
     // The screen may show the info page half drawn at first: wait for the whole heading.
     QTRY_COMPARE_WITH_TIMEOUT(ScreenHeading(), HeadingPicture(QString::fromUtf8(expected.heading)),
                               kStartBoundMs);

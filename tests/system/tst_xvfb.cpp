@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "programwindows.h"
+
 namespace {
 
 constexpr QRgb kGrey = 0xFF8C8C8C;
@@ -33,21 +35,18 @@ constexpr int kPauseWatchMs = 1000;
 constexpr quint32 kRaceSeed = 11;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
+// The main window's title under the German the test sets (LANG, in its CMakeLists.txt).
+constexpr char kWindowTitle[] = "Rotationsdynamik von Sternwirbeln";
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(20000)) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
+using sternwirbel::testing::RunTool;
 
 // The screen positions of the controls by name, as tools/xvfb.sh lists them for the scripts
 // (STERNWIRBEL_XVFB_SH names it).
 const QMap<QString, QPoint>& ControlPositions() {
   static const QMap<QString, QPoint> positions = [] {
     QMap<QString, QPoint> read;
-    const QString lines = Run("bash", {"-c", "source \"$0\" && print_control_positions",
-                                       QString::fromLocal8Bit(qgetenv("STERNWIRBEL_XVFB_SH"))});
+    const QString lines = RunTool("bash", {"-c", "source \"$0\" && print_control_positions",
+                                           QString::fromLocal8Bit(qgetenv("STERNWIRBEL_XVFB_SH"))});
     for (const QString& line : lines.split('\n', Qt::SkipEmptyParts)) {
       const QStringList fields = line.split(' ');
       if (fields.size() == 3) read.insert(fields[0], QPoint(fields[1].toInt(), fields[2].toInt()));
@@ -64,13 +63,13 @@ QPoint At(const char* control) {
 }
 
 void MouseAt(QPoint at, const QStringList& actions) {
-  Run("xdotool",
-      QStringList{"mousemove", QString::number(at.x()), QString::number(at.y())} + actions);
+  RunTool("xdotool",
+          QStringList{"mousemove", QString::number(at.x()), QString::number(at.y())} + actions);
 }
 
 void Click(QPoint at) { MouseAt(at, {"click", "1"}); }
 
-void Key(const QString& key) { Run("xdotool", {"key", key}); }
+void Key(const QString& key) { RunTool("xdotool", {"key", key}); }
 
 // The drawing area as the screen shows it. A read that fails fails the test and gives a null
 // image: two failed reads must not pass for two equal pictures.
@@ -156,25 +155,26 @@ class TestXvfb : public QObject {
   QProcess xvfb_;
   std::unique_ptr<QProcess> program_;
   QString programPath_;
-  QString window_;  // the program's window id, decimal
+
+  // The program's main window among its windows, by the title it has under the German the
+  // test sets: on a busy machine a window of the program's own was seen mapped beside it and
+  // gone a moment later, so the first window found is not the one to close.
+  sternwirbel::testing::WindowSearch MainWindow(int boundMs) const {
+    return sternwirbel::testing::WaitForWindowOf(
+        program_->processId(),
+        [](const auto& window) { return window.name == QLatin1String(kWindowTitle); }, boundMs);
+  }
 
   // Starts the program and waits until its window shows the info page, so that clicks find
-  // their controls. The window is found by its process, whatever the language of its title.
+  // their controls.
   void StartProgram() {
     program_ = std::make_unique<QProcess>();
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(programPath_, {});
     QVERIFY(program_->waitForStarted());
-    const QString pid = QString::number(program_->processId());
-    // Polled against the clock: QTRY's loop counts its steps rather than the time, and in a
-    // full run it gave up within a second, while the window was still to come.
-    QElapsedTimer waited;
-    waited.start();
-    while ((window_ = Run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0))
-               .isEmpty() &&
-           waited.elapsed() < kScreenTimeoutMs)
-      QTest::qWait(50);
-    QVERIFY2(!window_.isEmpty(), "the program's window did not appear");
+    const auto search = MainWindow(kScreenTimeoutMs);
+    QVERIFY2(search.found, qPrintable("the program's windows: " +
+                                      sternwirbel::testing::WindowNames(search.lastSeen)));
     QTRY_VERIFY_WITH_TIMEOUT(InfoPageShown(DrawingArea()), kScreenTimeoutMs);
   }
 
@@ -194,7 +194,14 @@ class TestXvfb : public QObject {
 
   // The window manager's close box: a WM_DELETE_WINDOW request to the program's window.
   static QString Wmclose() { return QString::fromLocal8Bit(qgetenv("STERNWIRBEL_WMCLOSE")); }
-  void SendClose() { QCOMPARE(QProcess::execute(Wmclose(), {window_}), 0); }
+  // The window is looked up for each request, as the one found at the start may have been
+  // replaced since.
+  void SendClose() {
+    const auto search = MainWindow(kScreenTimeoutMs);
+    QVERIFY2(search.found, qPrintable("the program's windows: " +
+                                      sternwirbel::testing::WindowNames(search.lastSeen)));
+    QCOMPARE(QProcess::execute(Wmclose(), {search.found->id}), 0);
+  }
 
   // Holds the program while the events of act() are queued for it, so that it finds them
   // waiting together, in their order.
@@ -356,8 +363,9 @@ class TestXvfb : public QObject {
       int status = ExitStatus();
       if (status != 0 && !endsAtTheFirstClose) {
         // A program still ending after the first close has no window left for the second
-        // request, which then fails; its exit status decides.
-        QProcess::execute(Wmclose(), {window_});
+        // request; its exit status decides.
+        if (const auto search = MainWindow(0); search.found)
+          QProcess::execute(Wmclose(), {search.found->id});
         status = ExitStatus();
       }
       QVERIFY2(status == 0,
