@@ -25,3 +25,7 @@ class NullHost : public sternwirbel::WindowHost {
 // A galaxy of about the given number of stars (4000, 7000 or 11000), made with a fixed seed,
 // at the start sharpness and a 30 degree inclination.
 std::unique_ptr<sternwirbel::GalaxyState> MakeBenchGalaxy(int expectedStars);
+
+// A smooth disc of the galaxy's records in the field of "mit Dunkler Materie" and the default
+// spiral, settled for 700 Myr: the density wave's frames as a class sees them after the ramp.
+std::unique_ptr<sternwirbel::DensityWave> MakeSettledWave(const sternwirbel::GalaxyState& galaxy);

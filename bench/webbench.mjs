@@ -5,19 +5,34 @@
 //    at the machine's speed and with the CPU throttled 4 times (a cheap laptop), then the same
 //    two with the observing aids on (Doppler colours and the slit, at 60 degrees), started by a
 //    lesson link;
-//  - one differential frame's cost in a browser build of bench/framecost.cpp;
+//  - one differential frame's cost and one density-wave frame's in a browser build of
+//    bench/framecost.cpp;
 //  - time from the start of loading to the info page (ready), from the file system.
 // Usage: node bench/webbench.mjs page SITE        frame rates and load time
+//        node bench/webbench.mjs page SITE --lesson QUERY
+//                                                 the frame rates of the run a lesson link
+//                                                 starts (QUERY as after the "?", with start=),
+//                                                 at both CPU speeds, instead
 //        node bench/webbench.mjs framecost JS     the frame cost of that browser build
 // Prints one line per figure.
 
-import {
-  click, launchBrowser, openProgram, pageMapping, runWasmMain, siteFileUrl, sleep, waitForFlushes,
-} from '../tests/web/lib/browser.mjs';
-import { at, kClientSize } from '../tests/web/lib/layout.mjs';
-import { generate } from '../tests/web/lib/session.mjs';
+import { fileURLToPath } from 'node:url';
 
-const [mode, target] = process.argv.slice(2);
+const [mode, target, option, optionValue] = process.argv.slice(2);
+if (option !== undefined && (option !== '--lesson' || !optionValue)) {
+  console.error('usage: node bench/webbench.mjs page SITE [--lesson QUERY] | framecost JS');
+  process.exit(2);
+}
+const lessonQuery = option === '--lesson' ? optionValue.replace(/^\?/, '') : undefined;
+// The tests' modules read the site's layout as they load, so they load once it is named: the
+// site measured, or for the frame cost the one tools/web.sh builds unless one is named.
+if (mode === 'page') process.env.STERNWIRBEL_SITE = target;
+process.env.STERNWIRBEL_SITE ??= fileURLToPath(new URL('../build-web/site', import.meta.url));
+const {
+  click, launchBrowser, openProgram, pageMapping, runWasmMain, siteFileUrl, sleep, waitForFlushes,
+} = await import('../tests/web/lib/browser.mjs');
+const { at, kClientSize } = await import('../tests/web/lib/layout.mjs');
+const { generate } = await import('../tests/web/lib/session.mjs');
 
 const kRunMs = 10000;
 const kSettleMs = 1000;
@@ -27,17 +42,19 @@ const kSlowLaptopThrottling = 4;
 // The observing aids' lesson: the run starts by itself, so the page opens at the projector's size.
 const kObservingLesson = 'sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm';
 
-async function frameRate(browser, cpuThrottlingRate, observing) {
+// The frame rate of the "mit Dunkler Materie" run of a generated galaxy, or of the run the
+// lesson link with the query starts (which opens the page at the projector's size).
+async function frameRate(browser, cpuThrottlingRate, lesson) {
   const page = await openProgram(browser, {
     seed: 2026,
-    url: observing ? `${siteFileUrl()}?${kObservingLesson}` : siteFileUrl(),
-    viewport: observing ? kProjector : undefined,
+    url: lesson ? `${siteFileUrl()}?${lesson}` : siteFileUrl(),
+    viewport: lesson ? kProjector : undefined,
     prepare: async (tab) => {
       const session = await tab.createCDPSession();
       await session.send('Emulation.setCPUThrottlingRate', { rate: cpuThrottlingRate });
     },
   });
-  if (!observing) {
+  if (!lesson) {
     // Generated in the tests' viewport, where layout points are page points, then fitted to
     // the projector's.
     await generate(page, { densityKeys: ['End'] });
@@ -101,15 +118,18 @@ try {
   if (mode === 'framecost') {
     console.log(await frameCost(browser));
   } else {
-    process.env.STERNWIRBEL_SITE = target;
-    for (const observing of [false, true]) for (const throttling of [1, kSlowLaptopThrottling]) {
-      const rate = await frameRate(browser, throttling, observing);
+    const runs = lessonQuery
+      ? [{ lesson: lessonQuery, label: `, lesson ${lessonQuery}` }]
+      : [{ lesson: undefined, label: '' }, { lesson: kObservingLesson, label: ', Doppler colours and the slit' }];
+    for (const { lesson, label } of runs) for (const throttling of [1, kSlowLaptopThrottling]) {
+      const rate = await frameRate(browser, throttling, lesson);
       const cpu = throttling === 1 ? 'CPU as it is' : `CPU throttled ${throttling}x`;
-      const aids = observing ? ', Doppler colours and the slit' : '';
-      console.log(`display frames with a new picture, ${kProjector.width} x ${kProjector.height}, ${cpu}${aids}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.fresh} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.fresh / rate.ticks).toFixed(1)} %; ${rate.flushes} pictures put on the canvas)`);
+      console.log(`display frames with a new picture, ${kProjector.width} x ${kProjector.height}, ${cpu}${label}, ${rate.program}, over ${(rate.ms / 1000).toFixed(1)} s, ${rate.stars} stars: ${rate.fresh} of ${rate.ticks} requestAnimationFrame ticks (${(100 * rate.fresh / rate.ticks).toFixed(1)} %; ${rate.flushes} pictures put on the canvas)`);
     }
-    const times = await loadTimes(browser);
-    console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
+    if (!lessonQuery) {
+      const times = await loadTimes(browser);
+      console.log(`load to info page from file://: median ${times[kLoads >> 1].toFixed(0)} ms, slowest ${times[kLoads - 1].toFixed(0)} ms of ${kLoads}`);
+    }
   }
 } finally {
   await browser.close();

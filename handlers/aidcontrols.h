@@ -46,6 +46,12 @@ class AidControls {
   // hidden and not yet answered) and whether "Auflösen" can (while it is hidden, in a lesson
   // that allows it).
   virtual void ShowMystery(bool answering, bool solvable, const std::string& text) = 0;
+  // The spiral arms' group shows these settings (Arms, PatternSpeed, ForcePercent,
+  // PitchDegrees) and the readout beneath them: where corotation lies for the running law.
+  virtual void ShowArms(const TeachingAids& aids, const std::string& readout) = 0;
+  // The arms' pitch over the run's time (pitchdiagram.h), drawn by the model; shown in the
+  // view's colours in the spiral arms' group.
+  virtual void ShowPitchDiagram(const Raster& diagram) = 0;
   // "Link kopieren": the lesson of the present settings to the clipboard, written as the front
   // end opens one (a command line, a link).
   virtual void CopyLesson(const Lesson& lesson) = 0;

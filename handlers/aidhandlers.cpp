@@ -1,6 +1,7 @@
 #include "handlers/aidhandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -38,16 +39,13 @@ std::optional<int> DensityPositionFor(int stars) {
   }
 }
 
-TextId CurveTitle(Law law) {
-  switch (law) {
-    case Law::WithDarkMatter:
-      return TextId::CurveWithDarkMatter;
-    case Law::WithoutDarkMatter:
-      return TextId::CurveWithoutDarkMatter;
-    case Law::Rigid:
-      break;
-  }
-  return TextId::CurveRigid;
+TextId CurveTitle(Law law, bool resonances) {
+  // By Law: the v(r) diagram's titles, then the resonance diagram's.
+  constexpr std::array<std::array<TextId, 3>, 2> kTitles{
+      {{TextId::CurveWithDarkMatter, TextId::CurveWithoutDarkMatter, TextId::CurveRigid},
+       {TextId::ResonanceWithDarkMatter, TextId::ResonanceWithoutDarkMatter,
+        TextId::ResonanceRigid}}};
+  return kTitles[resonances ? 1 : 0][static_cast<std::size_t>(law)];
 }
 
 // How long "Link kopieren" says that it has copied, unless the lesson changes first.
@@ -187,7 +185,7 @@ void AidHandlers::CurveKey(BarKey key) {
 }
 
 DiagramAxes AidHandlers::CurveAxes() const {
-  return RotationDiagramAxes(kCurveWidth, kCurveHeight, state_.Aids.Data);
+  return RotationCurveSceneAxes(RotationCurveSceneOf(state_), kCurveWidth, kCurveHeight);
 }
 
 void AidHandlers::ShowObservingNow() {
@@ -197,14 +195,18 @@ void AidHandlers::ShowObservingNow() {
 }
 
 void AidHandlers::RefreshPanel() {
+  ShowArmsNow();
+  ShowPitchNow();
   const bool hidden = state_.Aids.LawHidden();
   const TurnCount turns = TurnsSinceStart(state_);
   aidControls_.SetClockText(
       hidden ? std::string(Text(TextId::MysteryClock))
              : FillText(TextId::Clock, {OneDecimalText(turns.outer), OneDecimalText(turns.inner)}) +
                    "\n" + ClockTimeText(state_.Aids.Motion));
+  const bool resonances = state_.Aids.Resonances;
+  const TextId mystery = resonances ? TextId::ResonanceMystery : TextId::CurveMystery;
   aidControls_.SetCurveTitle(
-      std::string(Text(hidden ? TextId::CurveMystery : CurveTitle(CurrentCurveLaw(state_)))));
+      std::string(Text(hidden ? mystery : CurveTitle(CurrentCurveLaw(state_), resonances))));
   const RotationCurveScene scene = RotationCurveSceneOf(state_);
   DrawRotationCurveWithKey(scene, CurveKeyTextsOf(scene), curve_);
   aidControls_.ShowRotationCurve(curve_);
@@ -265,6 +267,7 @@ bool AidHandlers::ApplyLesson(const LessonReading& reading) {
   aidControls_.ShowObserving(state_.Aids);
   state_.Aids.Data = lesson.data;
   aidControls_.ShowDataSet(lesson.data);
+  ApplyArms(lesson);
   solvable_ = lesson.solution;
   state_.Aids.Shown = lesson.aids;
   aidControls_.ShowAidsPanel(lesson.aids);
@@ -385,6 +388,7 @@ Lesson AidHandlers::CurrentLesson() const {
   lesson.doppler = state_.Aids.Doppler;
   lesson.slit = state_.Aids.Slit;
   lesson.data = state_.Aids.Data;
+  ArmsIntoLesson(lesson);
   lesson.solution = solvable_;
   if (state_.RunningLoops > 0 && state_.Aids.MysteryRun) {
     lesson.start = LessonStart::Mystery();

@@ -14,6 +14,7 @@
 #include "model/base/screenpoint.h"
 #include "model/diagrams/diagramaxes.h"
 #include "model/diagrams/dopplerlegend.h"
+#include "model/diagrams/pitchdiagram.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/galaxystate.h"
 #include "model/teachingaids.h"
@@ -36,6 +37,9 @@ class AidHandlers {
   static constexpr int kCurveWithKeyHeight = kCurveHeight + kCurveKeyHeight;
   static constexpr int kLegendWidth = 240;
   static constexpr int kLegendHeight = 40 + kDopplerWordsHeight;
+  // The arms' pitch diagram, small beside the spiral's controls, and its key below.
+  static constexpr int kPitchWidth = 240;
+  static constexpr int kPitchHeight = 120 + kPitchKeyHeight;
 
   AidHandlers(GalaxyState& state, WindowHost& host, FormControls& controls,
               AidControls& aidControls, FormHandlers& handlers)
@@ -95,6 +99,20 @@ class AidHandlers {
   // that allows it (Lesson::solution), else nothing.
   void SolveClick();
 
+  // The spiral arms (armhandlers.cpp): how they move, and the density wave's pattern speed in
+  // km/s/kpc, force share in percent and pitch in degrees, each kept within its range. A wave
+  // that runs goes on under the new spiral.
+  void ArmsChange(ArmMotion arms);
+  void PatternSpeedChange(int kmPerSecondPerKpc);
+  void ForceShareChange(int percent);
+  void PitchChange(int degrees);
+  // "Resonanzen": the v(r) diagram turned into the resonance diagram at the pattern speed, or
+  // back.
+  void ResonancesClick();
+  // The radius the arms' pitch is measured at, in tenths of a kpc, kept within its range; the
+  // diagram begins anew there.
+  void PitchRadiusChange(int tenthsKpc);
+
   // While the panel is open, a few times a second: the clock, the curve and its title.
   void RefreshPanel();
 
@@ -130,6 +148,15 @@ class AidHandlers {
   void StartMystery(const std::string& code, int degrees);
   // The mystery group's text and buttons for the state now.
   void ShowMysteryNow();
+  // The arms' group for the state now; TakeSpiralNow also puts the aids' spiral on a running
+  // wave first.
+  void ShowArmsNow();
+  void TakeSpiralNow();
+  // The arms' pitch diagram from the history the frames recorded.
+  void ShowPitchNow();
+  // A lesson's arms into the aids, and the aids' into a lesson.
+  void ApplyArms(const Lesson& lesson);
+  void ArmsIntoLesson(Lesson& lesson) const;
   // The pupils' answer to code, or nullptr before it.
   const Law* AnswerTo(const std::string& code) const;
 
@@ -141,6 +168,7 @@ class AidHandlers {
   Raster curve_{kCurveWidth, kCurveWithKeyHeight};
   Raster slitDiagram_{kCurveWidth, kCurveHeight};
   Raster legend_{kLegendWidth, kLegendHeight};
+  Raster pitch_{kPitchWidth, kPitchHeight};
   Lesson pending_;
   std::string mysteryCode_;  // of the last mystery started; empty before the first
   // The pupils' answer to each code they answered: one per code, kept while the program runs,

@@ -40,13 +40,19 @@ void DataBoxChange(AidHandlers& aids, int value) {
     aids.DataSetChange(static_cast<DataSet>(value));
 }
 
+// The arms' list carries the ArmMotion's value of the item chosen.
+void ArmsBoxChange(AidHandlers& aids, int value) {
+  if (value >= 0 && value <= static_cast<int>(ArmMotion::DensityWave))
+    aids.ArmsChange(static_cast<ArmMotion>(value));
+}
+
 void CurveKeyPress(AidHandlers& aids, int key) {
   if (key >= 0 && key <= static_cast<int>(BarKey::End)) aids.CurveKey(static_cast<BarKey>(key));
 }
 
 using Values = std::span<const int>;
 
-constexpr std::array<AidBinding, 24> kAidBindings{{
+constexpr std::array<AidBinding, 30> kAidBindings{{
     {"AidsSwitch", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.AidsSwitchClick(); }},
     {"ClearSpoke", ControlEvent::Click, 0,
@@ -86,6 +92,20 @@ constexpr std::array<AidBinding, 24> kAidBindings{{
      [](AidHandlers& aids, Values) { aids.MysteryAnswer(Law::Rigid); }},
     {"Solve", ControlEvent::Click, 0, [](AidHandlers& aids, Values) { aids.SolveClick(); }},
     {"StartLesson", ControlEvent::Start, 0, [](AidHandlers& aids, Values) { aids.StartLesson(); }},
+    // The spiral arms.
+    {"ArmsBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { ArmsBoxChange(aids, values[0]); }},
+    {"PatternSpeedBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { aids.PatternSpeedChange(values[0]); }},
+    {"ForceShareBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { aids.ForceShareChange(values[0]); }},
+    {"PitchBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { aids.PitchChange(values[0]); }},
+    {"Resonances", ControlEvent::Click, 0,
+     [](AidHandlers& aids, Values) { aids.ResonancesClick(); }},
+    // The radius of the arms' pitch diagram, tenths of a kpc.
+    {"PitchRadiusBox", ControlEvent::Change, 1,
+     [](AidHandlers& aids, Values values) { aids.PitchRadiusChange(values[0]); }},
     // The lesson group: "Öffnen" (and Enter in the code box) and "QR-Code".
     {"OpenLessonCode", ControlEvent::Click, 0,
      [](AidHandlers& aids, Values) { aids.OpenLessonCodeClick(); }},

@@ -67,8 +67,10 @@ struct SwitchRule {
 constexpr std::array<SwitchRule, 2> kSwitches{
     {{"lehrhilfen", &Lesson::aids}, {"projektor", &Lesson::projector}}};
 // Written only when on.
-constexpr std::array<SwitchRule, 3> kAidSwitches{
-    {{"doppler", &Lesson::doppler}, {"spalt", &Lesson::slit}, {"loesung", &Lesson::solution}}};
+constexpr std::array<SwitchRule, 4> kAidSwitches{{{"doppler", &Lesson::doppler},
+                                                  {"spalt", &Lesson::slit},
+                                                  {"loesung", &Lesson::solution},
+                                                  {"resonanzen", &Lesson::resonances}}};
 
 template <class Value>
 struct ValueName {
@@ -100,6 +102,20 @@ const char* NameOf(const std::array<ValueName<Value>, N>& names, Value value) {
   return nullptr;
 }
 
+// The spiral arms: their motion by name, and the wave's numbers, read as the others are and
+// written with arms that move or where they are not the default.
+constexpr std::array<ValueName<ArmMotion>, 3> kArmNames{{{"fest", ArmMotion::Fixed},
+                                                         {"praezession", ArmMotion::Precessing},
+                                                         {"dichtewelle", ArmMotion::DensityWave}}};
+constexpr std::string_view kArmsName = "arme";
+constexpr std::array<NumberRule, 3> kArmNumbers{{
+    {"muster", TeachingAids::kMinPatternSpeed, TeachingAids::kMaxPatternSpeed, 1,
+     TextId::RangePattern, &Lesson::patternSpeed},
+    {"staerke", 0, TeachingAids::kMaxForcePercent, 1, TextId::RangeForce, &Lesson::forcePercent},
+    {"steigung", TeachingAids::kMinPitchDegrees, TeachingAids::kMaxPitchDegrees, 1,
+     TextId::RangePitch, &Lesson::pitchDegrees},
+}};
+
 constexpr std::string_view kSpokeName = "speiche";
 constexpr std::string_view kStartName = "start";
 constexpr std::string_view kDataName = "messdaten";
@@ -111,7 +127,7 @@ constexpr std::string_view kCodeName = "lektion";
 // Every parameter's name, in the order a lesson writes them, from the rules above; lektion,
 // which stands for others and is never written, last.
 constexpr std::size_t kParameterCount =
-    kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 6;
+    kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 7 + kArmNumbers.size();
 constexpr std::array<std::string_view, kParameterCount> kParameterNames = [] {
   std::array<std::string_view, kParameterCount> names{};
   std::size_t k = 0;
@@ -119,8 +135,10 @@ constexpr std::array<std::string_view, kParameterCount> kParameterNames = [] {
   for (const SwitchRule& rule : kSwitches) names[k++] = rule.name;
   for (const SwitchRule& rule : kAidSwitches) names[k++] = rule.name;
   for (const std::string_view name :
-       {kDataName, kSpokeName, kMysteryName, kStartName, kLanguageName, kCodeName})
+       {kDataName, kSpokeName, kMysteryName, kStartName, kLanguageName, kArmsName})
     names[k++] = name;
+  for (const NumberRule& rule : kArmNumbers) names[k++] = rule.name;
+  names[k++] = kCodeName;
   return names;
 }();
 
@@ -140,13 +158,22 @@ std::optional<std::string> ReadParameter(const LessonParameter& parameter, Lesso
   auto bad = [&](std::string_view range) {
     return FillText(TextId::BadValue, {name, value, range});
   };
-  for (const NumberRule& rule : kNumbers) {
-    if (name != rule.name) continue;
-    const auto number = WholeNumber(value);
-    if (!number || *number < rule.minimum || *number > rule.maximum ||
-        (*number - rule.minimum) % rule.step != 0)
-      return bad(Text(rule.range));
-    lesson.*rule.field = *number;
+  for (const auto& rules :
+       {std::span<const NumberRule>(kNumbers), std::span<const NumberRule>(kArmNumbers)}) {
+    for (const NumberRule& rule : rules) {
+      if (name != rule.name) continue;
+      const auto number = WholeNumber(value);
+      if (!number || *number < rule.minimum || *number > rule.maximum ||
+          (*number - rule.minimum) % rule.step != 0)
+        return bad(Text(rule.range));
+      lesson.*rule.field = *number;
+      return std::nullopt;
+    }
+  }
+  if (name == kArmsName) {
+    const auto* found = FindName(kArmNames, value);
+    if (found == nullptr) return bad(Text(TextId::RangeArms));
+    lesson.arms = found->value;
     return std::nullopt;
   }
   for (std::span<const SwitchRule> switches :
@@ -217,7 +244,8 @@ std::string Decoded(std::string_view text) {
 std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   std::vector<LessonParameter> parameters;
   // At most one for each rule, and one each for the data, the spoke, the start and the language.
-  parameters.reserve(kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 4);
+  parameters.reserve(kNumbers.size() + kSwitches.size() + kAidSwitches.size() + 4 + 1 +
+                     kArmNumbers.size());
   for (const NumberRule& rule : kNumbers)
     parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
   for (const SwitchRule& rule : kSwitches)
@@ -234,6 +262,12 @@ std::vector<LessonParameter> ParametersOf(const Lesson& lesson) {
   else if (const char* start = NameOf(kStartNames, lesson.start))
     parameters.emplace_back(kStartName, start);
   if (!lesson.language.empty()) parameters.emplace_back(kLanguageName, lesson.language);
+  const bool armsMove = lesson.arms != ArmMotion::Fixed;
+  if (armsMove) parameters.emplace_back(kArmsName, NameOf(kArmNames, lesson.arms));
+  for (const NumberRule& rule : kArmNumbers) {
+    if (armsMove || lesson.*rule.field != Lesson{}.*rule.field)
+      parameters.emplace_back(rule.name, std::to_string(lesson.*rule.field));
+  }
   return parameters;
 }
 

@@ -50,6 +50,15 @@ struct Lesson {
   std::string mystery;
   // lang: a language of the catalogue, chosen before the window opens; empty when not given.
   std::string language;
+  // The spiral arms (TeachingAids): arme fest, praezession or dichtewelle; muster, the pattern
+  // speed in km/s/kpc, 5..60; staerke, the force share in percent, 0..20; steigung, the pitch
+  // in degrees, 5..45. Written when the arms move, the numbers also where not the default.
+  ArmMotion arms = ArmMotion::Fixed;
+  int patternSpeed = TeachingAids::kDefaultPatternSpeed;
+  int forcePercent = TeachingAids::kDefaultForcePercent;
+  int pitchDegrees = TeachingAids::kDefaultPitchDegrees;
+  // resonanzen: 0 or 1, written only when 1; 1 shows the resonance diagram in place of v(r).
+  bool resonances = false;
   // loesung: 0 or 1, written only when 1; 1 lets "Auflösen" tell a mystery's law. A teacher's
   // choice: the links handed to pupils leave it out, so that their copies cannot give it away.
   bool solution = false;

@@ -36,6 +36,19 @@ constexpr std::array kCodes{
     LessonCode{"A4-1", "lehrhilfen=1&messdaten=milchstrasse"},
     LessonCode{"A4-2", "lehrhilfen=1&messdaten=milchstrasse&start=dm"},
     LessonCode{"A4-3", "lehrhilfen=1&messdaten=keine&start=ohne"},
+    // 5 Warum wickeln sich die Arme nicht auf? At the top speed a gigayear takes 900 frames. The
+    // ellipses' runs mark the spoke from the start, so that material arms wind beside the pattern;
+    // the density wave's stars start afresh on a smooth disc, which would scatter a spoke marked
+    // before, so pupils click one in once its arms stand.
+    LessonCode{"A5-1", "sterne=11000&lehrhilfen=1&speiche=0"},
+    LessonCode{"A5-2", "sterne=11000&geschwindigkeit=200&lehrhilfen=1&speiche=0&start=dm"},
+    LessonCode{"A5-3",
+               "sterne=11000&geschwindigkeit=200&lehrhilfen=1&speiche=0&start=dm&arme=praezession"},
+    LessonCode{"A5-4", "sterne=11000&geschwindigkeit=200&lehrhilfen=1&start=dm&arme=dichtewelle"},
+    LessonCode{"A5-5",
+               "sterne=11000&geschwindigkeit=200&lehrhilfen=1&start=dm&arme=dichtewelle&staerke=0"},
+    LessonCode{"A5-6",
+               "sterne=11000&geschwindigkeit=200&lehrhilfen=1&start=dm&arme=dichtewelle&muster=30"},
 };
 
 // The code in its written form: upper case in ASCII alone (the same in every locale), the

@@ -1,8 +1,10 @@
 #include "handlers/unittexts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "handlers/texts.h"
+#include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
 #include "model/observe/measuredcurves.h"
@@ -115,8 +117,37 @@ TextId CurvePartTextId(CurvePart part) {
       return TextId::KeyMarks;
     case CurvePart::Probe:
       break;
+    case CurvePart::Omega:
+      return TextId::KeyOmega;
+    case CurvePart::InnerBranch:
+      return TextId::KeyInnerBranch;
+    case CurvePart::OuterBranch:
+      return TextId::KeyOuterBranch;
+    case CurvePart::PatternSpeed:
+      return TextId::KeyPatternSpeed;
+    case CurvePart::Corotation:
+      return TextId::KeyCorotation;
+    case CurvePart::Lindblad:
+      return TextId::KeyLindblad;
   }
   return TextId::KeyProbe;
+}
+
+// The resonance diagram's radii, corotation first, then the inner and outer Lindblad
+// resonances, innermost first: "Korotation 12,2 kpc; ILR 3,6 kpc".
+std::string ResonanceRadiiText(const RotationCurveScene& scene) {
+  const Resonances radii =
+      ResonancesOf(ResonanceSceneOf(scene).curve, scene.patternSpeed, DiscRadiusKpc());
+  std::string text;
+  for (const auto& [list, id] : {std::pair{&radii.corotation, TextId::KeyCorotationAt},
+                                 std::pair{&radii.innerLindblad, TextId::KeyInnerLindbladAt},
+                                 std::pair{&radii.outerLindblad, TextId::KeyOuterLindbladAt}}) {
+    for (const double kpc : *list) {
+      if (!text.empty()) text += "; ";
+      text += FillText(id, {OneDecimalText(kpc)});
+    }
+  }
+  return text.empty() ? std::string(Text(TextId::KeyNoResonance)) : text;
 }
 
 }  // namespace
@@ -129,8 +160,11 @@ CurveKeyTexts CurveKeyTextsOf(const RotationCurveScene& scene) {
     texts.parts[part] = Text(CurvePartTextId(static_cast<CurvePart>(part)));
   texts.scale = FillText(TextId::KeyScale, {WholeNumberText(units::kKmPerSecondPerSpeedUnit),
                                             WholeNumberText(units::KpcOfEllipse(kEllipseCount))});
-  if (!scene.lawHidden && scene.law == Law::WithoutDarkMatter)
+  if (scene.resonances) {
+    if (!scene.lawHidden) texts.note = ResonanceRadiiText(scene);
+  } else if (!scene.lawHidden && scene.law == Law::WithoutDarkMatter) {
     texts.note = FillText(TextId::KeyFasterThanKepler, {OneDecimalText(FasterThanKeplerFromKpc())});
+  }
   return texts;
 }
 
@@ -149,6 +183,12 @@ std::string DataSourceText(DataSet set) {
       break;
   }
   return {};
+}
+
+PitchKeyTexts PitchKeyTextsOf(double radiusKpc) {
+  return {std::string(Text(TextId::PitchTimeUnit)), std::string(Text(TextId::PitchDegreesUnit)),
+          FillText(TextId::PitchKeyArms, {OneDecimalText(radiusKpc)}),
+          std::string(Text(TextId::PitchKeySpoke))};
 }
 
 }  // namespace sternwirbel

@@ -4,6 +4,7 @@
 
 #include "model/aidsstate.h"
 #include "model/diagrams/dopplerlegend.h"
+#include "model/diagrams/pitchdiagram.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/observe/probe.h"
 
@@ -43,7 +44,8 @@ std::string CurvePartText(CurvePart part);
 // The key's words for a scene: every part's name, the model's Milky Way scale ("Modell:
 // Milchstraßen-Maßstab (220 km/s bis 15 kpc)"), and under the law "ohne Dunkler Materie" from
 // where it falls clearly faster than Kepler's (FasterThanKeplerFromKpc), which a hidden law
-// does not tell.
+// does not tell. In the resonance diagram the note lists its radii instead ("Korotation
+// 12,2 kpc; ILR 3,6 kpc"), or says there is none; a hidden law has no note.
 CurveKeyTexts CurveKeyTextsOf(const RotationCurveScene& scene);
 // The words under the Doppler legend: "auf uns zu ←", "→ von uns weg".
 DopplerLegendWords DopplerLegendWordsOf();
@@ -51,5 +53,9 @@ DopplerLegendWords DopplerLegendWordsOf();
 // The paper a data set's figures come from, to name beneath the diagram, for NGC 3198 with the
 // mass-to-light ratio its visible matter assumes; empty for none.
 std::string DataSourceText(DataSet set);
+
+// The pitch diagram's words: its axes' units, and its key's names of the arms' series, measured
+// at radiusKpc, and of the spoke's.
+PitchKeyTexts PitchKeyTextsOf(double radiusKpc);
 
 }  // namespace sternwirbel

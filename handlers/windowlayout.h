@@ -116,11 +116,25 @@ struct NamedRange {
   std::string_view name;  // the desktop's object name and the page's element id
   BarRange range;
 };
-inline constexpr std::array<NamedRange, 2> kAidRanges{{
+inline constexpr std::array<NamedRange, 6> kAidRanges{{
     {"SpokeBox", {TeachingAids::kNoSpoke, 359, TeachingAids::kNoSpoke, 1, 10}},
     {"SlitWidth",
      {TeachingAids::kMinSlitWidth, TeachingAids::kMaxSlitWidth, TeachingAids::kDefaultSlitWidth, 1,
       10}},
+    // The density wave's pattern speed (km/s/kpc), force share (percent) and pitch (degrees).
+    {"PatternSpeedBox",
+     {TeachingAids::kMinPatternSpeed, TeachingAids::kMaxPatternSpeed,
+      TeachingAids::kDefaultPatternSpeed, 1, 5}},
+    {"ForceShareBox",
+     {0, TeachingAids::kMaxForcePercent, TeachingAids::kDefaultForcePercent, 1, 5}},
+    {"PitchBox",
+     {TeachingAids::kMinPitchDegrees, TeachingAids::kMaxPitchDegrees,
+      TeachingAids::kDefaultPitchDegrees, 1, 5}},
+    // The radius the arms' pitch is measured at, in tenths of a kpc, in steps of half a kpc.
+    {"PitchRadiusBox",
+     {static_cast<int>(PitchHistory::kMinRadiusKpc * 10),
+      static_cast<int>(PitchHistory::kMaxRadiusKpc * 10),
+      static_cast<int>(PitchHistory::kDefaultRadiusKpc * 10), 5, 10}},
 }};
 
 // The range of that name in kAidRanges, or nullptr.

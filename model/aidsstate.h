@@ -7,6 +7,7 @@
 #include "model/base/tcolor.h"
 #include "model/galaxy/motion.h"
 #include "model/observe/measuredcurves.h"
+#include "model/observe/pitchhistory.h"
 #include "model/observe/probe.h"
 
 namespace sternwirbel {
@@ -61,6 +62,35 @@ struct TeachingAids {
   bool MysteryRun = false;
   bool Solved = false;
   bool LawHidden() const { return MysteryRun && !Solved; }
+
+  // Spiral arms: how the arms move while a law runs (ArmMotion in motion.h). The wave's pattern
+  // speed in km/s/kpc, the share of the galaxy's radial force in percent and the pitch in
+  // degrees.
+  static constexpr int kMinPatternSpeed = 5;
+  static constexpr int kMaxPatternSpeed = 60;
+  static constexpr int kDefaultPatternSpeed = 18;
+  static constexpr int kMaxForcePercent = 20;
+  static constexpr int kDefaultForcePercent = 10;
+  static constexpr int kMinPitchDegrees = 5;
+  static constexpr int kMaxPitchDegrees = 45;
+  static constexpr int kDefaultPitchDegrees = 20;
+  ArmMotion Arms = ArmMotion::Fixed;
+  int PatternSpeed = kDefaultPatternSpeed;
+  int ForcePercent = kDefaultForcePercent;
+  int PitchDegrees = kDefaultPitchDegrees;
+  // The v(r) diagram shows the resonance diagram instead: Omega, Omega -/+ kappa / 2 and the
+  // pattern speed (rotationdiagram.h).
+  bool Resonances = false;
+  // How a run of the law moves its arms: Fixed while the aids are hidden, and for the rigid
+  // disc, which has no precession.
+  ArmMotion RunArms(Law law) const {
+    if (!Shown || (Arms == ArmMotion::Precessing && !IsDifferential(law))) return ArmMotion::Fixed;
+    return Arms;
+  }
+
+  // The arms' pitch over the run's time at a radius, and the spoke's while one is marked
+  // (pitchsampling.h): begun anew with each run, the spoke's series with each choice of marks.
+  PitchHistory Pitch;
 
   bool Marking() const { return Shown && MarkedCount > 0; }
   // Whether a frame needs more than the plain stars and marks: the Doppler colours.

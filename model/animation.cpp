@@ -6,6 +6,7 @@
 #include "model/framepacer.h"
 #include "model/frameplot.h"
 #include "model/teachingaids.h"
+#include "model/wavemotion.h"
 
 namespace sternwirbel {
 
@@ -35,6 +36,7 @@ struct Run {
     state.Frames.Prepare(ViewOf(state));
     frameNumber = 0;
     turnAngle = 0;
+    waveRunning = false;
     state.StopRequested = false;
     state.StepRequested = false;
     BeginMotion(state, law);
@@ -45,14 +47,37 @@ struct Run {
     }
   }
 
+  // The arms of the frame to come. The density wave starts from a smooth disc at the run's
+  // first frame that shows it (again after frames that did not), and goes on by each frame's
+  // model time.
+  bool waveRunning = false;
+  ArmMotion Arms(GalaxyState& state) {
+    const ArmMotion arms = state.Aids.RunArms(law);
+    if (arms != ArmMotion::DensityWave) {
+      waveRunning = false;
+    } else if (!waveRunning) {
+      StartWave(state, law);
+      // A spoke marked before: its stars chosen anew along its direction in the smooth disc,
+      // where the records' own places no longer stand.
+      if (state.Aids.SpokeDegrees != TeachingAids::kNoSpoke)
+        MarkSpoke(state, state.Aids.SpokeDegrees);
+      waveRunning = true;
+    } else {
+      state.Wave.Advance(FrameMyr(state, law));
+    }
+    return arms;
+  }
+
   void ComposeNextFrame(GalaxyState& state, WindowHost& host) {
     if (IsDifferential(law)) {
       ++frameNumber;
       const double f = ElapsedValue(state.Speed, frameNumber);
-      ComposeFrame(state, host, [&](FrameGlyphs& frame) { PlotFrame(state, {law, f}, frame); });
+      const FrameMotion motion{law, f, Arms(state)};
+      ComposeFrame(state, host, [&](FrameGlyphs& frame) { PlotFrame(state, motion, frame); });
     } else {
+      const FrameMotion motion{law, turnAngle, Arms(state)};
       ComposeFrame(state, host, [&](FrameGlyphs& frame) {
-        PlotFrame(state, {law, turnAngle}, frame);
+        PlotFrame(state, motion, frame);
         turnAngle += state.Speed * kRigidTurnPerSpeedUnit;
       });
     }

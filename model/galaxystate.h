@@ -12,6 +12,7 @@
 #include "model/frame/framecache.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frame/framesight.h"
+#include "model/galaxy/densitywave.h"
 #include "model/galaxy/law.h"
 #include "model/galaxy/startable.h"
 
@@ -57,6 +58,13 @@ struct GalaxyState {
 
   // Precomputed by each animation run from the star table.
   FrameCache Frames;
+  // The driven density wave's stars, while a run shows them (wavemotion.h), and the radii of
+  // its pattern's corotation and Lindblad resonances in kpc, drawn with its frames.
+  DensityWave Wave;
+  static constexpr int kMaxWaveRings = 4;
+  std::array<double, kMaxWaveRings> WaveRingKpc{};
+  std::array<bool, kMaxWaveRings> WaveRingIsCorotation{};
+  int WaveRingCount = 0;
   // What the last frame showed along the line of sight, while the aids observe it.
   FrameSight Sight;
 

@@ -8,6 +8,7 @@
 #include "model/frame/frameglyphs.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/observe/dopplercolours.h"
+#include "model/wavemotion.h"
 
 namespace sternwirbel {
 
@@ -178,6 +179,10 @@ void CollectSlit(GalaxyState& state) {
   }
   if (frame.motion.Rigid())
     state.Frames.SlitOfRigid(frame.motion.elapsed, frame.scale, *glyphs, sight);
+  else if (frame.motion.Wave())
+    SlitOfWave(state, frame.scale, *glyphs, sight);
+  else if (frame.motion.Precessing())
+    state.Frames.SlitOfPrecessing(frame.weights, frame.motion.elapsed, frame.scale, *glyphs, sight);
   else
     state.Frames.SlitOfDifferential(frame.weights, frame.motion.elapsed, frame.scale, *glyphs,
                                     sight);

@@ -18,6 +18,8 @@ RotationCurveScene RotationCurveSceneOf(const GalaxyState& state) {
         EllipseOf(state.Stars[aids.Marked[static_cast<std::size_t>(m)]]));
   scene.starColor = state.StarColor;
   scene.penColor = state.PenColor;
+  scene.resonances = aids.Resonances;
+  scene.patternSpeed = aids.PatternSpeed;
   return scene;
 }
 

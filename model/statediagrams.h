@@ -14,7 +14,8 @@ namespace sternwirbel {
 // and hands it to the diagram, which knows nothing of the state.
 
 // The v(r) diagram's scene: the law CurrentCurveLaw names, whether a mystery hides it, the data
-// set, the probe, the marked stars' ellipses and the model's colours.
+// set, the probe, the marked stars' ellipses and the model's colours; the resonance diagram in
+// its place while Aids.Resonances, at Aids.PatternSpeed.
 RotationCurveScene RotationCurveSceneOf(const GalaxyState& state);
 inline void DrawRotationCurve(const GalaxyState& state, Raster& diagram) {
   DrawRotationCurve(RotationCurveSceneOf(state), diagram);

@@ -9,10 +9,13 @@
 #include "model/frame/framecache.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frameplot.h"
+#include "model/galaxy/epicycles.h"
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
 #include "model/lineofsight.h"
+#include "model/pitchsampling.h"
+#include "model/wavemotion.h"
 
 namespace sternwirbel {
 
@@ -23,15 +26,9 @@ constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr std::int32_t kTrailGlyphKind = 0;
 
 // Polar angle of record j in the frame at motion, before the inclination.
-double AngleAt(const GalaxyState& state, const TStar& star, const FrameMotion& motion) {
-  if (motion.Differential()) {
-    const double t = star.Phase + motion.elapsed * AngularSpeed(state, star);
-    const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
-    const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
-    return PolarAngle(x, y);
-  }
-  if (motion.Rigid()) return std::fmod(PolarAngle(star.X, star.Y) + motion.elapsed, kFullTurn);
-  return PolarAngle(star.X, star.Y);
+double AngleAt(const GalaxyState& state, int j, const FrameMotion& motion) {
+  const PlanePoint place = PlaneKpcAt(state, j, motion);
+  return PolarAngle(place.x, place.y);
 }
 
 double AngleBetween(double a, double b) {
@@ -41,6 +38,8 @@ double AngleBetween(double a, double b) {
 
 // The pixel record j's glyph has in the frame at motion: the frame path's own point.
 ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {
+  if (motion.Wave()) return WavePoint(state, j);
+  if (motion.Precessing()) return state.Frames.PrecessingPoint(ViewOf(state), j, motion.elapsed);
   if (motion.Differential())
     return state.Frames.DifferentialPoint(ViewOf(state), j, motion.elapsed);
   if (motion.Rigid()) return state.Frames.RigidPoint(ViewOf(state), j, motion.elapsed);
@@ -52,6 +51,7 @@ void ChooseMarks(GalaxyState& state) {
   aids.MarkedCount = 0;
   aids.TrailFill = 0;
   aids.MarkedVersion = state.StarTableVersion;
+  aids.Pitch.ClearSpoke();
   if (aids.SpokeDegrees == TeachingAids::kNoSpoke) return;
   const double direction = aids.SpokeDegrees * std::numbers::pi / 180.0;
   std::array<double, TeachingAids::kMaxMarks> nearest{};
@@ -62,7 +62,7 @@ void ChooseMarks(GalaxyState& state) {
     const int mark = SpokeMarkOf(ellipse);
     if (mark < 0) continue;
     const auto slot = static_cast<std::size_t>(mark);
-    const double off = AngleBetween(AngleAt(state, star, aids.Motion), direction);
+    const double off = AngleBetween(AngleAt(state, j, aids.Motion), direction);
     if (chosen[slot] == 0 || off < nearest[slot]) {
       chosen[slot] = j;
       nearest[slot] = off;
@@ -74,6 +74,39 @@ void ChooseMarks(GalaxyState& state) {
 }
 
 }  // namespace
+
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion) {
+  const double share =
+      motion.Precessing() && !motion.Wave()
+          ? KinematicPatternShare(DifferentialLawOf(state), EllipseOf(state.Stars[j]))
+          : 0.0;
+  return PlaneKpcAt(state, j, motion, share);
+}
+
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion,
+                      double patternShare) {
+  if (motion.Wave()) return WavePlace(state, j);
+  const TStar& star = state.Stars[j];
+  constexpr double kKpc = units::kKpcPerModelLength;
+  if (motion.Differential()) {
+    const double omega = AngularSpeed(state, star);
+    // The precessing frame turns the ellipse by its share of omega and the star by the rest.
+    const double ellipseTurn = motion.Precessing() ? omega * patternShare * motion.elapsed : 0.0;
+    const double t = star.Phase + motion.elapsed * omega - ellipseTurn;
+    const double x = star.A * std::cos(t) * star.CosTilt - star.B * std::sin(t) * star.SinTilt;
+    const double y = star.A * std::cos(t) * star.SinTilt + star.B * std::sin(t) * star.CosTilt;
+    if (!motion.Precessing()) return {x * kKpc, y * kKpc};
+    const double c = std::cos(ellipseTurn);
+    const double s = std::sin(ellipseTurn);
+    return {(x * c - y * s) * kKpc, (x * s + y * c) * kKpc};
+  }
+  if (motion.Rigid()) {
+    const double c = std::cos(motion.elapsed);
+    const double s = std::sin(motion.elapsed);
+    return {(star.X * c - star.Y * s) * kKpc, (star.X * s + star.Y * c) * kKpc};
+  }
+  return {star.X * kKpc, star.Y * kKpc};
+}
 
 int EllipseOf(const TStar& star) {
   // The semi-major axis is 3.8 i + k with a band k in 0..3, so a / 3.8 lies in [i, i + 0.8).
@@ -112,8 +145,9 @@ int SpokeDegreesAt(const GalaxyState& state, ScreenPoint at) {
 }
 
 void BeginMotion(GalaxyState& state, std::optional<Law> law) {
-  state.Aids.Motion = {law, 0};
+  state.Aids.Motion = {law, 0, law ? state.Aids.RunArms(*law) : ArmMotion::Fixed};
   state.Aids.TrailFill = 0;
+  state.Aids.Pitch.Clear();
   RefreshSpoke(state);
 }
 
@@ -140,6 +174,7 @@ void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs
   const TeachingAids& aids = state.Aids;
   if (aids.Doppler || aids.Slit) ObserveFrame(state, motion, glyphs);
   if (aids.Marking()) PlotMarks(state, motion, glyphs);
+  if (!motion.Still()) SampleArmPitch(state, motion);
 }
 
 void RedrawFrameOnShow(GalaxyState& state, WindowHost& host) {

@@ -10,6 +10,7 @@
 #include "model/galaxy/law.h"
 #include "model/galaxy/rotationlaws.h"
 #include "model/galaxystate.h"
+#include "model/observe/armpitch.h"
 #include "model/windowhost.h"
 
 namespace sternwirbel {
@@ -18,6 +19,16 @@ class FrameGlyphs;
 
 // The ellipse (1..100) a star record lies on.
 int EllipseOf(const TStar& star);
+
+// Record j's place in the frame at motion in the disc's plane, before the inclination, in kpc:
+// on its ellipse (turned as a precessing frame turns it), turned with the rigid disc, or its
+// wave star's.
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion);
+// The same with the precessing frame's share of the star's ellipse given, for a caller that
+// places many stars. REQUIRES: patternShare is KinematicPatternShare(DifferentialLawOf(state),
+// EllipseOf(star)) when motion.Precessing() (else it is not read).
+PlanePoint PlaneKpcAt(const GalaxyState& state, int j, const FrameMotion& motion,
+                      double patternShare);
 
 // Colour of a trail point k frames old (1..kTrailLength): the mark colour fading to black.
 TColor TrailColor(int age);
@@ -79,7 +90,8 @@ double ElapsedMyr(const FrameMotion& motion);
 Law CurrentCurveLaw(const GalaxyState& state);
 
 // What the aids add to a frame composed at motion whose stars are plotted: the marks, the
-// Doppler colours and the slit, each as the aids show them. REQUIRES: Aids.Shown.
+// Doppler colours and the slit, each as the aids show them, and for a run's frame the arms'
+// pitch when its history is due a sample (SampleArmPitch). REQUIRES: Aids.Shown.
 void PlotAids(GalaxyState& state, const FrameMotion& motion, FrameGlyphs& glyphs);
 
 // After the stars of a frame composed at motion are plotted: the motion is kept for the clock,

@@ -28,8 +28,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <QValidator>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -191,6 +193,30 @@ QVBoxLayout* Column() {
   return column;
 }
 
+// A box of a number in tenths, shown with one decimal in the language's decimal mark
+// (OneDecimalText) and read back from it, so that the binding's whole numbers stay whole.
+class TenthsBox : public QSpinBox {
+ protected:
+  QString textFromValue(int value) const override {
+    return QString::fromStdString(OneDecimalText(value / 10.0));
+  }
+  int valueFromText(const QString& text) const override {
+    return static_cast<int>(std::lround(Number(text) * 10));
+  }
+  QValidator::State validate(QString& text, int&) const override {
+    bool ok = false;
+    const double value = Number(text, &ok) * 10;
+    if (!ok) return QValidator::Intermediate;
+    return value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                    : QValidator::Intermediate;
+  }
+
+ private:
+  static double Number(QString text, bool* ok = nullptr) {
+    return text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok);
+  }
+};
+
 }  // namespace
 
 AidsPanel::AidsPanel(TForm1& form, GalaxyState& state, FormControls& controls,
@@ -255,8 +281,8 @@ void AidsPanel::CreateWidgets() {
 
   // The groups in the order the panel shows them: the two diagrams and the probe first, so
   // that they share a page wherever a page can hold them.
-  groups_ = {ObservingGroup(), ComparingGroup(), MotionGroup(),
-             OutputGroup(),    MysteryGroup(),   LessonGroup()};
+  groups_ = {ObservingGroup(), ComparingGroup(), MotionGroup(), OutputGroup(),
+             MysteryGroup(),   LessonGroup(),    ArmsGroup()};
 
   scroll_->setWidget(pages_);
   ShowObserving(state_.Aids);
@@ -392,8 +418,11 @@ QWidget* AidsPanel::ComparingGroup() {
       Group("ComparingGroup", "ComparingHeading", TextId::GroupComparing);
   CurveTitle = Label("CurveTitle", QString());
   CurveTitle->setFont(Bold(CurveTitle->font()));
-  Reserve(CurveTitle, {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
-                       QtText(TextId::CurveRigid), QtText(TextId::CurveMystery)});
+  Reserve(CurveTitle,
+          {QtText(TextId::CurveWithDarkMatter), QtText(TextId::CurveWithoutDarkMatter),
+           QtText(TextId::CurveRigid), QtText(TextId::CurveMystery),
+           QtText(TextId::ResonanceWithDarkMatter), QtText(TextId::ResonanceWithoutDarkMatter),
+           QtText(TextId::ResonanceRigid), QtText(TextId::ResonanceMystery)});
   CurveTitle->setProperty(kBesideProperty, true);
   auto* dataRow = Flowing(QBoxLayout::LeftToRight, QBoxLayout::TopToBottom);
   DataBox = Named(new QComboBox, "DataBox");
@@ -420,6 +449,12 @@ QWidget* AidsPanel::ComparingGroup() {
   QVBoxLayout* dataSwitches = Column();
   dataSwitches->addWidget(CurveTitle);
   dataSwitches->addLayout(dataRow);
+  // The resonance diagram in the same place: Omega, Omega -/+ kappa / 2 and the arms' pattern
+  // speed (ShowArms shows the switch).
+  ResonancesBox = SwitchBox("Resonances", TextId::ResonancesSwitch);
+  ResonancesBox->setToolTip(QtText(TextId::ResonancesHint));
+  ResonancesBox->setAccessibleDescription(QtText(TextId::ResonancesHint));
+  dataSwitches->addWidget(ResonancesBox, 0, Qt::AlignLeft);
   dataSwitches->addWidget(SourceLabel);
   QVBoxLayout* curve = Column();
   curve->addWidget(Curve);
@@ -588,6 +623,88 @@ void AidsPanel::OpenWorksheets() {
   }
   TForm1::ReportError(
       &form_, FromUtf8(FillText(TextId::WorksheetsNotFound, {looked.join(", ").toStdString()})));
+}
+
+QWidget* AidsPanel::ArmsGroup() {
+  const auto [group, arms] = Group("ArmsGroup", "ArmsHeading", TextId::GroupArms);
+  auto* choiceRow = new QHBoxLayout;
+  ArmsBox = Named(new QComboBox, "ArmsBox");
+  ArmsBox->addItem(QtText(TextId::ArmsFixed), static_cast<int>(ArmMotion::Fixed));
+  ArmsBox->addItem(QtText(TextId::ArmsPrecessing), static_cast<int>(ArmMotion::Precessing));
+  ArmsBox->addItem(QtText(TextId::ArmsWave), static_cast<int>(ArmMotion::DensityWave));
+  QLabel* choiceLabel = Label("ArmsLabel", QtText(TextId::ArmsChoice));
+  choiceLabel->setBuddy(ArmsBox);
+  choiceRow->addWidget(choiceLabel);
+  choiceRow->addWidget(ArmsBox);
+  arms->addLayout(choiceRow);
+  const auto numberRow = [&](const char* name, TextId caption) {
+    auto* row = new QHBoxLayout;
+    auto* box = Named(new QSpinBox, name);
+    const BarRange& range = *FindAidRange(name);
+    box->setRange(range.minimum, range.maximum);
+    box->setSingleStep(range.lineStep);
+    box->setValue(range.position);
+    box->setFixedWidth(70);
+    box->setAccessibleName(QtText(caption));
+    QLabel* label = Label((std::string(name) + "Label").c_str(), QtText(caption));
+    label->setBuddy(box);
+    row->addWidget(label);
+    row->addStretch();
+    row->addWidget(box);
+    arms->addLayout(row);
+    return box;
+  };
+  PatternSpeedBox = numberRow("PatternSpeedBox", TextId::PatternSpeed);
+  ForceShareBox = numberRow("ForceShareBox", TextId::ForceShare);
+  PitchBox = numberRow("PitchBox", TextId::PitchAngle);
+  ArmsReadout = Label("ArmsReadout", QString());
+  arms->addWidget(ArmsReadout);
+  arms->addWidget(Label("ArmsHint", QtText(TextId::ArmsHint)));
+  // The arms' pitch over the run's time, at a radius of their choice.
+  PitchTitle = Label("PitchTitle", QtText(TextId::PitchTitle));
+  PitchTitle->setFont(Bold(PitchTitle->font()));
+  arms->addWidget(PitchTitle);
+  auto* radiusRow = new QHBoxLayout;
+  PitchRadiusBox = Named(new TenthsBox, "PitchRadiusBox");
+  const BarRange& radius = *FindAidRange("PitchRadiusBox");
+  PitchRadiusBox->setRange(radius.minimum, radius.maximum);
+  PitchRadiusBox->setSingleStep(radius.lineStep);
+  PitchRadiusBox->setValue(radius.position);
+  PitchRadiusBox->setFixedWidth(70);
+  PitchRadiusBox->setAccessibleName(QtText(TextId::PitchRadius));
+  QLabel* radiusLabel = Label("PitchRadiusBoxLabel", QtText(TextId::PitchRadius));
+  radiusLabel->setBuddy(PitchRadiusBox);
+  radiusRow->addWidget(radiusLabel);
+  radiusRow->addStretch();
+  radiusRow->addWidget(PitchRadiusBox);
+  arms->addLayout(radiusRow);
+  PitchDiagram =
+      KeepsItsRoom(Diagram("PitchDiagram", AidHandlers::kPitchWidth, AidHandlers::kPitchHeight));
+  PitchDiagram->setAccessibleName(QtText(TextId::PitchTitle));
+  arms->addWidget(PitchDiagram);
+  return group;
+}
+
+void AidsPanel::ShowPitchDiagram(const Raster& diagram) {
+  ShowRaster(PitchDiagram, pitchImage_, diagram);
+}
+
+void AidsPanel::ShowArms(const TeachingAids& aids, const std::string& readout) {
+  ArmsBox->setCurrentIndex(ArmsBox->findData(static_cast<int>(aids.Arms)));
+  for (auto [box, value] :
+       {std::pair{PatternSpeedBox, aids.PatternSpeed}, std::pair{ForceShareBox, aids.ForcePercent},
+        std::pair{PitchBox, aids.PitchDegrees}}) {
+    const QSignalBlocker programmatic(box);
+    box->setValue(value);
+    // The spiral's numbers belong to the density wave.
+    box->setEnabled(aids.Arms == ArmMotion::DensityWave);
+  }
+  ResonancesBox->setChecked(aids.Resonances);
+  const QString text = FromUtf8(readout);
+  if (ArmsReadout->text() != text) {
+    ArmsReadout->setText(text);
+    FitContent();
+  }
 }
 
 void AidsPanel::PlacePanel() {

@@ -87,6 +87,17 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QLabel* MysteryText;
   QPushButton* AnswerButtons[3];  // the laws in the order of Law
   QPushButton* SolveButton;
+  // The spiral arms' group (ArmsGroup).
+  QComboBox* ArmsBox;
+  QSpinBox* PatternSpeedBox;
+  QSpinBox* ForceShareBox;
+  QSpinBox* PitchBox;
+  QLabel* ArmsReadout;
+  // Beside the v(r) diagram: the resonance diagram in its place.
+  QCheckBox* ResonancesBox;
+  QLabel* PitchTitle;
+  QSpinBox* PitchRadiusBox;  // tenths of a kpc, shown with one decimal
+  QLabel* PitchDiagram;
   // The lesson group.
   QLineEdit* LessonCodeBox;
   QPushButton* OpenLessonCodeButton;
@@ -111,6 +122,8 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   void ShowDopplerLegend(const sternwirbel::Raster& legend) override;
   void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
+  void ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) override;
+  void ShowPitchDiagram(const sternwirbel::Raster& diagram) override;
   std::string TypedLessonCode() const override;
   void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;
   void SavePicture(const std::string& fileName) override;
@@ -136,6 +149,8 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QWidget* OutputGroup();
   QWidget* MysteryGroup();
   QWidget* LessonGroup();
+  // The spiral arms' group: how the arms move and the density wave's spiral.
+  QWidget* ArmsGroup();
   // Where the panel goes: beside the controls where that room holds every group whole, else
   // below the drawing area where that room holds a diagram, else a window of its own.
   enum class Placement { Below, Beside, Window };
@@ -178,6 +193,7 @@ class AidsPanel : public QObject, public sternwirbel::AidControls {
   QImage curveImage_;
   QImage slitImage_;
   QImage legendImage_;
+  QImage pitchImage_;
   // The groups' size follows their texts, which change while the panel is open.
   void FitContent();
   QScrollArea* scroll_ = nullptr;

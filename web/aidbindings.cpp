@@ -73,6 +73,21 @@ constexpr ElementText kTexts[] = {
     {"DataMilkyWay", sternwirbel::TextId::DataMilkyWay},
     {"DataNgc3198", sternwirbel::TextId::DataNgc3198},
     {"Probe", sternwirbel::TextId::ProbeHint},
+    // The spiral arms' group.
+    {"ArmsHeading", sternwirbel::TextId::GroupArms},
+    {"ArmsLabel", sternwirbel::TextId::ArmsChoice},
+    {"ArmsFixed", sternwirbel::TextId::ArmsFixed},
+    {"ArmsPrecessing", sternwirbel::TextId::ArmsPrecessing},
+    {"ArmsWave", sternwirbel::TextId::ArmsWave},
+    {"PatternSpeedBoxLabel", sternwirbel::TextId::PatternSpeed},
+    {"ForceShareBoxLabel", sternwirbel::TextId::ForceShare},
+    {"PitchBoxLabel", sternwirbel::TextId::PitchAngle},
+    {"ArmsHint", sternwirbel::TextId::ArmsHint},
+    // Beside the v(r) diagram: the resonance diagram in its place.
+    {"Resonances", sternwirbel::TextId::ResonancesSwitch},
+    {"ResonancesHint", sternwirbel::TextId::ResonancesHint},
+    {"PitchTitle", sternwirbel::TextId::PitchTitle},
+    {"PitchRadiusBoxLabel", sternwirbel::TextId::PitchRadius},
 };
 EM_JS(void, AidsSetElementText, (const char* id, const char* text),
       { Sternwirbel.aids.setText(UTF8ToString(id), UTF8ToString(text)); });

@@ -5,8 +5,10 @@
 // needs, width and height) and "{{range NAME}}" a bar's data attributes (data-min, data-max,
 // data-position, data-line, data-page), which the page's bars read; "{{limits NAME}}" an
 // aids control's min, max and step attributes (kAidRanges) and "{{start NAME}}" its value at
-// start. A marker that names no control, or is not closed, fails with exit status 1.
+// start, "{{tenthlimits NAME}}" and "{{tenthstart NAME}}" the same of a range kept in tenths,
+// divided by ten. A marker that names no control, or is not closed, fails with exit status 1.
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,6 +40,11 @@ std::string Range(const LayoutRow& row) {
          std::to_string(bar.pageStep) + "\"";
 }
 
+// A range's value kept in tenths, as the page's control shows it: "8.5".
+std::string Tenths(int value) {
+  return std::to_string(value / 10) + "." + std::to_string(std::abs(value % 10));
+}
+
 bool Expand(const std::string& page, std::string& out) {
   constexpr std::string_view kOpen = "{{";
   constexpr std::string_view kClose = "}}";
@@ -64,6 +71,11 @@ bool Expand(const std::string& page, std::string& out) {
              "\"";
     } else if (limits != nullptr && what == "start") {
       out += "value=\"" + std::to_string(limits->position) + "\"";
+    } else if (limits != nullptr && what == "tenthlimits") {
+      out += "min=\"" + Tenths(limits->minimum) + "\" max=\"" + Tenths(limits->maximum) +
+             "\" step=\"" + Tenths(limits->lineStep) + "\"";
+    } else if (limits != nullptr && what == "tenthstart") {
+      out += "value=\"" + Tenths(limits->position) + "\"";
     } else if (row != nullptr && what == "place") {
       out += Place(*row);
     } else if (row != nullptr && what == "range" && row->IsBar()) {

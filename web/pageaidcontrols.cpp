@@ -28,6 +28,14 @@ EM_JS(void, AidsTypedCodeBytes, (char* bytes, int size),
       { stringToUTF8(Sternwirbel.aids.typedLessonCode(), bytes, size); });
 EM_JS(void, AidsShowQrCode, (const char* query, const char* code),
       { Sternwirbel.aids.showQrCode(UTF8ToString(query), UTF8ToString(code)); });
+// The page shows the spiral arms' settings where it has their group.
+EM_JS(void, AidsShowArms,
+      (int arms, int patternSpeed, int forcePercent, int pitchDegrees, const char* readout,
+       bool resonances),
+      {
+        Sternwirbel.aids.showArms(arms, patternSpeed, forcePercent, pitchDegrees,
+                                  UTF8ToString(readout), resonances);
+      });
 EM_JS(void, AidsCopyLink, (const char* query), { Sternwirbel.aids.copyLink(UTF8ToString(query)); });
 EM_JS(void, AidsSavePicture, (const char* fileName),
       { Sternwirbel.aids.savePicture(UTF8ToString(fileName)); });
@@ -62,12 +70,21 @@ void PageAidControls::ShowSlitDiagram(const sternwirbel::Raster& diagram) {
   PutDiagram("SlitDiagram", diagram);
 }
 
+void PageAidControls::ShowPitchDiagram(const sternwirbel::Raster& diagram) {
+  PutDiagram("PitchDiagram", diagram);
+}
+
 void PageAidControls::ShowDopplerLegend(const sternwirbel::Raster& legend) {
   PutDiagram("DopplerLegend", legend);
 }
 
 void PageAidControls::ShowObserving(const sternwirbel::TeachingAids& aids) {
   AidsShowObserving(aids.Doppler, aids.Slit, aids.SlitWidth, aids.SlitDeprojected);
+}
+
+void PageAidControls::ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) {
+  AidsShowArms(static_cast<int>(aids.Arms), aids.PatternSpeed, aids.ForcePercent, aids.PitchDegrees,
+               readout.c_str(), aids.Resonances);
 }
 
 void PageAidControls::ShowDataSet(sternwirbel::DataSet data) {

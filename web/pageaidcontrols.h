@@ -31,6 +31,8 @@ class PageAidControls : public sternwirbel::AidControls {
   void ShowMystery(bool answering, bool solvable, const std::string& text) override;
   // As a link to this page with the lesson's parameters.
   void CopyLesson(const sternwirbel::Lesson& lesson) override;
+  void ShowArms(const sternwirbel::TeachingAids& aids, const std::string& readout) override;
+  void ShowPitchDiagram(const sternwirbel::Raster& diagram) override;
   std::string TypedLessonCode() const override;
   // The link is this page's own address with the lesson's query.
   void ShowLessonQr(const sternwirbel::Lesson& lesson, const std::string& code) override;

@@ -767,5 +767,150 @@
         <source>%1; Sterne mit M/L = %2 bei 3,6 µm</source>
         <extracomment>Beneath the diagram with NGC 3198: %1 is the paper, %2 the mass-to-light ratio of its stellar disc at 3.6 µm that its visible matter's curve assumes.</extracomment>
     </message>
+    <message id="GroupArms">
+        <source>Spiralarme</source>
+        <extracomment>The aids' group that chooses how the arms move.</extracomment>
+    </message>
+    <message id="ArmsChoice">
+        <source>Arme:</source>
+        <extracomment>Label of the list of the three ways for the arms to move.</extracomment>
+    </message>
+    <message id="ArmsFixed">
+        <source>feste Ellipsen</source>
+        <extracomment>The model's own arms: the ellipses never turn.</extracomment>
+    </message>
+    <message id="ArmsPrecessing">
+        <source>Ellipsen präzedieren</source>
+        <extracomment>Lindblad's kinematic wave: each ellipse turns at Omega - kappa/2 of its radius; only under the two rotation curves.</extracomment>
+    </message>
+    <message id="ArmsWave">
+        <source>Dichtewelle</source>
+        <extracomment>The driven density wave: a smooth disc answers a rotating two-armed spiral.</extracomment>
+    </message>
+    <message id="PatternSpeed">
+        <source>Musterumlauf Ωp (km/s/kpc)</source>
+        <extracomment>The density wave's pattern speed, which moves corotation.</extracomment>
+    </message>
+    <message id="ForceShare">
+        <source>Stärke ε (%)</source>
+        <extracomment>The spiral's radial force as a share of the galaxy's, in percent.</extracomment>
+    </message>
+    <message id="PitchAngle">
+        <source>Steigung (Grad)</source>
+        <extracomment>The spiral potential's pitch angle.</extracomment>
+    </message>
+    <message id="ArmsHint">
+        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt als glatte Scheibe.</source>
+        <extracomment>Beneath the arms' controls.</extracomment>
+    </message>
+    <message id="Corotation">
+        <source>Korotation bei %1 kpc</source>
+        <extracomment>The radius where the stars turn with the pattern; %1 is a number with one decimal.</extracomment>
+    </message>
+    <message id="NoCorotation">
+        <source>keine Korotation in der Scheibe</source>
+        <extracomment>No radius of the disc turns with the pattern.</extracomment>
+    </message>
+    <message id="RangeArms">
+        <source>fest, praezession oder dichtewelle</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+    </message>
+    <message id="RangePattern">
+        <source>5 bis 60</source>
+    </message>
+    <message id="RangeForce">
+        <source>0 bis 20</source>
+    </message>
+    <message id="RangePitch">
+        <source>5 bis 45</source>
+    </message>
+    <message id="ResonancesSwitch">
+        <source>Resonanzen</source>
+        <extracomment>Switch in the comparing group: the v(r) diagram turns into the textbook's resonance diagram, Ω, Ω ± κ/2 and the pattern speed Ωp over R.</extracomment>
+    </message>
+    <message id="ResonancesHint">
+        <source>Statt v(r): Ω = v/R, Ω ± κ/2 und der Musterumlauf Ωp; Ringe bei der Korotation und den Lindblad-Resonanzen.</source>
+        <extracomment>The resonance switch's tooltip and description for a screen reader.</extracomment>
+    </message>
+    <message id="ResonanceWithDarkMatter">
+        <source>Resonanzen mit Dunkler Materie</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+    </message>
+    <message id="ResonanceWithoutDarkMatter">
+        <source>Resonanzen ohne Dunkle Materie</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+    </message>
+    <message id="ResonanceRigid">
+        <source>Resonanzen der starren Scheibe</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+    </message>
+    <message id="ResonanceMystery">
+        <source>Resonanzen: ein Rätsel</source>
+        <extracomment>The resonance diagram's title while the law is a mystery; it shows the pattern speed's line alone then.</extracomment>
+    </message>
+    <message id="KeyOmega">
+        <source>Ω Umlauf</source>
+        <extracomment>The resonance diagram's key: the stars' angular speed Ω = v/R under the running law. Drawn in the diagrams' small font: Latin letters, German's umlauts, Ω and κ only.</extracomment>
+    </message>
+    <message id="KeyInnerBranch">
+        <source>Ω − κ/2</source>
+        <extracomment>The resonance diagram's key: Ω minus half the epicyclic frequency κ, whose crossing with Ωp is the inner Lindblad resonance.</extracomment>
+    </message>
+    <message id="KeyOuterBranch">
+        <source>Ω + κ/2</source>
+        <extracomment>The resonance diagram's key: Ω plus half the epicyclic frequency κ (dashed), whose crossing with Ωp is the outer Lindblad resonance.</extracomment>
+    </message>
+    <message id="KeyPatternSpeed">
+        <source>Ωp Muster</source>
+        <extracomment>The resonance diagram's key: the horizontal line at the density wave's pattern speed.</extracomment>
+    </message>
+    <message id="KeyCorotation">
+        <source>Korotation</source>
+        <extracomment>The resonance diagram's key: the ring where Ω = Ωp.</extracomment>
+    </message>
+    <message id="KeyLindblad">
+        <source>ILR, OLR</source>
+        <extracomment>The resonance diagram's key: the rings at the inner and outer Lindblad resonances, Ω ∓ κ/2 = Ωp; the astronomers' abbreviations.</extracomment>
+    </message>
+    <message id="KeyCorotationAt">
+        <source>Korotation %1 kpc</source>
+        <extracomment>The resonance diagram's key, its last lines: where corotation lies; %1 a radius with one decimal.</extracomment>
+    </message>
+    <message id="KeyInnerLindbladAt">
+        <source>ILR %1 kpc</source>
+        <extracomment>The same for an inner Lindblad resonance; a rising curve may have two.</extracomment>
+    </message>
+    <message id="KeyOuterLindbladAt">
+        <source>OLR %1 kpc</source>
+        <extracomment>The same for the outer Lindblad resonance.</extracomment>
+    </message>
+    <message id="KeyNoResonance">
+        <source>keine Resonanz in der Scheibe</source>
+        <extracomment>The resonance diagram's key when Ωp meets none of the three curves inside the disc.</extracomment>
+    </message>
+    <message id="PitchTitle">
+        <source>Steigung der Arme über der Zeit</source>
+        <extracomment>Heading above the diagram of the arms' pitch angle against the run's model time.</extracomment>
+    </message>
+    <message id="PitchTimeUnit">
+        <source>Myr</source>
+        <extracomment>The pitch diagram's time axis: millions of years, as astronomers write it.</extracomment>
+    </message>
+    <message id="PitchDegreesUnit">
+        <source>Steigung (Grad)</source>
+        <extracomment>The pitch diagram's vertical axis: the arms' pitch angle in degrees.</extracomment>
+    </message>
+    <message id="PitchKeyArms">
+        <source>Arme bei %1 kpc</source>
+        <extracomment>The pitch diagram's key: the arms' pitch measured from the stars at the radius %1, a number with one decimal.</extracomment>
+    </message>
+    <message id="PitchKeySpoke">
+        <source>Speiche</source>
+        <extracomment>The pitch diagram's key: the pitch of the marked spoke's stars.</extracomment>
+    </message>
+    <message id="PitchRadius">
+        <source>gemessen bei (kpc)</source>
+        <extracomment>Label of the box that sets the radius where the arms' pitch is measured.</extracomment>
+    </message>
 </context>
 </TS>

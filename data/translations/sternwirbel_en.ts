@@ -961,5 +961,187 @@
         <extracomment>Beneath the diagram with NGC 3198: %1 is the paper, %2 the mass-to-light ratio of its stellar disc at 3.6 µm that its visible matter's curve assumes.</extracomment>
         <translation>%1; stars with M/L = %2 at 3.6 µm</translation>
     </message>
+    <message id="GroupArms">
+        <source>Spiralarme</source>
+        <extracomment>The aids' group that chooses how the arms move.</extracomment>
+        <translation>Spiral arms</translation>
+    </message>
+    <message id="ArmsChoice">
+        <source>Arme:</source>
+        <extracomment>Label of the list of the three ways for the arms to move.</extracomment>
+        <translation>Arms:</translation>
+    </message>
+    <message id="ArmsFixed">
+        <source>feste Ellipsen</source>
+        <extracomment>The model's own arms: the ellipses never turn.</extracomment>
+        <translation>fixed ellipses</translation>
+    </message>
+    <message id="ArmsPrecessing">
+        <source>Ellipsen präzedieren</source>
+        <extracomment>Lindblad's kinematic wave: each ellipse turns at Omega - kappa/2 of its radius; only under the two rotation curves.</extracomment>
+        <translation>precessing ellipses</translation>
+    </message>
+    <message id="ArmsWave">
+        <source>Dichtewelle</source>
+        <extracomment>The driven density wave: a smooth disc answers a rotating two-armed spiral.</extracomment>
+        <translation>density wave</translation>
+    </message>
+    <message id="PatternSpeed">
+        <source>Musterumlauf Ωp (km/s/kpc)</source>
+        <extracomment>The density wave's pattern speed, which moves corotation.</extracomment>
+        <translation>Pattern speed Ωp (km/s/kpc)</translation>
+    </message>
+    <message id="ForceShare">
+        <source>Stärke ε (%)</source>
+        <extracomment>The spiral's radial force as a share of the galaxy's, in percent.</extracomment>
+        <translation>Strength ε (%)</translation>
+    </message>
+    <message id="PitchAngle">
+        <source>Steigung (Grad)</source>
+        <extracomment>The spiral potential's pitch angle.</extracomment>
+        <translation>Pitch (degrees)</translation>
+    </message>
+    <message id="ArmsHint">
+        <source>Präzession nur mit den beiden Rotationskurven; die Dichtewelle beginnt als glatte Scheibe.</source>
+        <extracomment>Beneath the arms' controls.</extracomment>
+        <translation>Precession only under the two rotation curves; the density wave begins as a smooth disc.</translation>
+    </message>
+    <message id="Corotation">
+        <source>Korotation bei %1 kpc</source>
+        <extracomment>The radius where the stars turn with the pattern; %1 is a number with one decimal.</extracomment>
+        <translation>corotation at %1 kpc</translation>
+    </message>
+    <message id="NoCorotation">
+        <source>keine Korotation in der Scheibe</source>
+        <extracomment>No radius of the disc turns with the pattern.</extracomment>
+        <translation>no corotation in the disc</translation>
+    </message>
+    <message id="RangeArms">
+        <source>fest, praezession oder dichtewelle</source>
+        <extracomment>The values' names are the same in every language.</extracomment>
+        <translation>fest, praezession or dichtewelle</translation>
+    </message>
+    <message id="RangePattern">
+        <source>5 bis 60</source>
+        <translation>5 to 60</translation>
+    </message>
+    <message id="RangeForce">
+        <source>0 bis 20</source>
+        <translation>0 to 20</translation>
+    </message>
+    <message id="RangePitch">
+        <source>5 bis 45</source>
+        <translation>5 to 45</translation>
+    </message>
+    <message id="ResonancesSwitch">
+        <source>Resonanzen</source>
+        <extracomment>Switch in the comparing group: the v(r) diagram turns into the textbook's resonance diagram, Ω, Ω ± κ/2 and the pattern speed Ωp over R.</extracomment>
+        <translation>Resonances</translation>
+    </message>
+    <message id="ResonancesHint">
+        <source>Statt v(r): Ω = v/R, Ω ± κ/2 und der Musterumlauf Ωp; Ringe bei der Korotation und den Lindblad-Resonanzen.</source>
+        <extracomment>The resonance switch's tooltip and description for a screen reader.</extracomment>
+        <translation>Instead of v(r): Ω = v/R, Ω ± κ/2 and the pattern speed Ωp; rings at corotation and the Lindblad resonances.</translation>
+    </message>
+    <message id="ResonanceWithDarkMatter">
+        <source>Resonanzen mit Dunkler Materie</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+        <translation>Resonances: with dark matter</translation>
+    </message>
+    <message id="ResonanceWithoutDarkMatter">
+        <source>Resonanzen ohne Dunkle Materie</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+        <translation>Resonances: without dark matter</translation>
+    </message>
+    <message id="ResonanceRigid">
+        <source>Resonanzen der starren Scheibe</source>
+        <extracomment>The live diagram's title while it shows the resonance diagram.</extracomment>
+        <translation>Resonances: rigid disc</translation>
+    </message>
+    <message id="ResonanceMystery">
+        <source>Resonanzen: ein Rätsel</source>
+        <extracomment>The resonance diagram's title while the law is a mystery; it shows the pattern speed's line alone then.</extracomment>
+        <translation>Resonances: a mystery</translation>
+    </message>
+    <message id="KeyOmega">
+        <source>Ω Umlauf</source>
+        <extracomment>The resonance diagram's key: the stars' angular speed Ω = v/R under the running law. Drawn in the diagrams' small font: Latin letters, German's umlauts, Ω and κ only.</extracomment>
+        <translation>Ω orbit</translation>
+    </message>
+    <message id="KeyInnerBranch">
+        <source>Ω − κ/2</source>
+        <extracomment>The resonance diagram's key: Ω minus half the epicyclic frequency κ, whose crossing with Ωp is the inner Lindblad resonance.</extracomment>
+        <translation>Ω − κ/2</translation>
+    </message>
+    <message id="KeyOuterBranch">
+        <source>Ω + κ/2</source>
+        <extracomment>The resonance diagram's key: Ω plus half the epicyclic frequency κ (dashed), whose crossing with Ωp is the outer Lindblad resonance.</extracomment>
+        <translation>Ω + κ/2</translation>
+    </message>
+    <message id="KeyPatternSpeed">
+        <source>Ωp Muster</source>
+        <extracomment>The resonance diagram's key: the horizontal line at the density wave's pattern speed.</extracomment>
+        <translation>Ωp pattern</translation>
+    </message>
+    <message id="KeyCorotation">
+        <source>Korotation</source>
+        <extracomment>The resonance diagram's key: the ring where Ω = Ωp.</extracomment>
+        <translation>corotation</translation>
+    </message>
+    <message id="KeyLindblad">
+        <source>ILR, OLR</source>
+        <extracomment>The resonance diagram's key: the rings at the inner and outer Lindblad resonances, Ω ∓ κ/2 = Ωp; the astronomers' abbreviations.</extracomment>
+        <translation>ILR, OLR</translation>
+    </message>
+    <message id="KeyCorotationAt">
+        <source>Korotation %1 kpc</source>
+        <extracomment>The resonance diagram's key, its last lines: where corotation lies; %1 a radius with one decimal.</extracomment>
+        <translation>corotation %1 kpc</translation>
+    </message>
+    <message id="KeyInnerLindbladAt">
+        <source>ILR %1 kpc</source>
+        <extracomment>The same for an inner Lindblad resonance; a rising curve may have two.</extracomment>
+        <translation>ILR %1 kpc</translation>
+    </message>
+    <message id="KeyOuterLindbladAt">
+        <source>OLR %1 kpc</source>
+        <extracomment>The same for the outer Lindblad resonance.</extracomment>
+        <translation>OLR %1 kpc</translation>
+    </message>
+    <message id="KeyNoResonance">
+        <source>keine Resonanz in der Scheibe</source>
+        <extracomment>The resonance diagram's key when Ωp meets none of the three curves inside the disc.</extracomment>
+        <translation>no resonance in the disc</translation>
+    </message>
+    <message id="PitchTitle">
+        <source>Steigung der Arme über der Zeit</source>
+        <extracomment>Heading above the diagram of the arms' pitch angle against the run's model time.</extracomment>
+        <translation>Pitch of the arms over time</translation>
+    </message>
+    <message id="PitchTimeUnit">
+        <source>Myr</source>
+        <extracomment>The pitch diagram's time axis: millions of years, as astronomers write it.</extracomment>
+        <translation>Myr</translation>
+    </message>
+    <message id="PitchDegreesUnit">
+        <source>Steigung (Grad)</source>
+        <extracomment>The pitch diagram's vertical axis: the arms' pitch angle in degrees.</extracomment>
+        <translation>Pitch (degrees)</translation>
+    </message>
+    <message id="PitchKeyArms">
+        <source>Arme bei %1 kpc</source>
+        <extracomment>The pitch diagram's key: the arms' pitch measured from the stars at the radius %1, a number with one decimal.</extracomment>
+        <translation>arms at %1 kpc</translation>
+    </message>
+    <message id="PitchKeySpoke">
+        <source>Speiche</source>
+        <extracomment>The pitch diagram's key: the pitch of the marked spoke's stars.</extracomment>
+        <translation>spoke</translation>
+    </message>
+    <message id="PitchRadius">
+        <source>gemessen bei (kpc)</source>
+        <extracomment>Label of the box that sets the radius where the arms' pitch is measured.</extracomment>
+        <translation>Measured at (kpc)</translation>
+    </message>
 </context>
 </TS>

@@ -111,6 +111,36 @@ STERNWIRBEL_LANE_OP FourInts Gather(const std::int32_t* table, FourInts index) {
   return {_mm_i32gather_epi32(table, index.v, 4)};
 }
 
+// The IEEE quotient and square root, lane by lane.
+STERNWIRBEL_LANE_OP FourDoubles Div(FourDoubles a, FourDoubles b) {
+  return {_mm256_div_pd(a.v, b.v)};
+}
+STERNWIRBEL_LANE_OP FourDoubles Sqrt(FourDoubles a) { return {_mm256_sqrt_pd(a.v)}; }
+// Whether every lane is greater than zero (not a number is not).
+STERNWIRBEL_LANE_OP bool AllPositive(FourDoubles a) {
+  return _mm256_movemask_pd(_mm256_cmp_pd(a.v, _mm256_setzero_pd(), _CMP_GT_OQ)) == 0xF;
+}
+// Each lane rounded toward zero, as a cast to an integer does. REQUIRES: every lane within
+// (-2^31, 2^31).
+STERNWIRBEL_LANE_OP FourInts TruncateToInts(FourDoubles a) { return {_mm256_cvttpd_epi32(a.v)}; }
+// Each lane exactly.
+STERNWIRBEL_LANE_OP FourDoubles ToDoubles(FourInts a) { return {_mm256_cvtepi32_pd(a.v)}; }
+// Four rows of four doubles as four columns: lane i of column c is rows[i][c].
+STERNWIRBEL_LANE_OP void LoadColumns(const double* const rows[4], FourDoubles columns[4]) {
+  const __m256d r0 = _mm256_loadu_pd(rows[0]);
+  const __m256d r1 = _mm256_loadu_pd(rows[1]);
+  const __m256d r2 = _mm256_loadu_pd(rows[2]);
+  const __m256d r3 = _mm256_loadu_pd(rows[3]);
+  const __m256d even01 = _mm256_unpacklo_pd(r0, r1);  // r0[0] r1[0] r0[2] r1[2]
+  const __m256d odd01 = _mm256_unpackhi_pd(r0, r1);
+  const __m256d even23 = _mm256_unpacklo_pd(r2, r3);
+  const __m256d odd23 = _mm256_unpackhi_pd(r2, r3);
+  columns[0].v = _mm256_permute2f128_pd(even01, even23, 0x20);
+  columns[1].v = _mm256_permute2f128_pd(odd01, odd23, 0x20);
+  columns[2].v = _mm256_permute2f128_pd(even01, even23, 0x31);
+  columns[3].v = _mm256_permute2f128_pd(odd01, odd23, 0x31);
+}
+
 #else  // WebAssembly: two 128-bit halves of two doubles each
 
 struct FourDoubles {
@@ -191,6 +221,36 @@ STERNWIRBEL_LANE_OP FourInts Gather(const std::int32_t* table, FourInts index) {
   return {wasm_i32x4_make(
       table[wasm_i32x4_extract_lane(index.v, 0)], table[wasm_i32x4_extract_lane(index.v, 1)],
       table[wasm_i32x4_extract_lane(index.v, 2)], table[wasm_i32x4_extract_lane(index.v, 3)])};
+}
+
+STERNWIRBEL_LANE_OP FourDoubles Div(FourDoubles a, FourDoubles b) {
+  return {wasm_f64x2_div(a.low, b.low), wasm_f64x2_div(a.high, b.high)};
+}
+STERNWIRBEL_LANE_OP FourDoubles Sqrt(FourDoubles a) {
+  return {wasm_f64x2_sqrt(a.low), wasm_f64x2_sqrt(a.high)};
+}
+STERNWIRBEL_LANE_OP bool AllPositive(FourDoubles a) {
+  const v128_t zero = wasm_f64x2_splat(0.0);
+  return wasm_i64x2_all_true(
+      wasm_v128_and(wasm_f64x2_gt(a.low, zero), wasm_f64x2_gt(a.high, zero)));
+}
+STERNWIRBEL_LANE_OP FourInts TruncateToInts(FourDoubles a) {
+  return {wasm_i32x4_shuffle(wasm_i32x4_trunc_sat_f64x2_zero(a.low),
+                             wasm_i32x4_trunc_sat_f64x2_zero(a.high), 0, 1, 4, 5)};
+}
+STERNWIRBEL_LANE_OP FourDoubles ToDoubles(FourInts a) {
+  return {wasm_f64x2_convert_low_i32x4(a.v),
+          wasm_f64x2_convert_low_i32x4(wasm_i32x4_shuffle(a.v, a.v, 2, 3, 2, 3))};
+}
+STERNWIRBEL_LANE_OP void LoadColumns(const double* const rows[4], FourDoubles columns[4]) {
+  for (int half = 0; half < 4; half += 2) {
+    const v128_t r0 = wasm_v128_load(rows[0] + half);  // rows[0][half], rows[0][half + 1]
+    const v128_t r1 = wasm_v128_load(rows[1] + half);
+    const v128_t r2 = wasm_v128_load(rows[2] + half);
+    const v128_t r3 = wasm_v128_load(rows[3] + half);
+    columns[half] = {wasm_i64x2_shuffle(r0, r1, 0, 2), wasm_i64x2_shuffle(r2, r3, 0, 2)};
+    columns[half + 1] = {wasm_i64x2_shuffle(r0, r1, 1, 3), wasm_i64x2_shuffle(r2, r3, 1, 3)};
+  }
 }
 
 #endif

@@ -16,6 +16,11 @@ inline constexpr TColor clGray = 0x808080;
 // the white stars and the grey boxes and axes.
 inline constexpr TColor kMarkColor = 0x0080FF;
 
+// Colours of a pattern's resonances, in the frame's circles and in the resonance diagram:
+// corotation a light blue, the Lindblad resonances a fainter grey blue.
+inline constexpr TColor kCorotationColour = 0xFFC080;
+inline constexpr TColor kLindbladColour = 0xA08060;
+
 // The raster's own pixel layout, 0xFFRRGGBB: what a 32-bit RGB screen image holds, so a
 // raster can be shown without converting it.
 using Pixel = std::uint32_t;

@@ -33,9 +33,10 @@ struct Axis {
 double NiceTickStep(double span, int maxTicks);
 
 // A small bitmap font for tick labels, units and the diagrams' words: digits, '-', '+', '.',
-// ',', '/', ' ', the letters but Q, German's umlauts and ß, µ, arrows and common marks. A glyph
-// is 5 x 7 cells with one row below for descenders, each cell scale x scale pixels; glyphs stand
-// one cell apart. Text is UTF-8; characters outside the set advance without ink (HasGlyph tells).
+// ',', '/', ' ', the letters but Q, German's umlauts and ß, µ, Ω and κ, the minus sign, arrows
+// and common marks. A glyph is 5 x 7 cells with one row below for descenders, each cell
+// scale x scale pixels; glyphs stand one cell apart. Text is UTF-8; characters outside the set
+// advance without ink (HasGlyph tells).
 namespace font {
 inline constexpr int kCellsWide = 5;
 inline constexpr int kCellsHigh = 7;       // digits and capitals

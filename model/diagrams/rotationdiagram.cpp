@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "model/galaxy/physicalunits.h"
 #include "model/galaxy/rotationlaws.h"
@@ -55,28 +57,53 @@ void Ring(Raster& raster, ScreenPoint at, int half, TColor color) {
   raster.LineTo(at.px - half, at.py - half);
 }
 
+// The part of the segment from a to b within the plot's rows, or none: an end beyond them is
+// moved along the segment to the row it leaves them at.
+std::optional<std::pair<ScreenPoint, ScreenPoint>> WithinRows(const DiagramAxes& axes,
+                                                              ScreenPoint a, ScreenPoint b) {
+  const int top = axes.Top();
+  const int bottom = axes.Bottom();
+  if ((a.py < top && b.py < top) || (a.py > bottom && b.py > bottom)) return std::nullopt;
+  const auto onRow = [](ScreenPoint from, ScreenPoint to, int row) {
+    const double t = static_cast<double>(row - from.py) / (to.py - from.py);
+    return ScreenPoint{static_cast<int>(std::lround(from.px + t * (to.px - from.px))), row};
+  };
+  const auto clip = [&](ScreenPoint end, ScreenPoint other) {
+    if (end.py < top) return onRow(end, other, top);
+    if (end.py > bottom) return onRow(end, other, bottom);
+    return end;
+  };
+  return std::pair{clip(a, b), clip(b, a)};
+}
+
 // A curve km/s(kpc) from one radius to another in the pen's colour, column by column, each
-// column's point joined to the last one's; dashed: runs of kDashPixels columns, every other
-// run left out.
+// column's point joined to the last one's, within the plot's rows; dashed: runs of kDashPixels
+// columns, every other run left out.
 template <typename Speed>
 void Curve(Raster& raster, const DiagramAxes& axes, double fromKpc, double toKpc, Speed speed,
            bool dashed) {
   const int first = axes.PixelX(fromKpc);
   const int last = axes.PixelX(toKpc);
   auto inked = [&](int px) { return !dashed || ((px - first) / kDashPixels) % 2 == 0; };
+  auto dot = [&](ScreenPoint at) {
+    if (at.py >= axes.Top() && at.py <= axes.Bottom())
+      raster.SetPixel(at.px, at.py, raster.PenColor());
+  };
   ScreenPoint previous = axes.ToPixel(fromKpc, speed(fromKpc));
-  raster.SetPixel(previous.px, previous.py, raster.PenColor());
+  dot(previous);
   for (int px = first + 1; px <= last; ++px) {
     const double kpc = px == last ? toKpc : axes.ValueX(px);
     const ScreenPoint at = axes.ToPixel(kpc, speed(kpc));
     if (inked(px)) {
       // A dash begins at its own first column, not joined back into the gap before it.
       if (inked(px - 1)) {
-        raster.MoveTo(previous.px, previous.py);
-        raster.LineTo(at.px, at.py);
+        if (const auto segment = WithinRows(axes, previous, at)) {
+          raster.MoveTo(segment->first.px, segment->first.py);
+          raster.LineTo(segment->second.px, segment->second.py);
+        }
       }
       // LineTo leaves out its end point.
-      raster.SetPixel(at.px, at.py, raster.PenColor());
+      dot(at);
     }
     previous = at;
   }
@@ -150,18 +177,26 @@ void SampleAt(const RotationCurveScene& scene, CurvePart part, Raster& raster, S
       raster.LineTo(centre.px, top + height);
       Ring(raster, centre, kRingHalf, kProbeColor);
       break;
+    case CurvePart::Omega:
+      line(scene.starColor, middle);
+      break;
+    case CurvePart::InnerBranch:
+      line(kLindbladColour, middle);
+      break;
+    case CurvePart::OuterBranch:
+      for (int x = 1; x < width - 1; ++x)
+        if (((x - 1) / kDashPixels) % 2 == 0) raster.SetPixel(left + x, middle, kLindbladColour);
+      break;
+    case CurvePart::PatternSpeed:
+      line(kPatternSpeedColor, middle);
+      break;
+    case CurvePart::Corotation:
+      Ring(raster, centre, kRingHalf, kCorotationColour);
+      break;
+    case CurvePart::Lindblad:
+      Ring(raster, centre, kRingHalf, kLindbladColour);
+      break;
   }
-}
-
-// Which parts the diagram shows, by CurvePart.
-std::array<bool, kCurvePartCount> PartsShown(const RotationCurveScene& scene) {
-  const bool law = !scene.lawHidden;
-  return {law,
-          law && ShowsKepler(scene),
-          scene.data != DataSet::None,
-          scene.data == DataSet::Ngc3198,
-          law && !scene.markedEllipses.empty(),
-          law && ShowsProbe(scene)};
 }
 
 // The key's layout in pixels, its words at glyph scale 1.
@@ -203,23 +238,19 @@ int DrawKey(const RotationCurveScene& scene, const CurveKeyTexts& texts, Raster&
   const int textTop = (kKey.sampleHeight - TextHeight(kKeyScale)) / 2;
   int x = kKey.margin;
   int y = top;
-  const std::array<bool, kCurvePartCount> shown = PartsShown(scene);
-  bool any = false;
-  for (std::size_t part = 0; part < kCurvePartCount; ++part) {
-    if (!shown[part]) continue;
-    any = true;
-    const std::string_view name = texts.parts[part];
+  const std::vector<CurvePart> shown = ShownCurveParts(scene);
+  for (const CurvePart part : shown) {
+    const std::string_view name = texts.parts[static_cast<std::size_t>(part)];
     const int width = kKey.sampleWidth + kKey.sampleGap + TextWidth(name, kKeyScale);
     if (x > kKey.margin && x + width > right) {
       x = kKey.margin;
       y += kKey.rowPitch;
     }
-    SampleAt(scene, static_cast<CurvePart>(part), raster, {x, y}, kKey.sampleWidth,
-             kKey.sampleHeight);
+    SampleAt(scene, part, raster, {x, y}, kKey.sampleWidth, kKey.sampleHeight);
     DrawText(raster, x + kKey.sampleWidth + kKey.sampleGap, y + textTop, name, words, kKeyScale);
     x += width + kKey.entryGap;
   }
-  if (any) y += kKey.rowPitch;
+  if (!shown.empty()) y += kKey.rowPitch;
   for (const std::string* line : {&texts.scale, &texts.note}) {
     ForWrappedLines(*line, right - kKey.margin, [&](std::string_view piece) {
       DrawText(raster, kKey.margin, y + textTop, piece, words, kKeyScale);
@@ -233,6 +264,7 @@ int DrawKey(const RotationCurveScene& scene, const CurveKeyTexts& texts, Raster&
 // The diagram in the raster's top `height` rows, as DrawRotationCurve draws it over a whole one;
 // the rows below stay the ground.
 void DrawRotationCurveIn(const RotationCurveScene& scene, Raster& diagram, int height);
+void DrawResonanceDiagramIn(const ResonanceScene& scene, Raster& diagram, int height);
 
 }  // namespace
 
@@ -243,13 +275,90 @@ DiagramAxes RotationDiagramAxes(int width, int height, DataSet data) {
   return DiagramAxes(width, height, r, v);
 }
 
+DiagramAxes RotationCurveSceneAxes(const RotationCurveScene& scene, int width, int height) {
+  return scene.resonances ? ResonanceDiagramAxes(width, height)
+                          : RotationDiagramAxes(width, height, scene.data);
+}
+
 void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram) {
   DrawRotationCurveIn(scene, diagram, diagram.Height());
 }
 
+ResonanceScene ResonanceSceneOf(const RotationCurveScene& scene) {
+  return {CurveOf(scene.law), scene.lawHidden, scene.patternSpeed, scene.markedEllipses,
+          scene.probeKpc,     scene.starColor, scene.penColor};
+}
+
+DiagramAxes ResonanceDiagramAxes(int width, int height) {
+  const double rim = DiscRadiusKpc();
+  Axis r{0, rim, NiceTickStep(rim, kMaxXTicks), "kpc"};
+  Axis omega{0, kResonanceTopKmPerSecondPerKpc,
+             NiceTickStep(kResonanceTopKmPerSecondPerKpc, kMaxYTicks), "km/s/kpc"};
+  return DiagramAxes(width, height, r, omega);
+}
+
+void DrawResonanceDiagram(const ResonanceScene& scene, Raster& diagram) {
+  DrawResonanceDiagramIn(scene, diagram, diagram.Height());
+}
+
 namespace {
 
+void DrawResonanceDiagramIn(const ResonanceScene& scene, Raster& diagram, int height) {
+  const DiagramAxes axes = ResonanceDiagramAxes(diagram.Width(), height);
+  DiagramColours colours;
+  colours.axes = scene.penColor;
+  axes.Draw(diagram, colours);
+  // Omega_p is the teacher's choice and tells nothing of the law; the curves, their crossings,
+  // the marks and the probe's ring would.
+  const double pattern = scene.patternSpeed;
+  diagram.SetPenColor(kPatternSpeedColor);
+  diagram.MoveTo(axes.Left(), axes.PixelY(pattern));
+  diagram.LineTo(axes.Right() + 1, axes.PixelY(pattern));
+  if (scene.lawHidden) return;
+
+  const RotationCurve& curve = scene.curve;
+  const double rim = axes.XAxis().max;
+  if (scene.probeKpc > 0) {
+    const int px = axes.PixelX(scene.probeKpc);
+    diagram.SetPenColor(kProbeColor);
+    diagram.MoveTo(px, axes.Top());
+    diagram.LineTo(px, axes.Bottom());
+  }
+  const auto omega = [&curve](double kpc) { return AngularSpeedKmPerSecondPerKpc(curve, kpc); };
+  const auto halfKappa = [&curve](double kpc) { return EpicyclicFrequency(curve, kpc) / 2; };
+  // From the first column off the centre, where Omega of a flat curve has no value.
+  const double from = axes.ValueX(axes.Left() + 1);
+  diagram.SetPenColor(kLindbladColour);
+  Curve(
+      diagram, axes, from, rim, [&](double kpc) { return omega(kpc) - halfKappa(kpc); }, false);
+  Curve(
+      diagram, axes, from, rim, [&](double kpc) { return omega(kpc) + halfKappa(kpc); }, true);
+  diagram.SetPenColor(scene.starColor);
+  Curve(diagram, axes, from, rim, omega, false);
+
+  for (const int ellipse : scene.markedEllipses) {
+    const double kpc = units::KpcOfEllipse(ellipse);
+    const ScreenPoint at = axes.ToPixel(kpc, omega(kpc));
+    if (axes.InPlot(at)) Dot(diagram, at, kMarkHalf, kMarkColor);
+  }
+  const Resonances radii = ResonancesOf(curve, pattern, DiscRadiusKpc());
+  for (const double kpc : radii.innerLindblad)
+    Ring(diagram, axes.ToPixel(kpc, pattern), kRingHalf, kLindbladColour);
+  for (const double kpc : radii.outerLindblad)
+    Ring(diagram, axes.ToPixel(kpc, pattern), kRingHalf, kLindbladColour);
+  for (const double kpc : radii.corotation)
+    Ring(diagram, axes.ToPixel(kpc, pattern), kRingHalf, kCorotationColour);
+  if (scene.probeKpc > 0) {
+    const ScreenPoint at = axes.ToPixel(scene.probeKpc, omega(scene.probeKpc));
+    if (axes.InPlot(at)) Ring(diagram, at, kRingHalf, kProbeColor);
+  }
+}
+
 void DrawRotationCurveIn(const RotationCurveScene& scene, Raster& diagram, int height) {
+  if (scene.resonances) {
+    DrawResonanceDiagramIn(ResonanceSceneOf(scene), diagram, height);
+    return;
+  }
   const DiagramAxes axes = RotationDiagramAxes(diagram.Width(), height, scene.data);
   DiagramColours colours;
   colours.axes = scene.penColor;
@@ -308,10 +417,27 @@ double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps) {
 }
 
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene) {
-  const std::array<bool, kCurvePartCount> shown = PartsShown(scene);
+  const bool law = !scene.lawHidden;
   std::vector<CurvePart> parts;
-  for (std::size_t part = 0; part < kCurvePartCount; ++part)
-    if (shown[part]) parts.push_back(static_cast<CurvePart>(part));
+  const auto add = [&parts](bool shown, CurvePart part) {
+    if (shown) parts.push_back(part);
+  };
+  if (scene.resonances) {
+    const Resonances radii =
+        ResonancesOf(ResonanceSceneOf(scene).curve, scene.patternSpeed, DiscRadiusKpc());
+    for (const CurvePart part : {CurvePart::Omega, CurvePart::InnerBranch, CurvePart::OuterBranch})
+      add(law, part);
+    add(true, CurvePart::PatternSpeed);
+    add(law && !radii.corotation.empty(), CurvePart::Corotation);
+    add(law && !(radii.innerLindblad.empty() && radii.outerLindblad.empty()), CurvePart::Lindblad);
+  } else {
+    add(law, CurvePart::Law);
+    add(law && ShowsKepler(scene), CurvePart::Kepler);
+    add(scene.data != DataSet::None, CurvePart::Measured);
+    add(scene.data == DataSet::Ngc3198, CurvePart::VisibleMatter);
+  }
+  add(law && !scene.markedEllipses.empty(), CurvePart::Marks);
+  add(law && ShowsProbe(scene), CurvePart::Probe);
   return parts;
 }
 

@@ -9,6 +9,7 @@
 #include "model/base/raster.h"
 #include "model/base/tcolor.h"
 #include "model/diagrams/diagramaxes.h"
+#include "model/galaxy/epicycles.h"
 #include "model/galaxy/law.h"
 #include "model/observe/measuredcurves.h"
 #include "model/observe/probe.h"
@@ -42,6 +43,10 @@ struct RotationCurveScene {
   std::vector<int> markedEllipses;  // of the marked stars, 1..100
   TColor starColor = 0;             // the curves
   TColor penColor = 0;              // the axes
+  // The resonance diagram in place of v(r) (DrawResonanceDiagram), for a pattern turning at
+  // patternSpeed km/s/kpc.
+  bool resonances = false;
+  double patternSpeed = 18;
 };
 
 // The diagram's axes in a raster of width x height pixels: r from 0 to the model's rim
@@ -49,13 +54,50 @@ struct RotationCurveScene {
 // Way, 45 for NGC 3198); v from 0 to kDiagramTopKmPerSecond. REQUIRES: at least 120 x 80.
 DiagramAxes RotationDiagramAxes(int width, int height, DataSet data);
 
+// The axes the scene is drawn on: RotationDiagramAxes, or ResonanceDiagramAxes for the
+// resonance diagram.
+DiagramAxes RotationCurveSceneAxes(const RotationCurveScene& scene, int width, int height);
+
 // Draws the diagram over the whole raster: the axes with ticks and units; the law's curve out
 // to the rim; under "ohne Dunkler Materie" the Keplerian
 // v ~ r^-1/2 from the law's peak to the rim, dashed; the chosen data set's points with their
 // error bars, and for NGC 3198 its visible matter's curve; the marked stars as dots on the
 // law's curve; and with a probe set, its radius as a vertical line with a ring
-// at the speed it reads. REQUIRES: at least 240 x 150 pixels.
+// at the speed it reads. The resonance diagram instead where the scene asks for it.
+// REQUIRES: at least 240 x 150 pixels.
 void DrawRotationCurve(const RotationCurveScene& scene, Raster& diagram);
+
+// The textbook's resonance diagram: a rotation curve's angular speeds over R (epicycles.h),
+// Omega = v / R, Omega - kappa / 2 and Omega + kappa / 2, with a pattern speed Omega_p as a
+// horizontal line; where that line meets them, ResonancesOf's radii: corotation
+// (Omega = Omega_p) and the inner and outer Lindblad resonances (Omega -/+ kappa / 2 = Omega_p),
+// each a ring. A hidden law leaves the axes and the line alone.
+struct ResonanceScene {
+  RotationCurve curve;
+  bool lawHidden = false;
+  double patternSpeed = 18;         // km/s/kpc
+  std::vector<int> markedEllipses;  // dots on Omega, as on the v(r) curve
+  double probeKpc = kNoProbe;       // its line, and a ring on Omega
+  TColor starColor = 0;             // Omega's curve
+  TColor penColor = 0;              // the axes
+};
+// The running law's: its curve (CurveOf) and the rest of the v(r) scene.
+ResonanceScene ResonanceSceneOf(const RotationCurveScene& scene);
+
+// Omega_p's line, and Omega -/+ kappa / 2, solid and dashed in kLindbladColour as the frame's
+// circles are; the rings in kCorotationColour and kLindbladColour.
+inline constexpr TColor kPatternSpeedColor = 0x739E00;  // Okabe and Ito's bluish green
+
+// The axis of angular speed ends here, km/s/kpc: above every pattern speed the aids offer
+// (5 to 60) and the Omega + kappa / 2 of the flat law's outer disc; Omega itself, which grows
+// without bound towards the centre of a flat curve, leaves the diagram at its top.
+inline constexpr double kResonanceTopKmPerSecondPerKpc = 100;
+// R from 0 to the disc's rim (DiscRadiusKpc), Omega from 0 to kResonanceTopKmPerSecondPerKpc.
+// REQUIRES: at least 120 x 80.
+DiagramAxes ResonanceDiagramAxes(int width, int height);
+// Draws the resonance diagram over the whole raster; curves and marks are clipped to the plot.
+// REQUIRES: at least 240 x 150 pixels.
+void DrawResonanceDiagram(const ResonanceScene& scene, Raster& diagram);
 
 // The probe's smallest radius: the centre itself has no orbit to read.
 inline constexpr double kMinProbeKpc = 0.1;
@@ -71,9 +113,24 @@ double ProbeKpcAtPixel(const DiagramAxes& axes, int px);
 double ProbeKpcAfterSteps(const DiagramAxes& axes, double kpc, int steps);
 
 // The parts the diagram shows at present, for its key: the law, then Kepler, measured, visible
-// matter, marks and probe where shown; of a hidden law only the measurements.
-enum class CurvePart { Law, Kepler, Measured, VisibleMatter, Marks, Probe };
-inline constexpr std::size_t kCurvePartCount = 6;
+// matter, marks and probe where shown; of a hidden law only the measurements. The resonance
+// diagram's: Omega, Omega - kappa / 2, Omega + kappa / 2, Omega_p, then corotation and the
+// Lindblad resonances where the disc has them, marks and probe; of a hidden law Omega_p alone.
+enum class CurvePart {
+  Law,
+  Kepler,
+  Measured,
+  VisibleMatter,
+  Marks,
+  Probe,
+  Omega,
+  InnerBranch,  // Omega - kappa / 2
+  OuterBranch,  // Omega + kappa / 2
+  PatternSpeed,
+  Corotation,
+  Lindblad
+};
+inline constexpr std::size_t kCurvePartCount = 12;
 std::vector<CurvePart> ShownCurveParts(const RotationCurveScene& scene);
 // A part's sample as the diagram draws it, centred on the black ground of a small raster
 // (about 24 x 12), for the key. REQUIRES: at least 8 x 8.

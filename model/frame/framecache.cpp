@@ -8,10 +8,21 @@
 #include "model/base/vectorstate.h"
 #include "model/frame/frameglyphs.h"
 #include "model/frame/mapping.h"
+#include "model/galaxy/epicycles.h"
+#include "model/galaxy/rotationlaws.h"
 
 namespace sternwirbel {
 
 namespace {
+
+// The turn of an ellipse itself, for the precessing frame: its own turn by cos, sin and its
+// pattern speed and the stars' phase speed on it, both in radians per elapsed value.
+struct EllipseTurn {
+  double cosTurn = 1;
+  double sinTurn = 0;
+  double patternSpeed = 0;
+  double phaseSpeed = 0;
+};
 
 #if STERNWIRBEL_HAS_FOUR_LANES
 // The Doppler colours' scale as lanes: a star's colour is the palette's entry at its in-plane
@@ -54,30 +65,50 @@ STERNWIRBEL_FOUR_LANES FourColouring FourColouringOf(const SightScale& scale, do
 }
 
 // Stars first..end-1 turned on their ellipses: x = x0 cos + xq sin, y = y0 cos + yq sin, four
-// at a time, and with kColoured their colours at vy = yq cos - y0 sin. Returns the first star
-// not plotted (the last few, or from a star beyond the safe range on), for the scalar way.
-template <bool kColoured>
+// at a time, and with kColoured their colours at vy = yq cos - y0 sin. With kTurnedEllipse
+// the point is then turned by the ellipse's own turn, and vy is the velocity per elapsed value
+// of both turns together. Returns the first star not plotted (the last few, or from a star
+// beyond the safe range on), for the scalar way.
+template <bool kColoured, bool kTurnedEllipse = false>
 STERNWIRBEL_FOUR_LANES int PlotTurnedFourAtATime(const double* x0, const double* xq,
                                                  const double* y0, const double* yq,
                                                  const std::int32_t* kind, std::size_t first,
                                                  std::size_t end, double cosTurn, double sinTurn,
                                                  double cosInclination, FrameGlyphs& glyphs,
-                                                 const FourColouring* colouring) {
+                                                 const FourColouring* colouring,
+                                                 const EllipseTurn& ellipse = {}) {
   using namespace lanes;
   // In locals, so that the colours' stores, as bytes, do not make the loop read them again.
   const FourColouring colours = kColoured ? *colouring : FourColouring{};
   const FourDoubles c = Splat(cosTurn);
   const FourDoubles s = Splat(sinTurn);
+  const FourDoubles ce = Splat(ellipse.cosTurn);
+  const FourDoubles se = Splat(ellipse.sinTurn);
   const FourDoubles inclination = Splat(cosInclination);
   const FrameGlyphs::FourBounds bounds = glyphs.BoundsForFour();
   std::size_t k = first;
   for (; k + 4 <= end; k += 4) {
+    const FourDoubles x0k = Load(x0 + k);
+    const FourDoubles xqk = Load(xq + k);
     const FourDoubles y0k = Load(y0 + k);
     const FourDoubles yqk = Load(yq + k);
-    const FourDoubles x = Add(Mul(Load(x0 + k), c), Mul(Load(xq + k), s));
-    const FourDoubles y = Add(Mul(y0k, c), Mul(yqk, s));
-    if (!glyphs.AddFourAt(bounds, x, y, inclination, kind + k)) break;
-    if constexpr (kColoured) ColourFour(colours, k, Sub(Mul(yqk, c), Mul(y0k, s)));
+    const FourDoubles px = Add(Mul(x0k, c), Mul(xqk, s));
+    const FourDoubles py = Add(Mul(y0k, c), Mul(yqk, s));
+    if constexpr (kTurnedEllipse) {
+      const FourDoubles x = Sub(Mul(px, ce), Mul(py, se));
+      const FourDoubles y = Add(Mul(px, se), Mul(py, ce));
+      if (!glyphs.AddFourAt(bounds, x, y, inclination, kind + k)) break;
+      if constexpr (kColoured) {
+        const FourDoubles dpx = Sub(Mul(xqk, c), Mul(x0k, s));
+        const FourDoubles dpy = Sub(Mul(yqk, c), Mul(y0k, s));
+        const FourDoubles along = Add(Mul(dpx, se), Mul(dpy, ce));
+        ColourFour(colours, k,
+                   Add(Mul(x, Splat(ellipse.patternSpeed)), Mul(along, Splat(ellipse.phaseSpeed))));
+      }
+    } else {
+      if (!glyphs.AddFourAt(bounds, px, py, inclination, kind + k)) break;
+      if constexpr (kColoured) ColourFour(colours, k, Sub(Mul(yqk, c), Mul(y0k, s)));
+    }
   }
   return static_cast<int>(k);
 }
@@ -150,7 +181,15 @@ void FrameCache::Prepare(const StarsInView& view) {
     if (runCount_ == 0 ||
         star.OmegaDark != runs_[static_cast<std::size_t>(runCount_ - 1)].omegaDark ||
         star.OmegaNoDark != runs_[static_cast<std::size_t>(runCount_ - 1)].omegaNoDark) {
-      runs_[static_cast<std::size_t>(runCount_++)] = {k, k, star.OmegaDark, star.OmegaNoDark};
+      // A = 3.8 i + k with a band k in 0..3, so A / 3.8 lies in [i, i + 0.8).
+      const double ellipse = std::floor(star.A / kBandSpacing + 0.1);
+      runs_[static_cast<std::size_t>(runCount_++)] = {
+          k,
+          k,
+          star.OmegaDark,
+          star.OmegaNoDark,
+          star.OmegaDark * KinematicPatternShare(Law::WithDarkMatter, ellipse),
+          star.OmegaNoDark * KinematicPatternShare(Law::WithoutDarkMatter, ellipse)};
     }
     runs_[static_cast<std::size_t>(runCount_ - 1)].end = k + 1;
   }
@@ -213,6 +252,59 @@ void FrameCache::PlotDifferential(const StarsInView& view, double f, FrameGlyphs
   }
 }
 
+FrameCache::PrecessionOfRun FrameCache::PrecessionAt(const LawWeights& weights,
+                                                     const SharedSpeed& shared, double f) {
+  const double omega = AngularSpeed(weights, shared);
+  const double pattern =
+      sternwirbel::AngularSpeed(weights, shared.patternDark, shared.patternNoDark);
+  const double phase = omega - pattern;
+  return {std::cos(f * pattern),
+          std::sin(f * pattern),
+          std::cos(f * phase),
+          std::sin(f * phase),
+          pattern,
+          phase};
+}
+
+void FrameCache::PlotPrecessing(const StarsInView& view, double f, FrameGlyphs& glyphs,
+                                const Colouring* colouring) const {
+  const double cosInclination = view.CosInclination;
+  // The turns of the fixed frame are not this frame's: observing it turns again.
+  turnsWeights_ = {-1, -1};
+  for (int run = 0; run < runCount_; ++run) {
+    const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
+    const int end = std::min(shared.end, differentialCount_);
+    if (shared.first >= end) continue;
+    const PrecessionOfRun turn = PrecessionAt(view.Weights, shared, f);
+    const double speedFactor = colouring != nullptr ? colouring->scale.kmPerSecondPerPixelSpeed : 0;
+    int rest = shared.first;
+#if STERNWIRBEL_HAS_FOUR_LANES
+    if (vectorised_ && HasVectorUnit()) {
+      const EllipseTurn ellipse{turn.cosTurn, turn.sinTurn, turn.patternSpeed, turn.phaseSpeed};
+      const auto first = static_cast<std::size_t>(shared.first);
+      const auto last = static_cast<std::size_t>(end);
+      if (colouring == nullptr) {
+        rest = PlotTurnedFourAtATime<false, true>(
+            x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(), first, last,
+            turn.cosPhase, turn.sinPhase, cosInclination, glyphs, nullptr, ellipse);
+      } else {
+        const FourColouring four = FourColouringOf(colouring->scale, speedFactor, colouring->sight);
+        rest = PlotTurnedFourAtATime<true, true>(
+            x0_.data(), xq_.data(), y0_.data(), yq_.data(), kind_.data(), first, last,
+            turn.cosPhase, turn.sinPhase, cosInclination, glyphs, &four, ellipse);
+      }
+    }
+#endif
+    for (int k = rest; k < end; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      const StarInSight star = PrecessingInSight(i, turn);
+      glyphs.Add(Pixel(star.x, star.y, cosInclination), kind_[i]);
+      if (colouring != nullptr) [[unlikely]]
+        colouring->sight.ColourEntries[i] = ColourEntry(colouring->scale, star.vy * speedFactor);
+    }
+  }
+}
+
 void FrameCache::PlotRigid(const StarsInView& view, double phi, FrameGlyphs& glyphs,
                            const Colouring* colouring) const {
   const double cosInclination = view.CosInclination;
@@ -266,6 +358,20 @@ void FrameCache::SlitOfDifferential(const LawWeights& weights, double f, const S
   }
 }
 
+void FrameCache::SlitOfPrecessing(const LawWeights& weights, double f, const SightScale& scale,
+                                  const FrameGlyphs& glyphs, FrameSight& sight) const {
+  for (int run = 0; run < runCount_; ++run) {
+    const SharedSpeed& shared = runs_[static_cast<std::size_t>(run)];
+    const int end = std::min(shared.end, differentialCount_);
+    if (shared.first >= end) continue;
+    const PrecessionOfRun turn = PrecessionAt(weights, shared, f);
+    glyphs.ForGlyphsInRows(shared.first, end, scale.slitTop, scale.slitBottom, [&](int k) {
+      const StarInSight star = PrecessingInSight(static_cast<std::size_t>(k), turn);
+      sight.AddSlitPoint(star.x * scale.kpcPerPixel, star.vy * scale.kmPerSecondPerPixelSpeed);
+    });
+  }
+}
+
 void FrameCache::SlitOfRigid(double phi, const SightScale& scale, const FrameGlyphs& glyphs,
                              FrameSight& sight) const {
   const double c = std::cos(phi);
@@ -314,6 +420,17 @@ ScreenPoint FrameCache::DifferentialPoint(const StarsInView& view, int j, double
                                  [j](const SharedSpeed& shared) { return j - 1 < shared.end; });
   const double turn = f * AngularSpeed(view.Weights, *run);
   return DifferentialAt(i, std::cos(turn), std::sin(turn), view.CosInclination);
+}
+
+StarInSight FrameCache::PrecessingPlace(const StarsInView& view, int j, double f) const {
+  const auto* run = std::find_if(runs_.begin(), runs_.begin() + runCount_,
+                                 [j](const SharedSpeed& shared) { return j - 1 < shared.end; });
+  return PrecessingInSight(static_cast<std::size_t>(j - 1), PrecessionAt(view.Weights, *run, f));
+}
+
+ScreenPoint FrameCache::PrecessingPoint(const StarsInView& view, int j, double f) const {
+  const StarInSight star = PrecessingPlace(view, j, f);
+  return Pixel(star.x, star.y, view.CosInclination);
 }
 
 ScreenPoint FrameCache::RigidPoint(const StarsInView& view, int j, double phi) const {

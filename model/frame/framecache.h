@@ -51,6 +51,12 @@ class FrameCache {
   // coloured when colouring is given.
   void PlotDifferential(const StarsInView& view, double f, FrameGlyphs& glyphs,
                         const Colouring* colouring = nullptr) const;
+  // Plots the differential frame at elapsed value f as Lindblad's kinematic wave: each ellipse
+  // turned by f times its kinematic pattern speed (KinematicPatternShare in epicycles.h of the
+  // weights' law), each star's phase advanced by f times the rest of its angular speed, so that
+  // its mean angular speed stays the law's. Coloured when colouring is given.
+  void PlotPrecessing(const StarsInView& view, double f, FrameGlyphs& glyphs,
+                      const Colouring* colouring = nullptr) const;
   // Plots the rigid disc turned by phi with the current inclination, coloured when colouring
   // is given.
   void PlotRigid(const StarsInView& view, double phi, FrameGlyphs& glyphs,
@@ -75,11 +81,18 @@ class FrameCache {
   // glyphs.TellsRows(the slit's rows).
   void SlitOfDifferential(const LawWeights& weights, double f, const SightScale& scale,
                           const FrameGlyphs& glyphs, FrameSight& sight) const;
+  void SlitOfPrecessing(const LawWeights& weights, double f, const SightScale& scale,
+                        const FrameGlyphs& glyphs, FrameSight& sight) const;
   void SlitOfRigid(double phi, const SightScale& scale, const FrameGlyphs& glyphs,
                    FrameSight& sight) const;
 
   // The pixel of star j (1-based) in the frames above, for comparing with the formulas.
   ScreenPoint DifferentialPoint(const StarsInView& view, int j, double f) const;
+  ScreenPoint PrecessingPoint(const StarsInView& view, int j, double f) const;
+  // Star j (1-based) in the precessing frame at f before rounding: its place in pixels from the
+  // centre, y upward, before the inclination, and its in-plane vertical velocity in pixels per
+  // unit of f.
+  StarInSight PrecessingPlace(const StarsInView& view, int j, double f) const;
   ScreenPoint RigidPoint(const StarsInView& view, int j, double phi) const;
   // The pixel of record j (1-based) in PlotStill, from the record itself.
   static ScreenPoint StillPoint(const StarsInView& view, int j);
@@ -90,7 +103,30 @@ class FrameCache {
     int end;
     double omegaDark;
     double omegaNoDark;
+    double patternDark;  // the ellipse's own turn in the precessing frame, radians per f
+    double patternNoDark;
   };
+  // An ellipse's turn and its stars' phase in the precessing frame at f under weights.
+  struct PrecessionOfRun {
+    double cosTurn;  // of the ellipse
+    double sinTurn;
+    double cosPhase;  // of the stars along it
+    double sinPhase;
+    double patternSpeed;  // radians per f
+    double phaseSpeed;
+  };
+  static PrecessionOfRun PrecessionAt(const LawWeights& weights, const SharedSpeed& shared,
+                                      double f);
+  StarInSight PrecessingInSight(std::size_t i, const PrecessionOfRun& turn) const {
+    const double px = x0_[i] * turn.cosPhase + xq_[i] * turn.sinPhase;
+    const double py = y0_[i] * turn.cosPhase + yq_[i] * turn.sinPhase;
+    const double dpx = xq_[i] * turn.cosPhase - x0_[i] * turn.sinPhase;
+    const double dpy = yq_[i] * turn.cosPhase - y0_[i] * turn.sinPhase;
+    const double x = px * turn.cosTurn - py * turn.sinTurn;
+    const double y = px * turn.sinTurn + py * turn.cosTurn;
+    return {x, y,
+            x * turn.patternSpeed + (dpx * turn.sinTurn + dpy * turn.cosTurn) * turn.phaseSpeed};
+  }
   // The cosine and sine of each run's turn in the differential frame last plotted, at
   // turnsElapsed_ with turnsWeights_, for observing that frame without trigonometry again.
   struct TurnOfRun {

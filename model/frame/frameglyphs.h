@@ -76,7 +76,7 @@ class FrameGlyphs {
 #endif
   // A glyph of the kind's shape (see PlotStar) in its own colour, drawn after every star glyph
   // and over it, in the order added, and blackened with them. Beyond kMarkCapacity per frame
-  // further ones are dropped. The teaching aids' marked stars and trails.
+  // further ones are dropped. The teaching aids' marked stars and trails, and the resonances.
   static constexpr int kMarkCapacity = 1024;
   void AddMark(ScreenPoint at, std::int32_t kind, TColor color) {
     if (markCount_ == kMarkCapacity) return;

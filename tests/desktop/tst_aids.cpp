@@ -16,10 +16,12 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "handlers/aidhandlers.h"
 #include "handlers/lesson.h"
+#include "model/diagrams/pitchdiagram.h"
 #include "model/diagrams/rotationdiagram.h"
 #include "model/statediagrams.h"
 #include "model/teachingaids.h"
@@ -182,7 +184,7 @@ class TestAids : public QObject, WindowFixture {
   // its place and size, switched on and off again, and so does the panel.
   void switchesMoveNothing_data() {
     QTest::addColumn<QString>("control");
-    for (const char* name : {"Doppler", "Slit", "Deproject", "Projector", "DataBox"})
+    for (const char* name : {"Doppler", "Slit", "Deproject", "Projector", "DataBox", "Resonances"})
       QTest::newRow(name) << name;
   }
   void switchesMoveNothing() {
@@ -215,7 +217,8 @@ class TestAids : public QObject, WindowFixture {
     QVERIFY(!(state_->Aids.Doppler == aidsBefore.Doppler && state_->Aids.Slit == aidsBefore.Slit &&
               state_->Aids.SlitDeprojected == aidsBefore.SlitDeprojected &&
               state_->Aids.Projector == aidsBefore.Projector &&
-              state_->Aids.Data == aidsBefore.Data));
+              state_->Aids.Data == aidsBefore.Data &&
+              state_->Aids.Resonances == aidsBefore.Resonances));
     QCOMPARE(places(), before);
     press(0);
     QCOMPARE(places(), before);
@@ -360,6 +363,111 @@ class TestAids : public QObject, WindowFixture {
     for (int y = AidHandlers::kCurveHeight; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x) words += shown.pixel(x, y) == 0xFFC0C0C0u;
     QVERIFY2(words > 100, qPrintable(QString::number(words)));
+  }
+
+  // "Resonanzen" turns the diagram into the resonance diagram, with its title, at the arms'
+  // pattern speed, and the probe onto its 15 kpc axis whatever the data set; off again, the
+  // v(r) diagram is back pixel for pixel.
+  void resonanceSwitch() {
+    AidsPanel& aids = form_->Aids();
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    aids.DataBox->setCurrentIndex(2);
+    emit aids.DataBox->activated(2);
+    QVERIFY(!aids.ResonancesBox->isChecked());
+    const QImage before = aids.Curve->pixmap().toImage();
+    const QString title = aids.CurveTitle->text();
+    const auto countPatternLine = [&aids] {
+      const QImage shown = aids.Curve->pixmap().toImage();
+      int n = 0;
+      for (int y = 0; y < AidHandlers::kCurveHeight; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          n += shown.pixel(x, y) == PixelFromColor(kPatternSpeedColor);
+      return n;
+    };
+    QCOMPARE(countPatternLine(), 0);
+    QTest::mouseClick(aids.ResonancesBox, Qt::LeftButton);
+    QVERIFY(state_->Aids.Resonances && aids.ResonancesBox->isChecked());
+    QCOMPARE(aids.CurveTitle->text(), QtText(TextId::ResonanceWithDarkMatter));
+    QVERIFY(countPatternLine() > 150);
+    QTest::mouseClick(aids.Curve, Qt::LeftButton, {},
+                      QPoint(aids.Curve->width() - 1, AidHandlers::kCurveHeight / 2));
+    QCOMPARE(state_->Aids.ProbeKpc, 15.0);
+    aids.Curve->setFocus();
+    QTest::keyClick(aids.Curve, Qt::Key_End);
+    QCOMPARE(state_->Aids.ProbeKpc, 15.0);
+    QTest::keyClick(aids.Curve, Qt::Key_Home);
+    QTest::mouseClick(aids.ResonancesBox, Qt::LeftButton);
+    QVERIFY(!state_->Aids.Resonances && !aids.ResonancesBox->isChecked());
+    QCOMPARE(aids.CurveTitle->text(), title);
+    state_->Aids.ProbeKpc = kNoProbe;
+    aids.Handlers().RefreshPanel();
+    QCOMPARE(aids.Curve->pixmap().toImage(), before);
+  }
+
+  // The arms' pitch diagram in the spiral arms' group: its axes and key before a run, with no
+  // series in the plot; during a run of the precessing ellipses with a spoke marked, the arms'
+  // series (sky blue) and the spoke's (orange) fill it, the spoke's from high above the arms'.
+  // Another radius in its box begins the diagram anew.
+  void pitchDiagramFills() {
+    AidsPanel& aids = form_->Aids();
+    struct Ink {
+      int arms = 0;
+      int spoke = 0;
+      int keyArms = 0;
+      int keySpoke = 0;
+      int spokeTop = AidHandlers::kPitchHeight;
+      int armsTop = AidHandlers::kPitchHeight;
+    };
+    const auto inkOf = [&] {
+      const QImage shown = aids.PitchDiagram->pixmap().toImage();
+      Ink ink;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+          const bool arms = shown.pixel(x, y) == 0xFF56B4E9u;
+          const bool spoke = shown.pixel(x, y) == 0xFFFF8000u;
+          const bool key = y >= AidHandlers::kPitchHeight - kPitchKeyHeight;
+          (key ? ink.keyArms : ink.arms) += arms;
+          (key ? ink.keySpoke : ink.spoke) += spoke;
+          if (spoke && !key) ink.spokeTop = std::min(ink.spokeTop, y);
+          if (arms && !key) ink.armsTop = std::min(ink.armsTop, y);
+        }
+      return ink;
+    };
+    QTest::mouseClick(form_->Button9, Qt::LeftButton);
+    QTest::mouseClick(aids.Switch, Qt::LeftButton);
+    QCOMPARE(aids.PitchDiagram->pixmap().size(),
+             QSize(AidHandlers::kPitchWidth, AidHandlers::kPitchHeight));
+    const Ink before = inkOf();
+    QCOMPARE(before.arms + before.spoke, 0);
+    QVERIFY(before.keyArms > 10 && before.keySpoke > 10);
+    QCOMPARE(aids.PitchRadiusBox->text(), QStringLiteral("8,5"));
+
+    aids.OpenLesson(
+        ReadLessonArguments({"--sterne", "11000", "--lehrhilfen", "1", "--arme", "praezession",
+                             "--speiche", "0", "--geschwindigkeit", "200", "--start", "dm"}));
+    Ink during;
+    bool cleared = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      // Once the run has recorded 300 Myr.
+      const auto& samples = state_->Aids.Pitch.Samples();
+      if (state_->RunningLoops == 0 || samples.empty() || samples.back().myr < 300) return;
+      poll.stop();
+      aids.Handlers().RefreshPanel();
+      during = inkOf();
+      aids.PitchRadiusBox->setValue(60);
+      cleared = inkOf().arms == 0 && state_->Aids.Pitch.RadiusKpc() == 6.0;
+      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    });
+    poll.start(20);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY2(during.arms >= 40 && during.spoke >= 40,
+             qPrintable(QStringLiteral("%1 %2").arg(during.arms).arg(during.spoke)));
+    // The spoke starts radial, far steeper than the arms' 12 degrees: 30 rows are 28 degrees.
+    QVERIFY(during.spokeTop < during.armsTop - 30);
+    QVERIFY(cleared);
   }
 };
 

@@ -108,8 +108,8 @@ QString Describe(const QRectF& r) {
   return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The window's 17 captions and the aids' panel's 31.
-constexpr qsizetype kCaptionCount = 48;
+// The window's 17 captions and the aids' panel's 40.
+constexpr qsizetype kCaptionCount = 57;
 
 QString Caption(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
@@ -188,6 +188,12 @@ class TestCaptionFit : public QObject {
           FromUtf8(sternwirbel::FillText(TextId::Clock, {sternwirbel::OneDecimalText(999.9),
                                                          sternwirbel::OneDecimalText(9999.9)}));
       QTest::addRow("%s Clock", qPrintable(language)) << language << "Clock" << clock;
+      // The arms' readout, both of its texts.
+      for (const QString& readout : {FromUtf8(sternwirbel::FillText(
+                                         TextId::Corotation, {sternwirbel::OneDecimalText(12.2)})),
+                                     QtText(TextId::NoCorotation)})
+        QTest::addRow("%s ArmsReadout %s", qPrintable(language), qPrintable(readout))
+            << language << "ArmsReadout" << readout;
       QTest::addRow("%s CopyLink copied", qPrintable(language))
           << language << "CopyLink" << QtText(TextId::LinkCopied);
       sternwirbel::SetLanguage("de");

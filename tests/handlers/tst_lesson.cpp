@@ -38,9 +38,15 @@ class FakeAidControls : public AidControls {
   void ShowDataSet(DataSet shown) override { data = shown; }
   void SetPanelText(PanelText which, const std::string& text) override { texts[which] = text; }
   void ShowSlitDiagram(const Raster&) override {}
+  void ShowPitchDiagram(const Raster&) override {}
   void ShowDopplerLegend(const Raster&) override {}
   void ShowMystery(bool, bool, const std::string&) override {}
   void CopyLesson(const Lesson& lesson) override { copied = lesson; }
+  void ShowArms(const TeachingAids& aids, const std::string& text) override {
+    arms = aids.Arms;
+    resonances = aids.Resonances;
+    armsReadout = text;
+  }
   std::string TypedLessonCode() const override { return typedCode; }
   void ShowLessonQr(const Lesson& lesson, const std::string& code) override {
     qrLesson = lesson;
@@ -49,6 +55,9 @@ class FakeAidControls : public AidControls {
   void SavePicture(const std::string&) override {}
 
   bool panelShown = false;
+  ArmMotion arms = ArmMotion::Fixed;
+  bool resonances = false;
+  std::string armsReadout;
   bool doppler = false;
   bool slit = false;
   DataSet data = DataSet::None;
@@ -115,6 +124,8 @@ class TestLesson : public QObject {
     QTest::newRow("spalt 1") << "spalt=1" << With([](Lesson& l) { l.slit = true; });
     QTest::newRow("loesung 1") << "loesung=1" << With([](Lesson& l) { l.solution = true; });
     QTest::newRow("loesung 0") << "loesung=0" << Lesson{};
+    QTest::newRow("resonanzen 1") << "resonanzen=1" << With([](Lesson& l) { l.resonances = true; });
+    QTest::newRow("resonanzen 0") << "resonanzen=0" << Lesson{};
     QTest::newRow("messdaten keine") << "messdaten=keine" << Lesson{};
     QTest::newRow("messdaten milchstrasse")
         << "messdaten=milchstrasse" << With([](Lesson& l) { l.data = DataSet::MilkyWay; });
@@ -154,6 +165,28 @@ class TestLesson : public QObject {
              l.aids = true;
              l.spoke = 45;
              l.start = LessonStart::Of(Law::WithDarkMatter);
+           });
+    // The spiral arms, and the density wave's link in front of a class.
+    QTest::newRow("arme fest") << "arme=fest" << Lesson{};
+    QTest::newRow("arme praezession")
+        << "arme=praezession" << With([](Lesson& l) { l.arms = ArmMotion::Precessing; });
+    QTest::newRow("muster 5 and 60") << "arme=dichtewelle&muster=5" << With([](Lesson& l) {
+      l.arms = ArmMotion::DensityWave;
+      l.patternSpeed = 5;
+    });
+    QTest::newRow("muster 60") << "muster=60" << With([](Lesson& l) { l.patternSpeed = 60; });
+    QTest::newRow("staerke 0") << "staerke=0" << With([](Lesson& l) { l.forcePercent = 0; });
+    QTest::newRow("staerke 20") << "staerke=20" << With([](Lesson& l) { l.forcePercent = 20; });
+    QTest::newRow("steigung 5") << "steigung=5" << With([](Lesson& l) { l.pitchDegrees = 5; });
+    QTest::newRow("steigung 45") << "steigung=45" << With([](Lesson& l) { l.pitchDegrees = 45; });
+    QTest::newRow("the density wave's link")
+        << "sterne=11000&lehrhilfen=1&arme=dichtewelle&start=dm&geschwindigkeit=200"
+        << With([](Lesson& l) {
+             l.stars = 11000;
+             l.aids = true;
+             l.arms = ArmMotion::DensityWave;
+             l.start = LessonStart::Of(Law::WithDarkMatter);
+             l.speed = 200;
            });
   }
   void goodValues() {
@@ -239,6 +272,9 @@ class TestLesson : public QObject {
     QTest::newRow("loesung ja") << "loesung=ja"
                                 << "loesung"
                                 << "0 oder 1";
+    QTest::newRow("resonanzen 2") << "resonanzen=2"
+                                  << "resonanzen"
+                                  << "0 oder 1";
     QTest::newRow("messdaten unknown") << "messdaten=andromeda"
                                        << "messdaten"
                                        << "keine, milchstrasse oder ngc3198";
@@ -284,6 +320,33 @@ class TestLesson : public QObject {
     QTest::newRow("huge number") << "sterne=99999999999999999999"
                                  << "sterne"
                                  << "4000 bis 11000";
+    QTest::newRow("arme unknown") << "arme=spirale"
+                                  << "arme"
+                                  << "fest, praezession oder dichtewelle";
+    QTest::newRow("arme in capitals") << "arme=FEST"
+                                      << "arme"
+                                      << "fest, praezession oder dichtewelle";
+    QTest::newRow("muster 4") << "muster=4"
+                              << "muster"
+                              << "5 bis 60";
+    QTest::newRow("muster 61") << "muster=61"
+                               << "muster"
+                               << "5 bis 60";
+    QTest::newRow("staerke 21") << "staerke=21"
+                                << "staerke"
+                                << "0 bis 20";
+    QTest::newRow("staerke negative") << "staerke=-1"
+                                      << "staerke"
+                                      << "0 bis 20";
+    QTest::newRow("steigung 4") << "steigung=4"
+                                << "steigung"
+                                << "5 bis 45";
+    QTest::newRow("steigung 46") << "steigung=46"
+                                 << "steigung"
+                                 << "5 bis 45";
+    QTest::newRow("steigung decimal") << "steigung=20.5"
+                                      << "steigung"
+                                      << "5 bis 45";
   }
   void badValues() {
     QFETCH(QString, query);
@@ -443,12 +506,13 @@ class TestLesson : public QObject {
     }
     QVERIFY(message.contains(QStringLiteral("raetsel")));
     Lesson everything;
-    everything.doppler = everything.slit = true;
+    everything.doppler = everything.slit = everything.resonances = true;
     everything.data = DataSet::Ngc3198;
     everything.spoke = 10;
     everything.mystery = "AB";
     everything.start = LessonStart::Mystery();
     everything.language = "en";
+    everything.arms = ArmMotion::DensityWave;
     for (const auto& [name, value] : ParametersFromQuery(LessonQuery(everything)))
       QVERIFY2(unique.count(name) == 1, name.c_str());
   }
@@ -707,7 +771,8 @@ class TestLesson : public QObject {
     QTest::addColumn<bool>("applied");
     QTest::newRow("good") << "sterne=11000&schaerfe=22&inklination=60&geschwindigkeit=120&"
                              "lehrhilfen=1&speiche=45&projektor=1&doppler=1&spalt=1&"
-                             "messdaten=ngc3198"
+                             "messdaten=ngc3198&arme=dichtewelle&muster=30&staerke=5&steigung=15&"
+                             "resonanzen=1"
                           << true;
     QTest::newRow("one bad value") << "sterne=11000&schaerfe=22&inklination=90" << false;
   }
@@ -742,6 +807,15 @@ class TestLesson : public QObject {
     QVERIFY(state->Aids.Slit && aidControls.slit);
     QVERIFY(state->Aids.Data == DataSet::Ngc3198);
     QVERIFY(aidControls.data == DataSet::Ngc3198);
+    QVERIFY(state->Aids.Arms == ArmMotion::DensityWave &&
+            aidControls.arms == ArmMotion::DensityWave);
+    QCOMPARE(state->Aids.PatternSpeed, 30);
+    QCOMPARE(state->Aids.ForcePercent, 5);
+    QCOMPARE(state->Aids.PitchDegrees, 15);
+    // The flat law's corotation for 30 km/s/kpc lies at 7.33 kpc.
+    QCOMPARE(aidControls.armsReadout, std::string("Korotation bei 7,3 kpc"));
+    QVERIFY(state->Aids.Resonances && aidControls.resonances);
+    QCOMPARE(aidControls.title, std::string("Resonanzen mit Dunkler Materie"));
     aids.CopyLinkClick();
     QVERIFY(aidControls.copied == reading.lesson);
   }

@@ -76,8 +76,17 @@ TColor PartColour(const GalaxyState& state, CurvePart part) {
       return kProbeColor;
     case CurvePart::Marks:
       return kMarkColor;
+    case CurvePart::InnerBranch:
+    case CurvePart::OuterBranch:
+    case CurvePart::Lindblad:
+      return kLindbladColour;
+    case CurvePart::PatternSpeed:
+      return kPatternSpeedColor;
+    case CurvePart::Corotation:
+      return kCorotationColour;
     case CurvePart::Law:
     case CurvePart::Kepler:
+    case CurvePart::Omega:
       break;
   }
   return state.StarColor;
@@ -576,6 +585,86 @@ class TestRotationDiagram : public QObject {
       for (const std::string_view text : texts.parts)
         for (const char32_t c : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4())
           QVERIFY(HasGlyph(c));
+    }
+  }
+
+  // The resonance diagram's key: its curves, the pattern speed, the rings where the disc has
+  // them, then marks and probe; under a hidden law the pattern speed alone, and no data set in
+  // either. Each sample in its part's colour, the key within its rows in both languages, the
+  // note listing the radii (the hand figure's corotation at 12.2 kpc for the flat law).
+  void resonanceKey_data() {
+    using P = CurvePart;
+    QTest::addColumn<Law>("law");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QList<CurvePart>>("parts");
+    QTest::addColumn<QString>("germanNote");
+    const QList<P> curves{P::Omega, P::InnerBranch, P::OuterBranch, P::PatternSpeed};
+    QTest::newRow("dm 18, marks") << Law::WithDarkMatter << 18 << true << false
+                                  << curves + QList<P>{P::Corotation, P::Lindblad, P::Marks}
+                                  << "Korotation 12,2 kpc; ILR 0,6 kpc; ILR 3,3 kpc";
+    QTest::newRow("dm 60") << Law::WithDarkMatter << 60 << false << false
+                           << curves + QList<P>{P::Corotation, P::Lindblad}
+                           << "Korotation 3,6 kpc; OLR 6,3 kpc";
+    QTest::newRow("ohne 18") << Law::WithoutDarkMatter << 18 << false << false
+                             << curves + QList<P>{P::Corotation, P::Lindblad}
+                             << "Korotation 8,1 kpc; ILR 0,2 kpc; ILR 4,3 kpc; OLR 9,1 kpc";
+    QTest::newRow("starr 18") << Law::Rigid << 18 << true << false << curves + QList<P>{P::Marks}
+                              << "keine Resonanz in der Scheibe";
+    QTest::newRow("hidden") << Law::WithoutDarkMatter << 18 << true << true
+                            << QList<P>{P::PatternSpeed} << "";
+  }
+  void resonanceKey() {
+    QFETCH(Law, law);
+    QFETCH(int, pattern);
+    QFETCH(bool, marked);
+    QFETCH(bool, hidden);
+    QFETCH(QList<CurvePart>, parts);
+    QFETCH(QString, germanNote);
+    auto galaxy = GalaxyUnder(law);
+    GalaxyState& state = *galaxy->state;
+    state.Aids.Resonances = true;
+    state.Aids.PatternSpeed = pattern;
+    state.Aids.Data = DataSet::Ngc3198;
+    if (marked) MarkSpoke(state, 0);
+    state.Aids.MysteryRun = hidden;
+    const std::vector<CurvePart> shown = ShownCurveParts(state);
+    QCOMPARE(QList<CurvePart>(shown.begin(), shown.end()), parts);
+    const RotationCurveScene scene = RotationCurveSceneOf(state);
+    for (const CurvePart part : parts) {
+      Raster sample(24, 12);
+      DrawCurvePartSample(state, part, sample);
+      QVERIFY(CountColour(sample, PartColour(state, part)) > 3);
+    }
+    // Omega + kappa / 2 dashed, Omega - kappa / 2 solid, in one colour.
+    Raster solid(24, 12);
+    Raster dashed(24, 12);
+    DrawCurvePartSample(state, CurvePart::InnerBranch, solid);
+    DrawCurvePartSample(state, CurvePart::OuterBranch, dashed);
+    QVERIFY(CountColour(dashed, kLindbladColour) < CountColour(solid, kLindbladColour) * 3 / 4);
+    // The probe's axis is the diagram's, 0 to 15 kpc whatever the data set's reach.
+    QCOMPARE(RotationCurveSceneAxes(scene, AidHandlers::kCurveWidth, AidHandlers::kCurveHeight)
+                 .XAxis()
+                 .max,
+             15.0);
+    for (const char* language : {"de", "en"}) {
+      SetLanguage(language);
+      const CurveKeyTexts texts = CurveKeyTextsOf(scene);
+      if (std::string(language) == "de") QCOMPARE(QString::fromStdString(texts.note), germanNote);
+      Raster raster(AidHandlers::kCurveWidth, AidHandlers::kCurveWithKeyHeight);
+      const int rows = DrawRotationCurveWithKey(scene, texts, raster);
+      QVERIFY2(rows <= kCurveKeyHeight, qPrintable(QString::number(rows)));
+      for (const std::string& text : {texts.scale, texts.note})
+        for (const char32_t c : QString::fromStdString(text).toUcs4()) QVERIFY(HasGlyph(c));
+      for (const CurvePart part : parts) {
+        const std::string_view name = texts.parts[static_cast<std::size_t>(part)];
+        QVERIFY(!name.empty());
+        for (const char32_t c : QString::fromUtf8(name.data(), qsizetype(name.size())).toUcs4())
+          QVERIFY(HasGlyph(c));
+      }
+      // No measured point: the data set belongs to v(r).
+      QCOMPARE(CountColour(raster, kMeasuredColor), 0);
     }
   }
 

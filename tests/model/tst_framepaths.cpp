@@ -19,6 +19,7 @@
 #include "model/inclinationview.h"
 #include "rasterprobe.h"
 #include "support/model/formulaframes.h"
+#include "support/model/framepicture.h"
 #include "support/model/halfpixelstars.h"
 
 using namespace sternwirbel;
@@ -134,16 +135,9 @@ struct World {
   int erasableFrames = 0;
 };
 
-// The picture of plot(glyphs) drawn into a black raster with the galaxy's colours.
 template <class Plot>
 Raster Picture(const GalaxyState& state, Plot plot) {
-  Raster picture(kDrawingAreaSize, kDrawingAreaSize);
-  picture.SetPenColor(state.PenColor);
-  auto glyphs = std::make_unique<FrameGlyphs>();
-  glyphs->Begin(picture, state.StarColor);
-  plot(*glyphs);
-  glyphs->Draw();
-  return picture;
+  return FramePicture(state, plot);
 }
 
 }  // namespace

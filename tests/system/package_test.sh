@@ -59,7 +59,8 @@ grep -q "_chk@" <<<"$(nm -D "$work/root/usr/bin/sternwirbel")" || fail "the bina
 for page in man/man1 man/de/man1; do
   manual="$(zcat "$work/root/usr/share/$page/sternwirbel.1.gz")"
   for option in sterne schaerfe inklination geschwindigkeit lehrhilfen speiche projektor \
-                doppler spalt messdaten start raetsel loesung lektion adresse lang; do
+                doppler spalt messdaten start raetsel loesung arme muster staerke steigung \
+                lektion adresse lang; do
     grep -q "^\.BI \\\\-\\\\-$option " <<<"$manual" || fail "$page/sternwirbel.1 lacks --$option"
   done
 done

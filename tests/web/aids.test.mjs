@@ -61,6 +61,12 @@ describe('teaching aids on the page', () => {
     { query: 'sterne=11000&inklination=60&lehrhilfen=1&doppler=1&spalt=1&start=dm', count: '11000', inclination: '60', aids: true, start: true, observing: { Doppler: 'true', Slit: 'true' } },
     { query: 'lehrhilfen=1&messdaten=ngc3198', aids: true, data: '2' },
     { query: 'lehrhilfen=1&messdaten=milchstrasse&doppler=0', aids: true, data: '1', observing: { Doppler: 'false', Slit: 'false' } },
+    // The spiral arms: the density wave formed in front of a class, and the precessing ellipses.
+    { query: 'sterne=11000&lehrhilfen=1&arme=dichtewelle&start=dm&geschwindigkeit=200', count: '11000', aids: true, start: true, arms: { ArmsBox: '2', PatternSpeedBox: '18', ForceShareBox: '10', PitchBox: '20' }, readout: 'Korotation bei 12,2 kpc' },
+    { query: 'lehrhilfen=1&arme=praezession&muster=30&staerke=0&steigung=45', aids: true, arms: { ArmsBox: '1', PatternSpeedBox: '30', ForceShareBox: '0', PitchBox: '45' }, readout: 'Korotation bei 7,3 kpc' },
+    // The resonance diagram in place of v(r).
+    { query: 'lehrhilfen=1&resonanzen=1&muster=30', aids: true, observing: { Resonances: 'true' }, readout: 'Korotation bei 7,3 kpc' },
+    { query: 'lehrhilfen=1&resonanzen=0', aids: true, observing: { Resonances: 'false' } },
   ];
   for (const row of good) {
     it(`the link ${row.query}`, async () => {
@@ -80,6 +86,9 @@ describe('teaching aids on the page', () => {
       for (const [id, pressed] of Object.entries(row.observing ?? {}))
         assert.equal(await page.$eval(`#${id}`, (node) => node.getAttribute('aria-pressed')), pressed, id);
       if (row.data) assert.equal(await page.$eval('#DataBox', (node) => node.value), row.data);
+      for (const [id, value] of Object.entries(row.arms ?? {}))
+        assert.equal(await page.$eval(`#${id}`, (node) => node.value), value, id);
+      if (row.readout) assert.equal(await textOf(page, 'ArmsReadout'), row.readout);
       if (row.projector) {
         const picture = await drawingArea(page);
         assert.equal(colorAt(picture, 2, 2), 0xffffff, 'a white ground');
@@ -102,6 +111,11 @@ describe('teaching aids on the page', () => {
     { query: 'spalt=2', named: 'spalt', range: '0 oder 1' },
     { query: 'messdaten=andromeda', named: 'messdaten', range: 'keine, milchstrasse oder ngc3198' },
     { query: 'sterne=5000&farbe=rot', named: 'farbe', range: 'sterne, schaerfe' },
+    { query: 'arme=spirale', named: 'arme', range: 'fest, praezession oder dichtewelle' },
+    { query: 'muster=61', named: 'muster', range: '5 bis 60' },
+    { query: 'staerke=21', named: 'staerke', range: '0 bis 20' },
+    { query: 'steigung=4', named: 'steigung', range: '5 bis 45' },
+    { query: 'resonanzen=ja', named: 'resonanzen', range: '0 oder 1' },
   ];
   for (const row of bad) {
     it(`the bad link ${row.query}`, async () => {
@@ -318,6 +332,52 @@ describe('teaching aids on the page', () => {
     await closeProgram(page);
   });
 
+  // "Resonanzen" turns the v(r) diagram into the resonance diagram of the running law, with its
+  // title: the pattern speed's line and corotation's ring appear; off again, v(r) is back pixel
+  // for pixel.
+  it('the resonance diagram switched on and off', async () => {
+    const page = await openProgram(chromium.browser, { url: withQuery('lehrhilfen=1&start=dm'), viewport: kAidsViewport });
+    await waitUntilShown(page, 'Panel7', false);
+    await waitForFlushes(page, 1);
+    // The plot's pixels, and how many are in the pattern speed's green and corotation's blue.
+    const plot = () => page.$eval('#Curve', (canvas) => {
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, 160);
+      let line = 0;
+      let ring = 0;
+      for (let k = 0; k < data.length; k += 4) {
+        if (data[k] === 0x00 && data[k + 1] === 0x9e && data[k + 2] === 0x73) ++line;
+        if (data[k] === 0x80 && data[k + 1] === 0xc0 && data[k + 2] === 0xff) ++ring;
+      }
+      return { pixels: Array.from(data), line, ring };
+    });
+    const curveShows = (resonances) => page.waitForFunction((on) => {
+      const canvas = document.getElementById('Curve');
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, 160);
+      let line = 0;
+      for (let k = 0; k < data.length; k += 4) line += data[k] === 0x00 && data[k + 1] === 0x9e && data[k + 2] === 0x73;
+      return on ? line > 150 : line === 0;
+    }, { timeout: kStepTimeoutMs }, resonances);
+    const before = await plot();
+    const title = await textOf(page, 'CurveTitle');
+    assert.equal(title, 'Rotationskurve mit Dunkler Materie');
+    assert.equal(before.line, 0);
+    const hint = await page.$eval('#Resonances', (node) => node.title);
+    assert.ok(hint.startsWith('Statt v(r): Ω = v/R'), hint);
+    await page.click('#Resonances');
+    await waitForText(page, 'CurveTitle', 'Resonanzen mit Dunkler Materie');
+    await curveShows(true);
+    const on = await plot();
+    assert.ok(on.ring >= 20, `${on.ring} pixels of corotation's ring`);
+    assert.equal(await page.$eval('#Resonances', (node) => node.getAttribute('aria-pressed')), 'true');
+    await page.click('#Resonances');
+    await waitForText(page, 'CurveTitle', title);
+    await curveShows(false);
+    const after = await plot();
+    assert.equal(after.pixels.length, before.pixels.length);
+    assert.ok(after.pixels.every((value, k) => value === before.pixels[k]), 'v(r) as before');
+    await closeProgram(page);
+  });
+
   // "Bild speichern" downloads the drawing area as shown, pixel for pixel, under a name of the
   // law, the inclination and the time.
   it('the saved picture equals the drawing area', async () => {
@@ -368,6 +428,7 @@ describe('teaching aids on the page', () => {
     { id: 'Slit' },
     { id: 'Deproject', query: '&spalt=1' },
     { id: 'Projector' },
+    { id: 'Resonances' },
   ];
   for (const viewport of [kAidsViewport, { width: 1366, height: 768 }]) {
     for (const { id, query = '' } of kSwitches) {
@@ -393,4 +454,60 @@ describe('teaching aids on the page', () => {
       });
     }
   }
+
+  // The arms' pitch diagram in the spiral arms' group: its axes and key with the generated
+  // galaxy, no series in the plot; during a run of the precessing ellipses with a spoke marked, the arms'
+  // series (sky blue) and the spoke's (orange) fill it, the spoke's from high above the arms'.
+  // Another radius in its box begins the diagram anew, which then fills again.
+  it('the arms\' pitch diagram fills during a run', async () => {
+    const page = await openProgram(chromium.browser, {
+      url: withQuery('sterne=11000&lehrhilfen=1&arme=praezession&speiche=0&geschwindigkeit=200'), seed: 3, viewport: kAidsViewport,
+    });
+    await generate(page);
+    // The series' pixels in the plot's rows (above the key's 14) and in the key's, and each
+    // series' highest row.
+    const inkOf = () => {
+      const canvas = document.getElementById('PitchDiagram');
+      const plotRows = canvas.height - 14;
+      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const ink = { arms: 0, spoke: 0, keyArms: 0, keySpoke: 0, spokeTop: canvas.height, armsTop: canvas.height };
+      for (let k = 0; k < data.length; k += 4) {
+        const y = Math.floor(k / 4 / canvas.width);
+        const arms = data[k] === 0x56 && data[k + 1] === 0xb4 && data[k + 2] === 0xe9;
+        const spoke = data[k] === 0xff && data[k + 1] === 0x80 && data[k + 2] === 0x00;
+        if (y < plotRows) {
+          ink.arms += arms;
+          ink.spoke += spoke;
+          if (spoke) ink.spokeTop = Math.min(ink.spokeTop, y);
+          if (arms) ink.armsTop = Math.min(ink.armsTop, y);
+        } else {
+          ink.keyArms += arms;
+          ink.keySpoke += spoke;
+        }
+      }
+      return ink;
+    };
+    const inkUntil = async (accept) => {
+      const handle = await page.waitForFunction(`(() => { const ink = (${inkOf.toString()})(); return (${accept})(ink) && ink; })()`,
+        { timeout: kStepTimeoutMs, polling: 'raf' });
+      return handle.jsonValue();
+    };
+    await waitUntilShown(page, 'PitchDiagram');
+    assert.deepEqual(await page.$eval('#PitchDiagram', (node) => [node.width, node.height]), [240, 134]);
+    const before = await inkUntil('(ink) => ink.keyArms > 10 && ink.keySpoke > 10');
+    assert.equal(before.arms + before.spoke, 0, JSON.stringify(before));
+    assert.equal(await textOf(page, 'PitchTitle'), 'Steigung der Arme über der Zeit');
+    assert.equal(await page.$eval('#PitchRadiusBox', (node) => node.value), '8.5');
+    await click(page, at.mitDunklerMaterie);
+    const during = await inkUntil('(ink) => ink.arms >= 40 && ink.spoke >= 40');
+    // The spoke starts radial, far steeper than the arms' 12 degrees: 30 rows are 28 degrees.
+    assert.ok(during.spokeTop < during.armsTop - 30, JSON.stringify(during));
+    await page.$eval('#PitchRadiusBox', (node) => {
+      node.value = '6';
+      node.dispatchEvent(new Event('change'));
+    });
+    await inkUntil(`(ink) => ink.arms < ${during.arms} / 2`);
+    await inkUntil('(ink) => ink.arms >= 4');
+    await closeProgram(page);
+  });
 });

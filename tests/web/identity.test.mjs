@@ -64,7 +64,7 @@ describe('pixel identity with the desktop build', () => {
     it(`the browser builds of the model: seed ${request.seed}, density ${request.density}, sharpness ${request.sharpness}, speed ${request.speed}`, async () => {
       const full = { ...request, frames: kFrames };
       const desktop = nativeHashes(full);
-      assert.equal(desktop.size, 2 + 3 * kFrames.length + 2, 'every picture has its hash');
+      assert.equal(desktop.size, 2 + 4 * kFrames.length + 2, 'every picture has its hash');
       for (const { build, simd, oneAtATime } of builds) {
         const web = await browserBuildHashes(chromium.browser, { ...full, oneAtATime }, { simd });
         assert.deepEqual(Object.fromEntries(web), Object.fromEntries(desktop), build);

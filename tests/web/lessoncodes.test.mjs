@@ -37,8 +37,13 @@ const kCodes = [...fs.readFileSync(path.join(kSourceRoot, 'handlers/lessoncodes.
 // Parameters that a link leaves out at their default, though a sheet may write them out.
 const kLeftOutAtDefault = { messdaten: 'keine' };
 
+// With arms that move a link writes the wave's numbers too, the defaults where not given.
+const kArmDefaults = { muster: '18', staerke: '10', steigung: '20' };
+
 function writtenLesson(query) {
-  const written = { ...kWrittenDefaults, ...Object.fromEntries(new URLSearchParams(query)) };
+  const given = Object.fromEntries(new URLSearchParams(query));
+  const arms = given.arme !== undefined && given.arme !== 'fest' ? kArmDefaults : {};
+  const written = { ...kWrittenDefaults, ...arms, ...given };
   for (const [name, value] of Object.entries(kLeftOutAtDefault)) {
     if (written[name] === value) delete written[name];
   }

@@ -27,6 +27,9 @@ const kAidsViewport = { width: 1094, height: 1058 };
 // A4 less the sheets' @page margins of 15 mm left and right, in CSS pixels.
 const kPrintableWidth = ((210 - 2 * 15) / 25.4) * 96;
 const kDataSets = { keine: '0', milchstrasse: '1', ngc3198: '2' };
+const kArmMotions = { fest: '0', praezession: '1', dichtewelle: '2' };
+// The arms' numbers where a link leaves them out (handlers/lesson.h).
+const kArmNumbers = [['muster', 'PatternSpeedBox', '18'], ['staerke', 'ForceShareBox', '10'], ['steigung', 'PitchBox', '20']];
 
 function sheetText(name) {
   return fs.readFileSync(path.join(kLessons, name), 'utf8');
@@ -202,6 +205,10 @@ describe('the worksheets', () => {
         assert.equal(pressed, String(parameters.get(name) === '1'), name);
       }
       assert.equal(await page.$eval('#DataBox', (node) => node.value), kDataSets[parameters.get('messdaten') ?? 'keine']);
+      assert.equal(await page.$eval('#ArmsBox', (node) => node.value), kArmMotions[parameters.get('arme') ?? 'fest'], 'arme');
+      for (const [name, id, fallback] of kArmNumbers) {
+        assert.equal(await page.$eval(`#${id}`, (node) => node.value), parameters.get(name) ?? fallback, name);
+      }
       assert.equal(await page.evaluate(() => document.documentElement.lang), parameters.get('lang') ?? 'de');
       await closeProgram(page);
     });

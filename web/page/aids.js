@@ -16,7 +16,7 @@ const kRefreshMs = 150;
 const kRefreshLostMs = 1000;
 const panel = element('AidsPanel');
 const spokeBox = element('SpokeBox');
-const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend'].map(
+const canvases = new Map(['Curve', 'SlitDiagram', 'DopplerLegend', 'PitchDiagram'].map(
   (id) => [id, element(id).getContext('2d')]));
 let refresh = 0;
 let refreshQueuedAt = null;
@@ -79,6 +79,19 @@ element('SlitWidth').addEventListener('input', (event) => {
 });
 element('DataBox').addEventListener('change', (event) => {
   postValue('DataBox', [Math.trunc(Number(event.currentTarget.value))]);
+});
+// The spiral arms: the list's item and the wave's numbers, each as the control says it; the
+// program keeps them within their ranges.
+for (const id of ['ArmsBox', 'PatternSpeedBox', 'ForceShareBox', 'PitchBox']) {
+  element(id).addEventListener('change', (event) => {
+    const value = Math.trunc(Number(event.currentTarget.value));
+    if (Number.isFinite(value)) postValue(id, [value]);
+  });
+}
+// The radius of the arms' pitch diagram, in kpc as the box says it, to the program in tenths.
+element('PitchRadiusBox').addEventListener('change', (event) => {
+  const tenths = Math.round(Number(event.currentTarget.value) * 10);
+  if (Number.isFinite(tenths)) postValue('PitchRadiusBox', [tenths]);
 });
 
 // The probe: a press or drag on the rotation curve, in the diagram's own pixels, or a bar's
@@ -176,8 +189,22 @@ export const aids = {
   showDataSet(data) {
     element('DataBox').value = String(data);
   },
+  // The spiral arms' settings; the wave's numbers can be changed in the density wave (2). The
+  // resonance diagram's switch, beside the v(r) diagram, comes as a number 0 or 1.
+  showArms(arms, patternSpeed, forcePercent, pitchDegrees, readout, resonances) {
+    element('Resonances').setAttribute('aria-pressed', String(Boolean(resonances)));
+    element('ArmsBox').value = String(arms);
+    const numbers = [['PatternSpeedBox', patternSpeed], ['ForceShareBox', forcePercent],
+      ['PitchBox', pitchDegrees]];
+    for (const [id, value] of numbers) {
+      element(id).value = String(value);
+      element(id).disabled = arms !== 2;
+    }
+    element('ArmsReadout').textContent = readout;
+  },
   setText(id, text) {
     if (id === 'LessonCodeExample') lessonCodeBox.placeholder = text;
+    else if (id === 'ResonancesHint') element('Resonances').title = text;
     else if (id === 'DopplerLegendText') element('DopplerLegend').setAttribute('aria-label', text);
     else element(id).textContent = text;
     if (id === 'Probe') curveNode.setAttribute('aria-valuetext', text);

@@ -102,6 +102,14 @@ std::vector<NamedHash> PictureHashes(const PictureRequest& request) {
   });
   HashRun(*state, request, "rigid", out,
           [](GalaxyState& s, WindowHost& host) { StartRigidRotation(s, host); });
+  // Last, since the smooth disc draws its azimuths from the galaxy's random state.
+  state->Wave.UseVectorUnit(request.vectorUnit);
+  state->Aids.Shown = true;
+  state->Aids.Arms = ArmMotion::DensityWave;
+  HashRun(*state, request, "wave", out, [](GalaxyState& s, WindowHost& host) {
+    StartDifferentialRotation(s, host, Law::WithDarkMatter);
+  });
+  state->Aids = TeachingAids{};
   HashHalves(request, out);
   return out;
 }

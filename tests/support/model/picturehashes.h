@@ -21,11 +21,11 @@ struct PictureRequest {
   int speed = 40;                    // ScrollBar1, 0..200
   int inclinationDegrees = 80;       // ScrollBar2 after generation, 0..80, for the still view
   std::vector<std::int64_t> frames;  // frame numbers, 1-based, ascending
-  bool vectorUnit = true;            // FrameCache::UseVectorUnit: four stars at a time if it can
+  bool vectorUnit = true;            // frame path's and wave's UseVectorUnit: four at a time
 };
 
 struct NamedHash {
-  // "generated", "inclined <degrees>", "dark <n>", "nodark <n>", "rigid <n>",
+  // "generated", "inclined <degrees>", "dark <n>", "nodark <n>", "rigid <n>", "wave <n>",
   // "halves differential", "halves rigid"
   std::string name;
   std::uint64_t hash;
@@ -34,7 +34,9 @@ struct NamedHash {
 // Seeds the random source, generates a galaxy as "Galaxie erzeugen" does (the area repainted
 // black, the axes, every star), redraws the still galaxy at the inclination and back at 0,
 // then runs each animation from its start, as its button does, up to the last requested
-// frame. Each picture is the drawing area as shown at that moment. Last, two pictures of stars
-// at exact half-pixel offsets, drawn by the frame path (how it rounds halves).
+// frame, and "mit Dunkler Materie" once more with the aids shown and the density wave chosen
+// (its step, too, four stars at a time if vectorUnit allows). Each picture is the drawing area
+// as shown at that moment. Last, two pictures of stars at exact half-pixel offsets, drawn by
+// the frame path (how it rounds halves).
 // REQUIRES: 1 <= densityPosition <= 8.
 std::vector<NamedHash> PictureHashes(const PictureRequest& request);
