@@ -806,6 +806,7 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
     return pages;
   };
   const auto build = [&](const std::vector<Page>& pages) {
+    QStringList firstHeadings;
     for (QWidget* group : groups_) group->setParent(nullptr);
     while (pages_->count() > 0) {
       QWidget* page = pages_->widget(0);
@@ -832,10 +833,18 @@ bool AidsPanel::Paginate(QSize room, Placement placement) {
       }
       columnsRow->addStretch();
       const int index = pages_->addTab(page, headings.join(QStringLiteral(" · ")));
+      pages_->setTabToolTip(index, pages_->tabText(index));
+      firstHeadings << headings.front() + (headings.size() > 1 ? QStringLiteral(" …") : QString());
       for (const Column& groups : columns)
         if (std::find(groups.begin(), groups.end(), shownGroup) != groups.end())
           pages_->setCurrentIndex(index);
     }
+    // Names that together are wider than the room, shortened each to the same width, were cut
+    // down to a few letters ("Spir…"): then each tab goes by its first group, and its tooltip
+    // names them all.
+    if (pages_->count() > 1 && pages_->tabBar()->sizeHint().width() > room.width())
+      for (int index = 0; index < pages_->count(); ++index)
+        pages_->setTabText(index, firstHeadings[index]);
   };
   int pageHeight = row ? 0 : height;
   // The tabs' room, the tab bar's frame and the wrapped texts are known once the pages are

@@ -188,6 +188,23 @@ class TestAidsScreens : public QObject, WindowFixture {
     QVERIFY(OnTop(box, place.center()));
   }
 
+  // Each page's tab shows its name whole: where the names of all the groups do not fit the
+  // bar, a tab shows its first group's, with its tooltip naming them all.
+  void tabNamesReadable() {
+    QTabWidget* pages = Pages();
+    if (pages == nullptr || pages->count() < 2) return;
+    const QTabBar* tabs = pages->tabBar();
+    // The bar shortens names only when their whole width is more than its own.
+    QVERIFY2(
+        tabs->sizeHint().width() <= tabs->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(tabs->sizeHint().width()).arg(tabs->width())));
+    for (int page = 0; page < pages->count(); ++page) {
+      const QString name = tabs->tabText(page);
+      QVERIFY2(tabs->tabToolTip(page).startsWith(name.chopped(name.endsWith(u'…') ? 2 : 0)),
+               qPrintable(tabs->tabToolTip(page)));
+    }
+  }
+
   // Each diagram whole inside the screen and the panel's room, nothing over any corner of it,
   // and the panel not scrolling; from 1366 x 768 up, the slit diagram, the rotation curve and
   // the probe's reading at once.
