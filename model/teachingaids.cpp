@@ -31,10 +31,7 @@ double AngleAt(const GalaxyState& state, int j, const FrameMotion& motion) {
   return PolarAngle(place.x, place.y);
 }
 
-double AngleBetween(double a, double b) {
-  const double d = std::fabs(std::remainder(a - b, kFullTurn));
-  return d;
-}
+double AngleBetween(double a, double b) { return std::fabs(AngleDifference(a, b)); }
 
 // The pixel record j's glyph has in the frame at motion: the frame path's own point.
 ScreenPoint DrawnPoint(const GalaxyState& state, int j, const FrameMotion& motion) {

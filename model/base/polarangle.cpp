@@ -21,4 +21,8 @@ double PolarAngle(double x, double y) {
   return kTwoPi - std::abs(slope);
 }
 
+double AngleDifference(double later, double earlier) {
+  return std::remainder(later - earlier, 2 * std::numbers::pi);
+}
+
 }  // namespace sternwirbel

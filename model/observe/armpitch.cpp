@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/base/polarangle.h"
+
 namespace sternwirbel {
 
 namespace {
@@ -11,10 +13,6 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr int kPitchRings = 12;
 constexpr double kPitchRingKpc = 0.25;
 constexpr double kSpokeReachKpc = 1.5;
-
-double WrappedDifference(double later, double earlier) {
-  return std::remainder(later - earlier, 2 * std::numbers::pi);
-}
 
 double PitchOfSlope(double radiusKpc, double armTurnsPerKpc) {
   return std::atan2(1.0, radiusKpc * std::abs(armTurnsPerKpc)) * kDegreesPerRadian;
@@ -91,7 +89,7 @@ std::optional<double> SpokePitchDegrees(std::span<const PlanePoint> points, doub
   double sumRA = 0;
   for (const PlanePoint& p : points) {
     const double now = std::atan2(p.y, p.x);
-    angle += WrappedDifference(now, lastAngle);
+    angle += AngleDifference(now, lastAngle);
     lastAngle = now;
     const double r = std::hypot(p.x, p.y) - radiusKpc;
     if (std::abs(r) > kSpokeReachKpc) continue;
